@@ -1,0 +1,89 @@
+#include "dxf/AtomicFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <stdexcept>
+#include <string>
+#include <system_error>
+
+namespace zk::dxf {
+namespace {
+
+// The process's umask, read once: umask() can only be read by setting it.
+mode_t processUmask() {
+    static const mode_t mask = [] {
+        mode_t m = ::umask(022);
+        ::umask(m);
+        return m;
+    }();
+    return mask;
+}
+
+}  // namespace
+
+void AtomicFile::open(const std::filesystem::path& target) {
+    rollback();
+    target_ = target;
+    if (target_.filename().empty()) fail("cannot create", EISDIR);
+    std::filesystem::path dir = target_.parent_path();
+    std::string name = (dir.empty() ? std::filesystem::path(".") : dir) / ("." + target_.filename().string() + ".XXXXXX");
+    int fd = ::mkostemp(name.data(), O_CLOEXEC);
+    if (fd < 0) fail("cannot create", errno);
+    fd_ = fd;
+    temp_ = name;
+    // The new file gets the old one's permissions, or those a new file would get.
+    struct stat st {};
+    mode_t mode = ::stat(target_.c_str(), &st) == 0 ? (st.st_mode & 07777) : (0666 & ~processUmask());
+    if (::fchmod(fd_, mode) != 0) fail("cannot create", errno);
+}
+
+void AtomicFile::write(std::string_view data) {
+    if (fd_ < 0) throw std::logic_error("AtomicFile::write: no file is open");
+    while (!data.empty()) {
+        ssize_t n = ::write(fd_, data.data(), data.size());
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            fail("cannot write", errno);
+        }
+        data.remove_prefix(static_cast<size_t>(n));
+    }
+}
+
+void AtomicFile::commit() {
+    if (fd_ < 0) throw std::logic_error("AtomicFile::commit: no file is open");
+    if (::fsync(fd_) != 0) fail("cannot write", errno);
+    int fd = fd_;
+    fd_ = -1;
+    if (::close(fd) != 0) fail("cannot write", errno);
+    if (::rename(temp_.c_str(), target_.c_str()) != 0) fail("cannot replace", errno);
+    temp_.clear();
+    // Make the rename itself durable; the data is in place whatever this gives.
+    std::filesystem::path dir = target_.parent_path();
+    int dfd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dfd >= 0) {
+        ::fsync(dfd);
+        ::close(dfd);
+    }
+}
+
+void AtomicFile::rollback() noexcept {
+    if (fd_ >= 0) {
+        ::close(fd_);
+        fd_ = -1;
+    }
+    if (!temp_.empty()) {
+        ::unlink(temp_.c_str());
+        temp_.clear();
+    }
+}
+
+void AtomicFile::fail(const char* what, int err) {
+    rollback();
+    throw std::system_error(err, std::generic_category(), std::string(what) + " '" + target_.string() + "'");
+}
+
+}  // namespace zk::dxf

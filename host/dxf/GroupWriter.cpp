@@ -1,0 +1,111 @@
+#include "dxf/GroupWriter.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <stdexcept>
+#include <string>
+
+#include "dxf/DxfError.h"
+#include "dxf/GroupReader.h"
+
+namespace zk::dxf {
+
+GroupWriter::GroupWriter(const std::filesystem::path& path)
+    : file_(path), buf_(std::make_unique_for_overwrite<char[]>(kBufferSize)) {}
+
+void GroupWriter::flush() {
+    file_.write(std::string_view(buf_.get(), used_));
+    used_ = 0;
+}
+
+char* GroupWriter::room(std::size_t n) {
+    if (kBufferSize - used_ < n) flush();
+    return buf_.get() + used_;
+}
+
+void GroupWriter::append(std::string_view s) {
+    if (kBufferSize - used_ < s.size()) {
+        flush();
+        if (s.size() > kBufferSize) {
+            file_.write(s);
+            return;
+        }
+    }
+    std::memcpy(buf_.get() + used_, s.data(), s.size());
+    used_ += s.size();
+}
+
+void GroupWriter::writeCode(int code) {
+    if (code < kMinGroupCode || code > kMaxGroupCode)
+        throw std::invalid_argument("GroupWriter: group code " + std::to_string(code) + " is out of range");
+    char* p = room(8);
+    char digits[8];
+    char* end = std::to_chars(digits, digits + sizeof digits, code).ptr;
+    std::size_t len = static_cast<std::size_t>(end - digits);
+    std::size_t pad = len < 3 ? 3 - len : 0;
+    std::memset(p, ' ', pad);
+    std::memcpy(p + pad, digits, len);
+    p[pad + len] = '\n';
+    used_ += pad + len + 1;
+}
+
+void GroupWriter::write(int code, std::string_view utf8) {
+    writeCode(code);
+    std::size_t run = 0;
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        unsigned char c = static_cast<unsigned char>(utf8[i]);
+        if (c >= 0x20 && c != '^') continue;
+        append(utf8.substr(run, i - run));
+        char caret[2] = {'^', c == '^' ? ' ' : static_cast<char>(c + 0x40)};
+        append(std::string_view(caret, 2));
+        run = i + 1;
+    }
+    append(utf8.substr(run));
+    append("\n");
+}
+
+void GroupWriter::writeDouble(int code, double value) {
+    if (!std::isfinite(value))
+        throw DxfError(0, "group code " + std::to_string(code) + ": cannot write the value " +
+                              std::to_string(value) + " (not a finite number)");
+    writeCode(code);
+    char* p = room(40);
+    char* end = std::to_chars(p, p + 40, value).ptr;
+    if (std::string_view(p, static_cast<std::size_t>(end - p)).find_first_of(".e") == std::string_view::npos) {
+        std::memcpy(end, ".0", 2);
+        end += 2;
+    }
+    *end++ = '\n';
+    used_ += static_cast<std::size_t>(end - p);
+}
+
+void GroupWriter::writeInt(int code, std::int64_t value) {
+    writeCode(code);
+    char* p = room(24);
+    char* end = std::to_chars(p, p + 24, value).ptr;
+    *end++ = '\n';
+    used_ += static_cast<std::size_t>(end - p);
+}
+
+void GroupWriter::writeHandle(int code, std::uint64_t handle) {
+    writeCode(code);
+    char* p = room(24);
+    char* end = std::to_chars(p, p + 24, handle, 16).ptr;
+    for (char* q = p; q != end; ++q)
+        if (*q >= 'a') *q = static_cast<char>(*q - 'a' + 'A');
+    *end++ = '\n';
+    used_ += static_cast<std::size_t>(end - p);
+}
+
+void GroupWriter::writeBool(int code, bool value) {
+    writeCode(code);
+    append(value ? "1\n" : "0\n");
+}
+
+void GroupWriter::commit() {
+    flush();
+    file_.commit();
+}
+
+}  // namespace zk::dxf
