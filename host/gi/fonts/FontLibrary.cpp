@@ -1,0 +1,185 @@
+#include "gi/fonts/FontLibrary.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "base/Utf.h"
+#include "gi/fonts/FontFiles.h"
+
+namespace zk::gi {
+
+namespace {
+
+constexpr double kMaxOblique = 85.0 * std::numbers::pi / 180.0;
+
+std::wstring specKey(const FontSpec& s, const std::filesystem::path& fontsDir) {
+    std::wstring key;
+    key.reserve(64);
+    for (const std::wstring* part : {&s.fontFile, &s.bigFontFile, &s.typeface}) {
+        key += *part;
+        key += L'\x1f';
+    }
+    key += s.bold ? L'b' : L'-';
+    key += s.italic ? L'i' : L'-';
+    key += std::to_wstring(s.charset) + L'\x1f' + std::to_wstring(s.pitchAndFamily) + L'\x1f';
+    key += utf8ToWide(fontsDir.string());
+    return key;
+}
+
+char32_t codePoint(wchar_t c) {
+    auto cp = static_cast<char32_t>(c);
+    return (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) ? U'\uFFFD' : cp;
+}
+
+}  // namespace
+
+FontLibrary& FontLibrary::instance() {
+    static FontLibrary library;
+    return library;
+}
+
+FontLibrary::FontLibrary() {
+    if (FT_Init_FreeType(&library_) != 0) library_ = nullptr;
+}
+
+FontLibrary::~FontLibrary() {
+    resolved_.clear();
+    faces_.clear();  // before the library that owns them
+    if (library_) FT_Done_FreeType(library_);
+}
+
+FontFace* FontLibrary::openFace(const FaceLocation& where) {
+    auto key = std::make_pair(where.path, where.index);
+    auto it = faces_.find(key);
+    if (it == faces_.end())
+        it = faces_.emplace(key, library_ ? FontFace::open(library_, where.path, where.index) : nullptr).first;
+    return it->second.get();
+}
+
+FontFace* FontLibrary::openFile(const std::string& path, const std::string& typeface) {
+    FontFace* first = openFace({path, 0});
+    if (!first || typeface.empty()) return first;
+    const std::string wanted = asciiLower(typeface);
+    for (int i = 0; i < first->ft()->num_faces; ++i) {
+        FontFace* member = openFace({path, i});
+        if (member && member->ft()->family_name && asciiLower(member->ft()->family_name) == wanted) return member;
+    }
+    return first;
+}
+
+FontLibrary::Resolved& FontLibrary::resolve(const FontSpec& spec) {
+    const std::filesystem::path fontsDir = hostFontsDir();
+    std::wstring key = specKey(spec, fontsDir);
+    if (auto it = resolved_.find(key); it != resolved_.end()) return *it->second;
+
+    auto r = std::make_unique<Resolved>();
+    r->request = primaryRequest(spec);
+    r->cjk = cjkRequest(spec);
+    r->bigFont = !spec.bigFontFile.empty();
+
+    const std::string file = fontFileBaseName(wideToUtf8(spec.fontFile));
+    const std::string typeface = wideToUtf8(spec.typeface);
+    if (isOutlineFontFile(file)) {
+        if (auto path = findFontFileIn(fontsDir, file)) r->primary = openFile(path->string(), typeface);
+        if (!r->primary)
+            if (auto installed = matcher_.installedFile(file)) r->primary = openFile(installed->path, typeface);
+    }
+    if (!r->primary)
+        if (auto found = matcher_.match(r->request)) r->primary = openFace(*found);
+    if (!r->primary)
+        if (auto found = matcher_.match(FaceRequest{{"sans-serif"}, "en"})) r->primary = openFace(*found);
+    return *resolved_.emplace(std::move(key), std::move(r)).first->second;
+}
+
+std::pair<FontFace*, FT_UInt> FontLibrary::glyphFor(Resolved& r, char32_t cp) {
+    if (FT_UInt glyph = r.primary->glyphFor(cp)) return {r.primary, glyph};
+    if (auto it = r.fallback.find(cp); it != r.fallback.end()) return it->second;
+
+    std::pair<FontFace*, FT_UInt> found{r.primary, 0};
+    auto tryRequest = [&](const FaceRequest& request) {
+        if (found.second) return;
+        if (auto where = matcher_.match(request, cp))
+            if (FontFace* face = openFace(*where))
+                if (FT_UInt glyph = face->glyphFor(cp)) found = {face, glyph};
+    };
+    if (r.bigFont || isCjk(cp)) tryRequest(r.cjk);
+    tryRequest(r.request);
+    r.fallback.emplace(cp, found);
+    return found;
+}
+
+FT_Face FontLibrary::face(const FontSpec& spec) {
+    FontFace* primary = resolve(spec).primary;
+    return primary ? primary->ft() : nullptr;
+}
+
+std::string FontLibrary::resolvedFacePath(const FontSpec& spec) {
+    FontFace* primary = resolve(spec).primary;
+    return primary ? primary->path() : std::string();
+}
+
+TextLayout FontLibrary::layout(const FontSpec& spec, std::wstring_view text, double height, double widthFactor,
+                               double obliqueAngle) {
+    TextLayout out;
+    out.widthFactor = (std::isfinite(widthFactor) && widthFactor > 0) ? widthFactor : 1.0;
+    out.obliqueAngle = std::isfinite(obliqueAngle) ? std::clamp(obliqueAngle, -kMaxOblique, kMaxOblique) : 0.0;
+    if (!std::isfinite(height) || height <= 0) return out;
+    Resolved& r = resolve(spec);
+    if (!r.primary) return out;
+
+    const double wf = out.widthFactor;
+    const double shear = std::tan(out.obliqueAngle);
+    TextExtents& ext = out.extents;
+    auto noteFace = [&](FontFace* face, double scale) {
+        ext.ascent = std::max(ext.ascent, face->ft()->ascender * scale);
+        ext.descent = std::max(ext.descent, -face->ft()->descender * scale);
+    };
+    noteFace(r.primary, height / r.primary->capHeight());
+
+    InkBox ink;
+    double pen = 0;
+    FontFace* runFace = nullptr;
+    for (wchar_t c : text) {
+        auto [face, glyph] = glyphFor(r, codePoint(c));
+        const double scale = height / face->capHeight();
+        if (face != runFace) {
+            out.runs.push_back(GlyphRun{face->ft(), scale, {}, {}, {}});
+            runFace = face;
+            noteFace(face, scale);
+        } else {
+            const double kern = face->kerning(out.runs.back().glyphs.back(), glyph) * scale * wf;
+            out.runs.back().advances.back() += kern;
+            pen += kern;
+        }
+        GlyphRun& run = out.runs.back();
+        const FontFace::GlyphMetrics& m = face->metrics(glyph);
+        const double advance = m.advance * scale * wf;
+        run.glyphs.push_back(glyph);
+        run.x.push_back(pen);
+        run.advances.push_back(advance);
+        if (shear == 0) {
+            if (!m.ink.empty)
+                ink.add(pen + m.ink.minX * scale * wf, m.ink.minY * scale, pen + m.ink.maxX * scale * wf,
+                        m.ink.maxY * scale);
+        } else if (InkBox box = face->transformedInk(glyph, wf, shear); !box.empty) {
+            ink.add(pen + box.minX * scale, box.minY * scale, pen + box.maxX * scale, box.maxY * scale);
+        }
+        pen += advance;
+    }
+    ext.width = pen;
+    if (!ink.empty) {
+        ext.minX = ink.minX;
+        ext.minY = ink.minY;
+        ext.maxX = ink.maxX;
+        ext.maxY = ink.maxY;
+    }
+    return out;
+}
+
+TextExtents FontLibrary::measure(const FontSpec& spec, std::wstring_view text, double height, double widthFactor,
+                                 double obliqueAngle) {
+    return layout(spec, text, height, widthFactor, obliqueAngle).extents;
+}
+
+}  // namespace zk::gi
