@@ -110,10 +110,10 @@ public:
     // Removes the first entry equal to value; false when there is none.
     bool remove(const T& value, int start = 0)
     {
-        int at = -1;
-        if (!find(value, at, start))
+        const int i = findFrom(value, start);
+        if (i < 0)
             return false;
-        removeAt(at);
+        removeAt(i);
         return true;
     }
     AcArray& removeAll()
@@ -122,18 +122,13 @@ public:
         return *this;
     }
 
-    bool contains(const T& value, int start = 0) const { return find(value, start) >= 0; }
-    // Index of the first entry equal to value at or after start, or -1.
-    int find(const T& value, int start = 0) const
-    {
-        for (int i = std::max(start, 0); i < length(); ++i)
-            if (mData[static_cast<size_t>(i)] == value)
-                return i;
-        return -1;
-    }
+    bool contains(const T& value, int start = 0) const { return findFrom(value, start) >= 0; }
+    // Index of the first entry equal to value, or -1.
+    int find(const T& value) const { return findFrom(value, 0); }
+    // The first entry equal to value at or after start; foundAt is left alone when there is none.
     bool find(const T& value, int& foundAt, int start = 0) const
     {
-        const int i = find(value, start);
+        const int i = findFrom(value, start);
         if (i < 0)
             return false;
         foundAt = i;
@@ -162,6 +157,14 @@ public:
     bool operator==(const AcArray& other) const { return mData == other.mData; }
 
 private:
+    int findFrom(const T& value, int start) const
+    {
+        for (int i = std::max(start, 0); i < length(); ++i)
+            if (mData[static_cast<size_t>(i)] == value)
+                return i;
+        return -1;
+    }
+
     size_t checkedIndex(int i) const
     {
         if (i < 0 || i >= length())

@@ -1,0 +1,121 @@
+#include "db/SpatialIndex.h"
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+
+#include <boost/geometry.hpp>
+#include <boost/geometry/index/rtree.hpp>
+
+namespace zk::db {
+
+namespace bg = boost::geometry;
+namespace bgi = boost::geometry::index;
+
+namespace {
+
+using Point = bg::model::point<double, 2, bg::cs::cartesian>;
+using Box = bg::model::box<Point>;
+using Value = std::pair<Box, SpatialIndex::Key>;
+
+// Corners put in order; nothing for a box with a NaN or infinite coordinate.
+bool toBox(const Box2& b, Box& out)
+{
+    if (!std::isfinite(b.minX) || !std::isfinite(b.minY) || !std::isfinite(b.maxX) || !std::isfinite(b.maxY))
+        return false;
+    out = Box(Point(std::min(b.minX, b.maxX), std::min(b.minY, b.maxY)),
+              Point(std::max(b.minX, b.maxX), std::max(b.minY, b.maxY)));
+    return true;
+}
+
+}  // namespace
+
+// R*-tree with at most 16 entries a node: a good balance of query speed and update cost.
+struct SpatialIndex::Tree {
+    bgi::rtree<Value, bgi::rstar<16>> rtree;
+};
+
+SpatialIndex::SpatialIndex() : mTree(std::make_unique<Tree>()) {}
+SpatialIndex::~SpatialIndex() = default;
+SpatialIndex::SpatialIndex(SpatialIndex&&) noexcept = default;
+SpatialIndex& SpatialIndex::operator=(SpatialIndex&&) noexcept = default;
+
+bool SpatialIndex::insert(Key key, const Box2& box)
+{
+    Box b;
+    if (!toBox(box, b))
+        return false;
+    mTree->rtree.insert(Value(b, key));
+    return true;
+}
+
+bool SpatialIndex::remove(Key key, const Box2& oldBox)
+{
+    Box b;
+    return toBox(oldBox, b) && mTree->rtree.remove(Value(b, key)) > 0;
+}
+
+bool SpatialIndex::update(Key key, const Box2& oldBox, const Box2& newBox)
+{
+    Box from, to;
+    if (!toBox(oldBox, from) || !toBox(newBox, to) || mTree->rtree.remove(Value(from, key)) == 0)
+        return false;
+    mTree->rtree.insert(Value(to, key));
+    return true;
+}
+
+std::size_t SpatialIndex::bulkLoad(const std::vector<std::pair<Box2, Key>>& entries)
+{
+    std::vector<Value> values;
+    values.reserve(entries.size());
+    for (const auto& [box, key] : entries) {
+        Box b;
+        if (toBox(box, b))
+            values.emplace_back(b, key);
+    }
+    // The range constructor packs the tree (sort-tile-recursive bulk loading).
+    mTree->rtree = bgi::rtree<Value, bgi::rstar<16>>(values.begin(), values.end());
+    return values.size();
+}
+
+void SpatialIndex::clear() { mTree->rtree.clear(); }
+
+std::size_t SpatialIndex::size() const { return mTree->rtree.size(); }
+
+void SpatialIndex::queryIntersecting(const Box2& window, const Visitor& visit) const
+{
+    Box w;
+    if (!toBox(window, w))
+        return;
+    for (auto it = mTree->rtree.qbegin(bgi::intersects(w)); it != mTree->rtree.qend(); ++it)
+        visit(it->second);
+}
+
+void SpatialIndex::queryWithin(const Box2& window, const Visitor& visit) const
+{
+    Box w;
+    if (!toBox(window, w))
+        return;
+    for (auto it = mTree->rtree.qbegin(bgi::covered_by(w)); it != mTree->rtree.qend(); ++it)
+        visit(it->second);
+}
+
+void SpatialIndex::queryNearest(double x, double y, double radius, std::size_t maxCount, const Visitor& visit) const
+{
+    if (maxCount == 0 || empty() || !(radius >= 0.0) || !std::isfinite(x) || !std::isfinite(y))
+        return;
+    const Point p(x, y);
+    Box reach;
+    if (!toBox({x - radius, y - radius, x + radius, y + radius}, reach))
+        return;
+    // Incremental nearest search: values come out by increasing distance.
+    for (auto it = mTree->rtree.qbegin(bgi::nearest(p, static_cast<unsigned>(std::min<std::size_t>(maxCount, size()))) &&
+                                       bgi::intersects(reach));
+         it != mTree->rtree.qend(); ++it) {
+        if (bg::distance(p, it->first) > radius)
+            break;
+        visit(it->second);
+    }
+}
+
+}  // namespace zk::db
