@@ -51,3 +51,5 @@ public:
 };
 
 inline constexpr AcGePoint2d AcGePoint2d::kOrigin{0.0, 0.0};
+
+constexpr AcGePoint2d AcGeVector2d::asPoint() const { return {x, y}; }

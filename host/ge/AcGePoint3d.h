@@ -64,3 +64,5 @@ public:
 };
 
 inline constexpr AcGePoint3d AcGePoint3d::kOrigin{0.0, 0.0, 0.0};
+
+constexpr AcGePoint3d AcGeVector3d::asPoint() const { return {x, y, z}; }

@@ -5,6 +5,8 @@
 
 #include "ge/AcGeTol.h"
 
+class AcGePoint2d;
+
 class AcGeVector2d {
 public:
     double x = 0.0;
@@ -18,6 +20,8 @@ public:
     constexpr AcGeVector2d(double xx, double yy) : x(xx), y(yy) {}
 
     constexpr AcGeVector2d& set(double xx, double yy) { x = xx; y = yy; return *this; }
+    // The point the vector leads to from the origin.
+    constexpr AcGePoint2d asPoint() const;
 
     constexpr AcGeVector2d operator+(const AcGeVector2d& v) const { return {x + v.x, y + v.y}; }
     constexpr AcGeVector2d operator-(const AcGeVector2d& v) const { return {x - v.x, y - v.y}; }

@@ -7,6 +7,7 @@
 #include "ge/AcGeVector2d.h"
 
 class AcGeMatrix3d;
+class AcGePoint3d;
 
 class AcGeVector3d {
 public:
@@ -41,6 +42,8 @@ public:
     constexpr double& operator[](int i) { return i == 0 ? x : (i == 1 ? y : z); }
 
     constexpr AcGeVector2d convert2d() const { return {x, y}; }
+    // The point the vector leads to from the origin.
+    constexpr AcGePoint3d asPoint() const;
 
     double length() const { return std::sqrt(lengthSqrd()); }
     constexpr double lengthSqrd() const { return x * x + y * y + z * z; }

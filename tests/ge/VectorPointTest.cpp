@@ -121,6 +121,8 @@ TEST(GePoint3d, ArithmeticAndPlaneOperations)
     EXPECT_EQ(a[2], 3.0);
     EXPECT_EQ(AcGePoint3d(AcGePoint2d(7, 8)), AcGePoint3d(7, 8, 0));
     EXPECT_EQ(b.convert2d(), AcGePoint2d(4, 6));
+    EXPECT_EQ(a.asVector().asPoint(), a);
+    EXPECT_EQ(AcGeVector2d(1, 2).asPoint(), AcGePoint2d(1, 2));
 
     AcGePoint3d m = a;
     m.mirror(AcGePlane(AcGePoint3d(0, 0, 1), AcGeVector3d::kZAxis));

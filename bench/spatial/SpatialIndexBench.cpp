@@ -1,0 +1,158 @@
+// Spatial index: window queries cost in proportion to their hits, not to the index size.
+// Entities are small boxes (up to 10 x 10) spread at one per 1000 x 1000 square, so a square
+// window of side 1000 * sqrt(k) holds about k of them whatever the drawing's size.
+#include <benchmark/benchmark.h>
+
+#include <malloc.h>
+
+#include <cmath>
+#include <map>
+#include <memory>
+#include <random>
+#include <vector>
+
+#include "db/SpatialIndex.h"
+
+namespace {
+
+using zk::db::Box2;
+using zk::db::SpatialIndex;
+
+constexpr double kDensity = 1e-6;  // entities per square unit
+constexpr double kMaxSize = 10.0;
+
+using Entries = std::vector<std::pair<Box2, SpatialIndex::Key>>;
+
+double areaSide(std::size_t count) { return std::sqrt(static_cast<double>(count) / kDensity); }
+
+Entries randomEntries(std::size_t count, unsigned seed)
+{
+    std::mt19937_64 rng(seed);
+    std::uniform_real_distribution<double> pos(0.0, areaSide(count)), size(0.0, kMaxSize);
+    Entries entries;
+    entries.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        const double x = pos(rng), y = pos(rng);
+        entries.push_back({{x, y, x + size(rng), y + size(rng)}, i});
+    }
+    return entries;
+}
+
+// Indexes are built once per size and shared by the query benchmarks.
+const SpatialIndex& packedIndex(std::size_t count)
+{
+    static std::map<std::size_t, std::unique_ptr<SpatialIndex>> cache;
+    auto& slot = cache[count];
+    if (!slot) {
+        slot = std::make_unique<SpatialIndex>();
+        slot->bulkLoad(randomEntries(count, 1));
+    }
+    return *slot;
+}
+
+std::vector<Box2> windows(std::size_t count, double side)
+{
+    std::mt19937_64 rng(2);
+    std::uniform_real_distribution<double> pos(0.0, areaSide(count) - side);
+    std::vector<Box2> out(256);
+    for (Box2& w : out) {
+        const double x = pos(rng), y = pos(rng);
+        w = {x, y, x + side, y + side};
+    }
+    return out;
+}
+
+// Args: index size, hits wanted per window.
+void BM_WindowQuery(benchmark::State& state)
+{
+    const auto count = static_cast<std::size_t>(state.range(0));
+    const SpatialIndex& index = packedIndex(count);
+    const auto ws = windows(count, std::sqrt(static_cast<double>(state.range(1)) / kDensity));
+    std::size_t hits = 0, i = 0;
+    for (auto _ : state) {
+        index.queryIntersecting(ws[i++ % ws.size()], [&](SpatialIndex::Key) { ++hits; });
+    }
+    state.SetItemsProcessed(static_cast<int64_t>(hits));
+    state.counters["hits"] = benchmark::Counter(static_cast<double>(hits), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_WindowQuery)
+    ->ArgsProduct({{100'000, 1'000'000}, {10, 100, 1000, 10000}})
+    ->ArgNames({"entities", "hits"})
+    ->Unit(benchmark::kMicrosecond);
+
+// A pick: nearest candidates within a small aperture.
+void BM_PickNearest(benchmark::State& state)
+{
+    const auto count = static_cast<std::size_t>(state.range(0));
+    const SpatialIndex& index = packedIndex(count);
+    std::mt19937_64 rng(3);
+    std::uniform_real_distribution<double> pos(0.0, areaSide(count));
+    std::size_t found = 0;
+    for (auto _ : state) {
+        index.queryNearest(pos(rng), pos(rng), 500.0, 8, [&](SpatialIndex::Key) { ++found; });
+    }
+    state.counters["found"] = benchmark::Counter(static_cast<double>(found), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_PickNearest)->Arg(100'000)->Arg(1'000'000)->ArgName("entities")->Unit(benchmark::kMicrosecond);
+
+std::size_t heapInUse() { return mallinfo2().uordblks; }
+
+// Building from a whole drawing at once (opening a file); reports heap bytes per entry.
+void BM_BulkLoad(benchmark::State& state)
+{
+    const auto count = static_cast<std::size_t>(state.range(0));
+    const Entries entries = randomEntries(count, 4);
+    double bytesPerEntry = 0.0;
+    for (auto _ : state) {
+        const std::size_t before = heapInUse();
+        SpatialIndex index;
+        index.bulkLoad(entries);
+        bytesPerEntry = static_cast<double>(heapInUse() - before) / static_cast<double>(count);
+        benchmark::DoNotOptimize(index.size());
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(count));
+    state.counters["bytes_per_entry"] = bytesPerEntry;
+}
+BENCHMARK(BM_BulkLoad)->Arg(1'000'000)->ArgName("entities")->Unit(benchmark::kMillisecond);
+
+// Adding entities one by one (drawing commands); reports heap bytes per entry.
+void BM_InsertOneByOne(benchmark::State& state)
+{
+    const auto count = static_cast<std::size_t>(state.range(0));
+    const Entries entries = randomEntries(count, 5);
+    double bytesPerEntry = 0.0;
+    for (auto _ : state) {
+        const std::size_t before = heapInUse();
+        SpatialIndex index;
+        for (const auto& [box, key] : entries)
+            index.insert(key, box);
+        bytesPerEntry = static_cast<double>(heapInUse() - before) / static_cast<double>(count);
+        benchmark::DoNotOptimize(index.size());
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(count));
+    state.counters["bytes_per_entry"] = bytesPerEntry;
+}
+BENCHMARK(BM_InsertOneByOne)->Arg(1'000'000)->ArgName("entities")->Unit(benchmark::kMillisecond);
+
+// Moving one entity (an edit): remove with the old box, insert with the new.
+void BM_Update(benchmark::State& state)
+{
+    const Entries entries = randomEntries(100'000, 6);
+    SpatialIndex index;
+    index.bulkLoad(entries);
+    std::vector<Box2> boxes;
+    for (const auto& e : entries)
+        boxes.push_back(e.first);
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const std::size_t k = i++ % boxes.size();
+        Box2 moved = boxes[k];
+        moved.minX += 1.0;
+        moved.maxX += 1.0;
+        benchmark::DoNotOptimize(index.update(k, boxes[k], moved));
+        boxes[k] = moved;
+    }
+}
+BENCHMARK(BM_Update)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
