@@ -10,9 +10,13 @@
 namespace {
 
 // Gauss-Jordan elimination with partial pivoting. A pivot smaller than tol times the largest
-// entry makes the matrix singular (false, inv untouched). det receives the determinant.
+// entry makes the matrix singular (false, inv untouched); for an affine matrix only its linear
+// part counts, so that a large translation does not hide a small scale. det receives the
+// determinant.
 bool invertMatrix(const AcGeMatrix3d& m, double tol, AcGeMatrix3d* inv, double* det)
 {
+    const bool affine = m.entry[3][0] == 0.0 && m.entry[3][1] == 0.0 && m.entry[3][2] == 0.0 && m.entry[3][3] == 1.0;
+    const int scaleSize = affine ? 3 : 4;
     double a[4][4];
     double b[4][4];
     double largest = 0.0;
@@ -20,7 +24,8 @@ bool invertMatrix(const AcGeMatrix3d& m, double tol, AcGeMatrix3d* inv, double* 
         for (int c = 0; c < 4; ++c) {
             a[r][c] = m.entry[r][c];
             b[r][c] = r == c ? 1.0 : 0.0;
-            largest = std::max(largest, std::abs(a[r][c]));
+            if (r < scaleSize && c < scaleSize)
+                largest = std::max(largest, std::abs(a[r][c]));
         }
     double d = 1.0;
     bool singular = largest == 0.0;
@@ -29,7 +34,7 @@ bool invertMatrix(const AcGeMatrix3d& m, double tol, AcGeMatrix3d* inv, double* 
         for (int r = col + 1; r < 4; ++r)
             if (std::abs(a[r][col]) > std::abs(a[pivot][col]))
                 pivot = r;
-        if (std::abs(a[pivot][col]) <= tol * largest) {
+        if (col < scaleSize ? std::abs(a[pivot][col]) <= tol * largest : a[pivot][col] == 0.0) {
             singular = true;
             break;
         }

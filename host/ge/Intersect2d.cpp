@@ -150,10 +150,17 @@ int intersectSegments(const AcGePoint2d& a0, const AcGePoint2d& a1, const AcGePo
     }
 
     const double denom = cross(da, db);
-    if (std::abs(denom) <= eps * std::max(la, lb)) {
-        // Parallel: only collinear segments meet, at the ends of their overlap.
-        if (std::abs(cross(da, b0 - a0)) / la > eps || std::abs(cross(da, b1 - a0)) / la > eps)
-            return 0;
+    // Parallel when neither segment drifts more than eps from the other's direction.
+    if (std::abs(denom) <= eps * std::min(la, lb)) {
+        // Only collinear segments meet, at the ends of their overlap; the longer one gives the line.
+        const bool aLonger = la >= lb;
+        const AcGePoint2d& origin = aLonger ? a0 : b0;
+        const AcGeVector2d& dir = aLonger ? da : db;
+        const double len = aLonger ? la : lb;
+        const AcGePoint2d others[2] = {aLonger ? b0 : a0, aLonger ? b1 : a1};
+        for (const AcGePoint2d& p : others)
+            if (std::abs(cross(dir, p - origin)) / len > eps)
+                return 0;
         for (const AcGePoint2d& p : {a0, a1})
             if (distanceToSegment(p, b0, b1) <= eps)
                 found.add(p);

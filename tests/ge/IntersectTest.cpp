@@ -44,6 +44,7 @@ TEST(Intersect2d, SegmentSegment)
         {"collinear apart", {0, 0}, {4, 0}, {5, 0}, {6, 0}, {}},
         {"point on segment", {1, 1}, {1, 1}, {0, 0}, {2, 2}, {{1, 1}}},
         {"point off segment", {1, 1.5}, {1, 1.5}, {0, 0}, {2, 2}, {}},
+        {"short across long at a shallow angle", {500, -1e-11}, {501, 1e-11}, {0, 0}, {1000, 0}, {{500.5, 0}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

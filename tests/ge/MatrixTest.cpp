@@ -94,8 +94,11 @@ TEST(GeMatrix3d, SingularAndNonUniformMatrices)
     EXPECT_FALSE(flat.inverse(untouched, 1e-10));
     EXPECT_EQ(untouched, AcGeMatrix3d::translation({1, 0, 0}));
 
-    // Small but regular scales are not singular.
+    // Small but regular scales are not singular, even far from the origin.
     EXPECT_FALSE(AcGeMatrix3d::scaling(1e-4).isSingular());
+    const AcGeMatrix3d farSmall = AcGeMatrix3d::translation({3.5e6, 4.05e7, 0}) * AcGeMatrix3d::scaling(1e-3);
+    EXPECT_FALSE(farSmall.isSingular());
+    EXPECT_TRUE(near3d(farSmall.inverse() * (farSmall * AcGePoint3d(1, 2, 3)), AcGePoint3d(1, 2, 3), 1e-6));
 
     AcGeMatrix3d stretch;
     stretch.entry[0][0] = 2.0;
