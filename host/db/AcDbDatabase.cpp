@@ -1,0 +1,347 @@
+#include "db/AcDbDatabase.h"
+#include <algorithm>
+#include "base/Utf.h"
+#include "db/AcDbBlockTable.h"
+#include "db/AcDbDictionary.h"
+#include "db/AcDbEntity.h"
+#include "db/AcDbHostApplicationServices.h"
+#include "db/AcDbSymbolTables.h"
+#include "db/DbStub.h"
+#include "db/ObjectAccess.h"
+#include "db/SymbolLookup.h"
+
+using zk::db::ObjectAccess;
+using zk::db::Stub;
+
+const AcDbObjectId AcDbObjectId::kNull;
+
+namespace zk::db {
+FileFormats& fileFormats() {
+    static FileFormats f;
+    return f;
+}
+}  // namespace zk::db
+
+AcDbHostApplicationServices* acdbHostApplicationServices() {
+    static AcDbHostApplicationServices services;
+    return &services;
+}
+
+AcDbDatabase::AcDbDatabase(bool buildDefaultDrawing, bool) {
+    if (buildDefaultDrawing) ensureStandardContents();
+}
+
+AcDbDatabase::~AcDbDatabase() {
+    if (acdbHostApplicationServices()->workingDatabase() == this)
+        acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+    for (auto& s : m_stubs) {
+        AcDbObject* o = s.obj;
+        s.obj = nullptr;
+        delete o;
+    }
+}
+
+Stub* AcDbDatabase::newStub(std::uint64_t handle) {
+    m_stubs.emplace_back();
+    Stub* s = &m_stubs.back();
+    s->db = this;
+    s->handle = handle;
+    m_byHandle.emplace(handle, s);
+    if (handle >= m_nextHandle) m_nextHandle = handle + 1;
+    return s;
+}
+
+Acad::ErrorStatus AcDbDatabase::addAcDbObject(AcDbObjectId& objId, AcDbObject* pObj) {
+    if (pObj == nullptr) return Acad::eNullObjectPointer;
+    if (ObjectAccess::stub(pObj) != nullptr) return Acad::eAlreadyInDb;
+    Stub* s = newStub(m_nextHandle);
+    ObjectAccess::attach(pObj, s, true);
+    if (m_undo.recording()) m_undo.recordCreate(s);
+    objId = AcDbObjectId(s);
+    notifyAppended(pObj);
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbDatabase::addAcDbObject(AcDbObject* pObj) {
+    AcDbObjectId id;
+    return addAcDbObject(id, pObj);
+}
+
+Acad::ErrorStatus AcDbDatabase::getAcDbObjectId(AcDbObjectId& retId, bool createIfNotFound,
+                                                const AcDbHandle& h, Adesk::UInt32) {
+    retId.setNull();
+    if (h.isNull()) return Acad::eNullHandle;
+    auto it = m_byHandle.find(h.value());
+    if (it != m_byHandle.end()) {
+        retId = AcDbObjectId(it->second);
+        return Acad::eOk;
+    }
+    if (!createIfNotFound) return Acad::eUnknownHandle;
+    retId = AcDbObjectId(newStub(h.value()));
+    return Acad::eOk;
+}
+
+// ---- tables ----
+
+template <class T>
+static Acad::ErrorStatus openTable(AcDbObjectId id, T*& p, AcDb::OpenMode mode) {
+    p = nullptr;
+    if (id.isNull()) return Acad::eNullObjectId;
+    return acdbOpenObject(p, id, mode);
+}
+
+Acad::ErrorStatus AcDbDatabase::getBlockTable(AcDbBlockTable*& p, AcDb::OpenMode m) { return openTable(m_tables[kBlock], p, m); }
+Acad::ErrorStatus AcDbDatabase::getLayerTable(AcDbLayerTable*& p, AcDb::OpenMode m) { return openTable(m_tables[kLayer], p, m); }
+Acad::ErrorStatus AcDbDatabase::getTextStyleTable(AcDbTextStyleTable*& p, AcDb::OpenMode m) { return openTable(m_tables[kStyle], p, m); }
+Acad::ErrorStatus AcDbDatabase::getLinetypeTable(AcDbLinetypeTable*& p, AcDb::OpenMode m) { return openTable(m_tables[kLinetype], p, m); }
+Acad::ErrorStatus AcDbDatabase::getRegAppTable(AcDbRegAppTable*& p, AcDb::OpenMode m) { return openTable(m_tables[kRegApp], p, m); }
+Acad::ErrorStatus AcDbDatabase::getViewTable(AcDbViewTable*& p, AcDb::OpenMode m) { return openTable(m_tables[kView], p, m); }
+Acad::ErrorStatus AcDbDatabase::getUCSTable(AcDbUCSTable*& p, AcDb::OpenMode m) { return openTable(m_tables[kUcs], p, m); }
+Acad::ErrorStatus AcDbDatabase::getViewportTable(AcDbViewportTable*& p, AcDb::OpenMode m) { return openTable(m_tables[kVport], p, m); }
+Acad::ErrorStatus AcDbDatabase::getDimStyleTable(AcDbDimStyleTable*& p, AcDb::OpenMode m) { return openTable(m_tables[kDimStyle], p, m); }
+Acad::ErrorStatus AcDbDatabase::getNamedObjectsDictionary(AcDbDictionary*& p, AcDb::OpenMode m) {
+    return openTable(m_namedDict, p, m);
+}
+
+AcDbObjectId AcDbDatabase::byLayerLinetype() const {
+    return zk::db::recordByName(const_cast<AcDbDatabase*>(this), kLinetype, L"ByLayer", false);
+}
+AcDbObjectId AcDbDatabase::byBlockLinetype() const {
+    return zk::db::recordByName(const_cast<AcDbDatabase*>(this), kLinetype, L"ByBlock", false);
+}
+AcDbObjectId AcDbDatabase::continuousLinetype() const {
+    return zk::db::recordByName(const_cast<AcDbDatabase*>(this), kLinetype, L"Continuous", false);
+}
+AcDbObjectId AcDbDatabase::layerZero() const {
+    return zk::db::recordByName(const_cast<AcDbDatabase*>(this), kLayer, L"0", false);
+}
+
+AcDbObjectId AcDbDatabase::ensureRegApp(const ACHAR* name) {
+    return zk::db::recordByName(this, kRegApp, name ? name : L"", true);
+}
+
+// Adds a table object of type T in a slot when the slot is empty.
+template <class T>
+static void ensureTable(AcDbDatabase* db, AcDbDatabase::TableSlot slot) {
+    if (!db->tableId(slot).isNull()) return;
+    auto* t = new T();
+    AcDbObjectId id;
+    db->addAcDbObject(id, t);
+    t->close();
+    db->setTableId(slot, id);
+}
+
+void AcDbDatabase::ensureStandardContents() {
+    if (m_namedDict.isNull()) {
+        auto* d = new AcDbDictionary();
+        addAcDbObject(m_namedDict, d);
+        d->close();
+    }
+    ensureTable<AcDbBlockTable>(this, kBlock);
+    ensureTable<AcDbLayerTable>(this, kLayer);
+    ensureTable<AcDbTextStyleTable>(this, kStyle);
+    ensureTable<AcDbLinetypeTable>(this, kLinetype);
+    ensureTable<AcDbViewTable>(this, kView);
+    ensureTable<AcDbUCSTable>(this, kUcs);
+    ensureTable<AcDbViewportTable>(this, kVport);
+    ensureTable<AcDbRegAppTable>(this, kRegApp);
+    ensureTable<AcDbDimStyleTable>(this, kDimStyle);
+    for (const wchar_t* lt : {L"ByBlock", L"ByLayer", L"Continuous"})
+        zk::db::recordByName(this, kLinetype, lt, true);
+    AcDbObjectId zero = zk::db::recordByName(this, kLayer, L"0", true);
+    if (auto* layer = AcDbLayerTableRecord::cast(zero.stub()->obj))
+        if (layer->linetypeObjectId().isNull()) layer->setLinetypeObjectId(continuousLinetype());
+    AcDbObjectId standard = zk::db::recordByName(this, kStyle, L"Standard", true);
+    if (auto* style = AcDbTextStyleTableRecord::cast(standard.stub()->obj))
+        if (style->fileNameText().empty() && style->typefaceText().empty()) style->setFileName(L"txt.shx");
+    zk::db::recordByName(this, kRegApp, L"ACAD", true);
+    zk::db::recordByName(this, kDimStyle, L"Standard", true);
+    zk::db::recordByName(this, kVport, L"*Active", true);
+    m_modelSpace = zk::db::recordByName(this, kBlock, ACDB_MODEL_SPACE, true);
+    m_paperSpace = zk::db::recordByName(this, kBlock, ACDB_PAPER_SPACE, true);
+    auto* dict = AcDbDictionary::cast(m_namedDict.stub()->obj);
+    if (dict != nullptr && !dict->has(L"ACAD_GROUP")) {
+        auto* groups = new AcDbDictionary();
+        AcDbObjectId gid;
+        dict->setAt(L"ACAD_GROUP", groups, gid);
+        groups->close();
+    }
+}
+
+// ---- header ----
+
+AcDbObjectId AcDbDatabase::tableRecordByName(TableSlot slot, std::string_view var, int,
+                                             const wchar_t* fallback) const {
+    std::string name;
+    auto* self = const_cast<AcDbDatabase*>(this);
+    if (m_header.getText(var, name)) {
+        AcDbObjectId id = zk::db::recordByName(self, slot, zk::utf8ToWide(name), false);
+        if (!id.isNull()) return id;
+    }
+    return zk::db::recordByName(self, slot, fallback, false);
+}
+
+Acad::ErrorStatus AcDbDatabase::setHeaderRecord(TableSlot slot, std::string_view var, int code, AcDbObjectId id) {
+    if (id.isNull() || id.database() != this) return Acad::eInvalidInput;
+    std::wstring name = zk::db::recordName(id);
+    if (name.empty()) return Acad::eInvalidInput;
+    m_header.setText(var, code, zk::wideToUtf8(name));
+    return Acad::eOk;
+}
+
+AcDbObjectId AcDbDatabase::clayer() const { return tableRecordByName(kLayer, "$CLAYER", 8, L"0"); }
+Acad::ErrorStatus AcDbDatabase::setClayer(AcDbObjectId id) { return setHeaderRecord(kLayer, "$CLAYER", 8, id); }
+AcDbObjectId AcDbDatabase::textstyle() const { return tableRecordByName(kStyle, "$TEXTSTYLE", 7, L"Standard"); }
+Acad::ErrorStatus AcDbDatabase::setTextstyle(AcDbObjectId id) { return setHeaderRecord(kStyle, "$TEXTSTYLE", 7, id); }
+AcDbObjectId AcDbDatabase::celtype() const { return tableRecordByName(kLinetype, "$CELTYPE", 6, L"ByLayer"); }
+Acad::ErrorStatus AcDbDatabase::setCeltype(AcDbObjectId id) { return setHeaderRecord(kLinetype, "$CELTYPE", 6, id); }
+
+Adesk::UInt16 AcDbDatabase::cecolorIndex() const {
+    long long v = 256;
+    m_header.getInt("$CECOLOR", v);
+    return static_cast<Adesk::UInt16>(v < 0 || v > 256 ? 256 : v);
+}
+Acad::ErrorStatus AcDbDatabase::setCecolorIndex(Adesk::UInt16 index) {
+    if (index > 256) return Acad::eInvalidInput;
+    m_header.setInt("$CECOLOR", 62, index);
+    return Acad::eOk;
+}
+AcDb::LineWeight AcDbDatabase::celweight() const {
+    long long v = AcDb::kLnWtByLayer;
+    m_header.getInt("$CELWEIGHT", v);
+    return static_cast<AcDb::LineWeight>(v);
+}
+Acad::ErrorStatus AcDbDatabase::setCelweight(AcDb::LineWeight lw) {
+    m_header.setInt("$CELWEIGHT", 370, lw);
+    return Acad::eOk;
+}
+double AcDbDatabase::textsize() const {
+    double v = 2.5;
+    m_header.getReal("$TEXTSIZE", v);
+    return v;
+}
+Acad::ErrorStatus AcDbDatabase::setTextsize(double size) {
+    if (!(size > 0)) return Acad::eInvalidInput;
+    m_header.setReal("$TEXTSIZE", 40, size);
+    return Acad::eOk;
+}
+double AcDbDatabase::ltscale() const {
+    double v = 1.0;
+    m_header.getReal("$LTSCALE", v);
+    return v;
+}
+
+int AcDbDatabase::userInt(int n) const {
+    long long v = 0;
+    m_header.getInt("$USERI" + std::to_string(n), v);
+    return static_cast<int>(v);
+}
+Acad::ErrorStatus AcDbDatabase::setUserInt(int n, int v) {
+    m_header.setInt("$USERI" + std::to_string(n), 70, v);
+    return Acad::eOk;
+}
+double AcDbDatabase::userReal(int n) const {
+    double v = 0;
+    m_header.getReal("$USERR" + std::to_string(n), v);
+    return v;
+}
+Acad::ErrorStatus AcDbDatabase::setUserReal(int n, double v) {
+    m_header.setReal("$USERR" + std::to_string(n), 40, v);
+    return Acad::eOk;
+}
+
+// ---- files ----
+
+Acad::ErrorStatus AcDbDatabase::readDxfFile(const ACHAR* fileName) {
+    auto& formats = zk::db::fileFormats();
+    if (!formats.read) return Acad::eNotImplementedYet;
+    m_fileError.clear();
+    Acad::ErrorStatus es = formats.read(this, zk::wideToUtf8(fileName ? fileName : L""), m_fileError);
+    if (es == Acad::eOk) m_fileName = fileName;
+    return es;
+}
+
+Acad::ErrorStatus AcDbDatabase::dxfOut(const ACHAR* fileName, int, AcDb::AcDbDwgVersion, bool) {
+    auto& formats = zk::db::fileFormats();
+    if (!formats.write) return Acad::eNotImplementedYet;
+    m_fileError.clear();
+    return formats.write(this, zk::wideToUtf8(fileName ? fileName : L""), m_fileError);
+}
+
+Acad::ErrorStatus AcDbDatabase::saveAs(const ACHAR* fileName, bool, AcDb::AcDbDwgVersion ver, void*) {
+    Acad::ErrorStatus es = dxfOut(fileName, 16, ver, false);
+    if (es == Acad::eOk) m_fileName = fileName;
+    return es;
+}
+
+Acad::ErrorStatus AcDbDatabase::getFilename(const ACHAR*& pOutput) const {
+    pOutput = m_fileName.c_str();
+    return Acad::eOk;
+}
+
+// ---- host services ----
+
+void AcDbDatabase::entitiesInBox(const zk::db::Box2& box, bool within, AcDbObjectIdArray& out) const {
+    auto visit = [&](zk::db::SpatialIndex::Key k) { out.append(AcDbObjectId(reinterpret_cast<Stub*>(k))); };
+    if (within) m_index.queryWithin(box, visit);
+    else m_index.queryIntersecting(box, visit);
+}
+
+void AcDbDatabase::rebuildSpatialIndex() {
+    m_index.clear();
+    std::vector<std::pair<zk::db::Box2, zk::db::SpatialIndex::Key>> entries;
+    for (auto& s : m_stubs) {
+        s.indexed = false;
+        auto* ent = AcDbEntity::cast(s.obj);
+        if (ent == nullptr || s.erased || ent->ownerId() != m_modelSpace) continue;
+        AcDbExtents ext;
+        if (ent->getGeomExtents(ext) != Acad::eOk) continue;
+        s.box = {ext.minPoint().x, ext.minPoint().y, ext.maxPoint().x, ext.maxPoint().y};
+        s.indexed = true;
+        entries.emplace_back(s.box, reinterpret_cast<zk::db::SpatialIndex::Key>(&s));
+    }
+    m_index.bulkLoad(entries);
+}
+
+std::vector<AcDbObjectId> AcDbDatabase::openObjects() const {
+    std::vector<AcDbObjectId> out;
+    for (auto& s : m_stubs)
+        if (s.obj && ObjectAccess::isOpen(s.obj)) out.push_back(AcDbObjectId(const_cast<Stub*>(&s)));
+    return out;
+}
+
+void AcDbDatabase::addObserver(zk::db::DatabaseObserver* o) {
+    if (std::find(m_observers.begin(), m_observers.end(), o) == m_observers.end()) m_observers.push_back(o);
+}
+void AcDbDatabase::removeObserver(zk::db::DatabaseObserver* o) {
+    m_observers.erase(std::remove(m_observers.begin(), m_observers.end(), o), m_observers.end());
+}
+void AcDbDatabase::notifyAppended(const AcDbObject* obj) {
+    for (auto* o : m_observers) o->objectAppended(this, obj);
+}
+void AcDbDatabase::notifyModified(const AcDbObject* obj) {
+    for (auto* o : m_observers) o->objectModified(this, obj);
+}
+void AcDbDatabase::notifyErased(const AcDbObject* obj, bool erased) {
+    for (auto* o : m_observers) o->objectErased(this, obj, erased);
+}
+
+// ---- ids ----
+
+bool AcDbObjectId::isValid() const { return m_stub != nullptr && m_stub->obj != nullptr; }
+bool AcDbObjectId::isErased() const { return m_stub != nullptr && m_stub->erased; }
+AcDbDatabase* AcDbObjectId::database() const { return m_stub ? m_stub->db : nullptr; }
+AcDbHandle AcDbObjectId::handle() const { return AcDbHandle(m_stub ? m_stub->handle : 0); }
+AcRxClass* AcDbObjectId::objectClass() const { return m_stub && m_stub->obj ? m_stub->obj->isA() : nullptr; }
+
+bool AcDbIdMapping::compute(AcDbIdPair& pair) const {
+    auto it = m_map.find(pair.key);
+    if (it == m_map.end()) return false;
+    pair = it->second;
+    return true;
+}
+
+AcDbObjectId AcDbIdMapping::lookup(AcDbObjectId key) const {
+    auto it = m_map.find(key);
+    return it == m_map.end() ? AcDbObjectId::kNull : it->second.value;
+}

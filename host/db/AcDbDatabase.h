@@ -1,0 +1,235 @@
+// A drawing: its objects by id and handle, symbol tables, named-object dictionary, header
+// variables, spatial index of model space, undo by command, files, clone and write-block.
+#pragma once
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include "db/AcDbObject.h"
+#include "db/HeaderVars.h"
+#include "db/SpatialIndex.h"
+#include "db/UndoManager.h"
+#include "ge/AcGePoint3d.h"
+
+class AcDbBlockTable;
+class AcDbLayerTable;
+class AcDbTextStyleTable;
+class AcDbLinetypeTable;
+class AcDbRegAppTable;
+class AcDbViewTable;
+class AcDbUCSTable;
+class AcDbViewportTable;
+class AcDbDimStyleTable;
+class AcDbSymbolTable;
+class AcDbDictionary;
+class AcDbEntity;
+class AcDbIdMapping;
+
+namespace zk::db {
+struct Stub;
+class ObjectAccess;
+
+// Observers of object changes (the editor keeps selections and previews in step).
+class DatabaseObserver {
+public:
+    virtual ~DatabaseObserver() = default;
+    virtual void objectAppended(AcDbDatabase* db, const AcDbObject* obj) {}
+    virtual void objectModified(AcDbDatabase* db, const AcDbObject* obj) {}
+    virtual void objectErased(AcDbDatabase* db, const AcDbObject* obj, bool erased) {}
+};
+
+// How files are read and written; set by the file-format layer at start-up.
+struct FileFormats {
+    std::function<Acad::ErrorStatus(AcDbDatabase*, const std::string& path, std::string& error)> read;
+    std::function<Acad::ErrorStatus(const AcDbDatabase*, const std::string& path, std::string& error)> write;
+};
+FileFormats& fileFormats();
+}  // namespace zk::db
+
+class AcDbDatabase : public AcRxObject {
+public:
+    // A new drawing with the standard tables, model and paper space and layer "0";
+    // buildDefaultDrawing false gives an empty database for a file to be read into.
+    explicit AcDbDatabase(bool buildDefaultDrawing = true, bool noDocument = false);
+    ~AcDbDatabase() override;
+    AcDbDatabase(const AcDbDatabase&) = delete;
+    AcDbDatabase& operator=(const AcDbDatabase&) = delete;
+
+    // ---- tables and dictionaries ----
+    Acad::ErrorStatus getBlockTable(AcDbBlockTable*& p, AcDb::OpenMode mode = AcDb::kForRead);
+    Acad::ErrorStatus getLayerTable(AcDbLayerTable*& p, AcDb::OpenMode mode = AcDb::kForRead);
+    Acad::ErrorStatus getTextStyleTable(AcDbTextStyleTable*& p, AcDb::OpenMode mode = AcDb::kForRead);
+    Acad::ErrorStatus getLinetypeTable(AcDbLinetypeTable*& p, AcDb::OpenMode mode = AcDb::kForRead);
+    Acad::ErrorStatus getRegAppTable(AcDbRegAppTable*& p, AcDb::OpenMode mode = AcDb::kForRead);
+    Acad::ErrorStatus getViewTable(AcDbViewTable*& p, AcDb::OpenMode mode = AcDb::kForRead);
+    Acad::ErrorStatus getUCSTable(AcDbUCSTable*& p, AcDb::OpenMode mode = AcDb::kForRead);
+    Acad::ErrorStatus getViewportTable(AcDbViewportTable*& p, AcDb::OpenMode mode = AcDb::kForRead);
+    Acad::ErrorStatus getDimStyleTable(AcDbDimStyleTable*& p, AcDb::OpenMode mode = AcDb::kForRead);
+    Acad::ErrorStatus getSymbolTable(AcDbBlockTable*& p, AcDb::OpenMode mode = AcDb::kForRead) { return getBlockTable(p, mode); }
+    Acad::ErrorStatus getSymbolTable(AcDbLayerTable*& p, AcDb::OpenMode mode = AcDb::kForRead) { return getLayerTable(p, mode); }
+    Acad::ErrorStatus getSymbolTable(AcDbTextStyleTable*& p, AcDb::OpenMode mode = AcDb::kForRead) { return getTextStyleTable(p, mode); }
+    Acad::ErrorStatus getSymbolTable(AcDbLinetypeTable*& p, AcDb::OpenMode mode = AcDb::kForRead) { return getLinetypeTable(p, mode); }
+    Acad::ErrorStatus getSymbolTable(AcDbRegAppTable*& p, AcDb::OpenMode mode = AcDb::kForRead) { return getRegAppTable(p, mode); }
+    AcDbObjectId blockTableId() const { return m_tables[kBlock]; }
+    AcDbObjectId layerTableId() const { return m_tables[kLayer]; }
+    AcDbObjectId textStyleTableId() const { return m_tables[kStyle]; }
+    AcDbObjectId linetypeTableId() const { return m_tables[kLinetype]; }
+    AcDbObjectId regAppTableId() const { return m_tables[kRegApp]; }
+    AcDbObjectId viewTableId() const { return m_tables[kView]; }
+    AcDbObjectId UCSTableId() const { return m_tables[kUcs]; }
+    AcDbObjectId viewportTableId() const { return m_tables[kVport]; }
+    AcDbObjectId dimStyleTableId() const { return m_tables[kDimStyle]; }
+    AcDbObjectId namedObjectsDictionaryId() const { return m_namedDict; }
+    Acad::ErrorStatus getNamedObjectsDictionary(AcDbDictionary*& p, AcDb::OpenMode mode = AcDb::kForRead);
+    AcDbObjectId modelSpaceId() const { return m_modelSpace; }
+    AcDbObjectId paperSpaceId() const { return m_paperSpace; }
+    AcDbObjectId currentSpaceId() const { return m_modelSpace; }
+    AcDbObjectId byLayerLinetype() const;
+    AcDbObjectId byBlockLinetype() const;
+    AcDbObjectId continuousLinetype() const;
+    AcDbObjectId layerZero() const;
+
+    // ---- objects ----
+    // Gives the object an id and a handle in this database (open for write until closed).
+    Acad::ErrorStatus addAcDbObject(AcDbObjectId& objId, AcDbObject* pObj);
+    Acad::ErrorStatus addAcDbObject(AcDbObject* pObj);
+    Acad::ErrorStatus getAcDbObjectId(AcDbObjectId& retId, bool createIfNotFound,
+                                      const AcDbHandle& objHandle, Adesk::UInt32 xRefId = 0);
+    AcDbHandle handseed() const { return AcDbHandle(m_nextHandle); }
+    // Number of objects with ids (erased ones included).
+    size_t numObjects() const { return m_stubs.size(); }
+    template <class F>
+    void forEachObjectId(F f) const {
+        for (auto& s : m_stubs) f(AcDbObjectId(const_cast<zk::db::Stub*>(&s)));
+    }
+
+    // ---- header and current settings ----
+    zk::db::HeaderVars& headerVars() { return m_header; }
+    const zk::db::HeaderVars& headerVars() const { return m_header; }
+    AcDbObjectId clayer() const;
+    Acad::ErrorStatus setClayer(AcDbObjectId layerId);
+    AcDbObjectId textstyle() const;
+    Acad::ErrorStatus setTextstyle(AcDbObjectId styleId);
+    AcDbObjectId celtype() const;
+    Acad::ErrorStatus setCeltype(AcDbObjectId linetypeId);
+    Adesk::UInt16 cecolorIndex() const;
+    Acad::ErrorStatus setCecolorIndex(Adesk::UInt16 index);
+    AcDb::LineWeight celweight() const;
+    Acad::ErrorStatus setCelweight(AcDb::LineWeight lw);
+    double textsize() const;
+    Acad::ErrorStatus setTextsize(double size);
+    double ltscale() const;
+    int useri1() const { return userInt(1); }
+    int useri2() const { return userInt(2); }
+    int useri3() const { return userInt(3); }
+    int useri4() const { return userInt(4); }
+    int useri5() const { return userInt(5); }
+    Acad::ErrorStatus setUseri1(int v) { return setUserInt(1, v); }
+    Acad::ErrorStatus setUseri2(int v) { return setUserInt(2, v); }
+    Acad::ErrorStatus setUseri3(int v) { return setUserInt(3, v); }
+    Acad::ErrorStatus setUseri4(int v) { return setUserInt(4, v); }
+    Acad::ErrorStatus setUseri5(int v) { return setUserInt(5, v); }
+    double userr1() const { return userReal(1); }
+    double userr2() const { return userReal(2); }
+    double userr3() const { return userReal(3); }
+    double userr4() const { return userReal(4); }
+    double userr5() const { return userReal(5); }
+    Acad::ErrorStatus setUserr1(double v) { return setUserReal(1, v); }
+    Acad::ErrorStatus setUserr2(double v) { return setUserReal(2, v); }
+    Acad::ErrorStatus setUserr3(double v) { return setUserReal(3, v); }
+    Acad::ErrorStatus setUserr4(double v) { return setUserReal(4, v); }
+    Acad::ErrorStatus setUserr5(double v) { return setUserReal(5, v); }
+
+    // ---- files ----
+    Acad::ErrorStatus readDxfFile(const ACHAR* fileName);
+    Acad::ErrorStatus dxfOut(const ACHAR* fileName, int precision = 16,
+                             AcDb::AcDbDwgVersion dwgVer = AcDb::kDHL_CURRENT, bool saveThumbnailImage = false);
+    // Our drawings are DXF files: saveAs writes DXF whatever the extension.
+    Acad::ErrorStatus saveAs(const ACHAR* fileName, bool bBakAndRename = true,
+                             AcDb::AcDbDwgVersion dwgVer = AcDb::kDHL_CURRENT, void* pSecParams = nullptr);
+    Acad::ErrorStatus getFilename(const ACHAR*& pOutput) const;
+    void setFilename(const std::wstring& name) { m_fileName = name; }
+    // The message of the last failed read or write.
+    const std::string& lastFileError() const { return m_fileError; }
+
+    // ---- clone and write-block ----
+    // Copies the objects (and what they own) into the owner, in this database.
+    Acad::ErrorStatus deepCloneObjects(const AcDbObjectIdArray& objectIds, const AcDbObjectId& owner,
+                                       AcDbIdMapping& idMap, bool deferXlation = false);
+    // A new database holding copies of the entities, moved so that basePoint is the origin.
+    Acad::ErrorStatus wblock(AcDbDatabase*& pOutputDb, const AcDbObjectIdArray& outObjIds,
+                             const AcGePoint3d& basePoint);
+    // A new database holding a copy of the whole drawing.
+    Acad::ErrorStatus wblock(AcDbDatabase*& pOutputDb);
+
+    // ---- host services ----
+    zk::db::SpatialIndex& spatialIndex() { return m_index; }
+    const zk::db::SpatialIndex& spatialIndex() const { return m_index; }
+    // Model-space entities whose boxes meet the window (crossing) or lie in it.
+    void entitiesInBox(const zk::db::Box2& box, bool within, AcDbObjectIdArray& out) const;
+    zk::db::UndoManager& undoManager() { return m_undo; }
+    void addObserver(zk::db::DatabaseObserver* o);
+    void removeObserver(zk::db::DatabaseObserver* o);
+    // Builds the standard tables, dictionaries and records a drawing needs (those missing).
+    void ensureStandardContents();
+    // Puts every model-space entity in the spatial index (after reading a file).
+    void rebuildSpatialIndex();
+    // Adds the application to the registered-application table when missing.
+    AcDbObjectId ensureRegApp(const ACHAR* name);
+    // Observers hear of each append, change (at close after write) and erase.
+    void notifyAppended(const AcDbObject* obj);
+    void notifyModified(const AcDbObject* obj);
+    void notifyErased(const AcDbObject* obj, bool erased);
+    // Ids of objects still open, for the host's after-command check.
+    std::vector<AcDbObjectId> openObjects() const;
+    // The DXF reader sets the table and dictionary ids it read.
+    void setTableId(int slot, AcDbObjectId id) { m_tables[slot] = id; }
+    AcDbObjectId tableId(int slot) const { return m_tables[slot]; }
+    void setNamedObjectsDictionaryId(AcDbObjectId id) { m_namedDict = id; }
+    void setModelSpaceId(AcDbObjectId id) { m_modelSpace = id; }
+    void setPaperSpaceId(AcDbObjectId id) { m_paperSpace = id; }
+    enum TableSlot { kBlock, kLayer, kStyle, kLinetype, kRegApp, kView, kUcs, kVport, kDimStyle, kTableCount };
+
+private:
+    friend class zk::db::ObjectAccess;
+    zk::db::Stub* newStub(std::uint64_t handle);
+    int userInt(int n) const;
+    Acad::ErrorStatus setUserInt(int n, int v);
+    double userReal(int n) const;
+    Acad::ErrorStatus setUserReal(int n, double v);
+    AcDbObjectId tableRecordByName(TableSlot slot, std::string_view headerVar, int code,
+                                   const wchar_t* fallback) const;
+    Acad::ErrorStatus setHeaderRecord(TableSlot slot, std::string_view headerVar, int code, AcDbObjectId id);
+
+    std::deque<zk::db::Stub> m_stubs;
+    std::unordered_map<std::uint64_t, zk::db::Stub*> m_byHandle;
+    std::uint64_t m_nextHandle = 1;
+    AcDbObjectId m_tables[kTableCount];
+    AcDbObjectId m_namedDict, m_modelSpace, m_paperSpace;
+    zk::db::HeaderVars m_header;
+    zk::db::SpatialIndex m_index;
+    zk::db::UndoManager m_undo;
+    std::vector<zk::db::DatabaseObserver*> m_observers;
+    std::wstring m_fileName;
+    mutable std::string m_fileError;
+};
+
+// Pairs of source and clone ids made by a deep clone.
+struct AcDbIdPair {
+    AcDbObjectId key, value;
+    bool isCloned = true, isPrimary = false, isOwnerXlated = true;
+};
+class AcDbIdMapping {
+public:
+    void assign(const AcDbIdPair& pair) { m_map[pair.key] = pair; }
+    bool compute(AcDbIdPair& pair) const;
+    AcDbObjectId lookup(AcDbObjectId key) const;
+    AcDbDatabase* destDb() const { return m_dest; }
+    void setDestDb(AcDbDatabase* db) { m_dest = db; }
+    const std::unordered_map<AcDbObjectId, AcDbIdPair>& pairs() const { return m_map; }
+
+private:
+    std::unordered_map<AcDbObjectId, AcDbIdPair> m_map;
+    AcDbDatabase* m_dest = nullptr;
+};

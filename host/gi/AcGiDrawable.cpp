@@ -1,0 +1,3 @@
+#include "gi/AcGiDrawable.h"
+
+ACRX_DEFINE_HOST_CLASS(AcGiDrawable, AcRxObject, L"", nullptr)
