@@ -30,7 +30,10 @@ void AtomicFile::open(const std::filesystem::path& target) {
     target_ = target;
     if (target_.filename().empty()) fail("cannot create", EISDIR);
     std::filesystem::path dir = target_.parent_path();
-    std::string name = (dir.empty() ? std::filesystem::path(".") : dir) / ("." + target_.filename().string() + ".XXXXXX");
+    std::string hidden = ".";
+    hidden += target_.filename().string();
+    hidden += ".XXXXXX";
+    std::string name = (dir.empty() ? std::filesystem::path(".") : dir) / hidden;
     int fd = ::mkostemp(name.data(), O_CLOEXEC);
     if (fd < 0) fail("cannot create", errno);
     fd_ = fd;

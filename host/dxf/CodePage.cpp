@@ -66,6 +66,28 @@ bool plainAscii(std::string_view s, bool escapesToo) {
     return true;
 }
 
+// Well-formed UTF-8: no overlong forms, surrogates or code points past U+10FFFF.
+bool validUtf8(std::string_view s) {
+    const auto* p = reinterpret_cast<const unsigned char*>(s.data());
+    const auto* end = p + s.size();
+    while (p < end) {
+        unsigned c = *p;
+        if (c < 0x80) {
+            ++p;
+            continue;
+        }
+        int len = c >= 0xC2 && c <= 0xDF ? 2 : c >= 0xE0 && c <= 0xEF ? 3 : c >= 0xF0 && c <= 0xF4 ? 4 : 0;
+        if (len == 0 || end - p < len) return false;
+        for (int k = 1; k < len; ++k)
+            if ((p[k] & 0xC0) != 0x80) return false;
+        if ((c == 0xE0 && p[1] < 0xA0) || (c == 0xED && p[1] > 0x9F) || (c == 0xF0 && p[1] < 0x90) ||
+            (c == 0xF4 && p[1] > 0x8F))
+            return false;
+        p += len;
+    }
+    return true;
+}
+
 void appendReplacement(std::string& out) { out.append("\xEF\xBF\xBD"); }
 
 // Appends bytes converted to UTF-8 by cd; invalid or incomplete sequences lose one byte
@@ -240,7 +262,8 @@ void CodePage::decode(std::string_view bytes, std::string& out) const {
     if (plainAscii(bytes, false)) {
         out.append(bytes);
     } else if (isUtf8()) {
-        out.append(zk::wideToUtf8(zk::utf8ToWide(bytes)));
+        if (validUtf8(bytes)) out.append(bytes);
+        else out.append(zk::wideToUtf8(zk::utf8ToWide(bytes)));
     } else {
         if (!opened_) {
             opened_ = true;
@@ -255,9 +278,13 @@ void CodePage::decodeText(std::string_view raw, std::string& out) const {
         out.append(raw);
         return;
     }
-    std::string decoded;
-    decode(raw, decoded);
-    expandEscapes(decoded, out);
+    const size_t start = out.size();
+    decode(raw, out);
+    std::string_view decoded = std::string_view(out).substr(start);
+    if (decoded.find_first_of("\\^") == std::string_view::npos) return;
+    std::string text(decoded);
+    out.resize(start);
+    expandEscapes(text, out);
 }
 
 }  // namespace zk::dxf

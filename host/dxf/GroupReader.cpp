@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -76,6 +77,38 @@ std::string_view numberText(std::string_view s) {
     s = trimBlanks(s);
     if (s.size() > 1 && s[0] == '+' && s[1] != '-' && s[1] != '+') s.remove_prefix(1);
     return s;
+}
+
+// Offset of the first '\n' or NUL byte in p[0, n), or n. Eight bytes at a time, since
+// most lines of a DXF file are a few bytes long and a library call per line costs more.
+std::size_t findLineEnd(const char* p, std::size_t n) {
+    static_assert(std::endian::native == std::endian::little);
+    constexpr std::uint64_t ones = 0x0101010101010101ULL, highs = 0x8080808080808080ULL;
+    auto zeroBytes = [](std::uint64_t v) { return (v - ones) & ~v & highs; };
+    std::size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        std::uint64_t w;
+        std::memcpy(&w, p + i, 8);
+        if (std::uint64_t m = zeroBytes(w ^ (ones * '\n')) | zeroBytes(w)) return i + (std::countr_zero(m) >> 3);
+    }
+    for (; i < n; ++i)
+        if (p[i] == '\n' || p[i] == '\0') return i;
+    return n;
+}
+
+// A group code line: optional blanks, an integer of at most 5 characters, optional blanks.
+bool parseCode(std::string_view line, int& code) {
+    std::string_view s = trimBlanks(line);
+    if (s.empty() || s.size() > 5) return false;
+    std::size_t i = s[0] == '-' ? 1 : 0;
+    if (i == s.size()) return false;
+    int v = 0;
+    for (; i < s.size(); ++i) {
+        if (s[i] < '0' || s[i] > '9') return false;
+        v = v * 10 + (s[i] - '0');
+    }
+    code = s[0] == '-' ? -v : v;
+    return true;
 }
 
 template <class T>
@@ -222,11 +255,13 @@ bool GroupReader::readLine(std::string_view& line) {
     for (;;) {
         const char* p = buf_ + pos_;
         std::size_t avail = end_ - pos_;
-        const void* nl = avail > scanned ? std::memchr(p + scanned, '\n', avail - scanned) : nullptr;
-        std::size_t len = nl ? static_cast<std::size_t>(static_cast<const char*>(nl) - p) : avail;
+        std::size_t len = scanned + findLineEnd(p + scanned, avail - scanned);
+        if (len < avail && p[len] == '\0')
+            throw DxfError(line_ + 1, "NUL byte in the line: the file is damaged or not a DXF text file");
         if (len > limits_.maxLine)
             throw DxfError(line_ + 1, "the line is longer than " + std::to_string(limits_.maxLine) +
                                           " bytes: the file is damaged or not a DXF file");
+        bool nl = len < avail;
         if (nl || eof_) {
             if (!nl && avail == 0) return false;
             pos_ += nl ? len + 1 : len;
@@ -249,16 +284,13 @@ bool GroupReader::next(Group& group) {
     std::string_view codeLine;
     if (!readLine(codeLine)) return false;
     const long codeLineNo = line_;
-    std::string_view text = trimBlanks(codeLine);
     int code = 0;
-    if (!parseAll(text, code)) throw DxfError(codeLineNo, "expected a group code, found " + quoted(codeLine));
+    if (!parseCode(codeLine, code)) throw DxfError(codeLineNo, "expected a group code, found " + quoted(codeLine));
     if (code < kMinGroupCode || code > kMaxGroupCode)
         throw DxfError(codeLineNo, "group code " + std::to_string(code) + " is out of range");
     std::string_view value;
     if (!readLine(value))
         throw DxfError(codeLineNo, "group code " + std::to_string(code) + " has no value: the file ends early");
-    if (!value.empty() && std::memchr(value.data(), 0, value.size()))
-        throw DxfError(line_, "NUL byte in a value: the file is damaged or not a DXF text file");
     group.code = code;
     group.value = value;
     group.line = line_;

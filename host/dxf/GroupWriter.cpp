@@ -72,7 +72,9 @@ void GroupWriter::writeDouble(int code, double value) {
     writeCode(code);
     char* p = room(40);
     char* end = std::to_chars(p, p + 40, value).ptr;
-    if (std::string_view(p, static_cast<std::size_t>(end - p)).find_first_of(".e") == std::string_view::npos) {
+    bool real = false;
+    for (const char* q = p; q != end && !real; ++q) real = *q == '.' || *q == 'e';
+    if (!real) {
         std::memcpy(end, ".0", 2);
         end += 2;
     }

@@ -5,12 +5,14 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <bit>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <fstream>
 #include <limits>
+#include <numbers>
 #include <random>
 #include <sstream>
 #include <string>
@@ -43,7 +45,7 @@ std::vector<Read> readAll(GroupReader& reader) {
     return out;
 }
 
-class TempDir : public ::testing::Test {
+class DxfFiles : public ::testing::Test {
 protected:
     void SetUp() override {
         std::string tmpl = (fs::temp_directory_path() / "zk-dxf-XXXXXX").string();
@@ -75,7 +77,7 @@ protected:
 
 }  // namespace
 
-TEST(GroupType, FollowsTheReferenceRanges) {
+TEST(DxfGroupType, FollowsTheReferenceRanges) {
     struct Case {
         int code;
         GroupType type;
@@ -97,7 +99,7 @@ TEST(GroupType, FollowsTheReferenceRanges) {
     for (const Case& c : cases) EXPECT_EQ(groupType(c.code), c.type) << "code " << c.code;
 }
 
-TEST(GroupReader, ReadsLinesAsWritten) {
+TEST(DxfGroupReader, ReadsLinesAsWritten) {
     // BOM, CRLF and LF lines, padded codes, string blanks kept, no final newline.
     std::string text = "\xEF\xBB\xBF  0\r\nSECTION\r\n  2\nHEADER\n 1 \n  two  spaces  \r\n  70\n     5\n0\nEOF";
     auto reader = GroupReader::fromMemory(text);
@@ -111,7 +113,7 @@ TEST(GroupReader, ReadsLinesAsWritten) {
     EXPECT_FALSE(empty.next(g));
 }
 
-TEST_F(TempDir, FileReaderGivesTheSameGroupsWhateverTheBufferSize) {
+TEST_F(DxfFiles, FileReaderGivesTheSameGroupsWhateverTheBufferSize) {
     std::string text;
     for (int i = 0; i < 200; ++i) {
         text += "  0\r\nLINE\r\n  8\n" + std::string(i * 7 % 300, 'a' + i % 26) + "\n 10\n" + std::to_string(i) + ".5\n";
@@ -128,7 +130,7 @@ TEST_F(TempDir, FileReaderGivesTheSameGroupsWhateverTheBufferSize) {
     }
 }
 
-TEST_F(TempDir, PushedBackGroupIsReadAgainUnchanged) {
+TEST_F(DxfFiles, PushedBackGroupIsReadAgainUnchanged) {
     fs::path file = put("p.dxf", "  0\nSECTION\n  2\nENTITIES\n  0\nLINE\n");
     auto reader = GroupReader::openFile(file, {.bufferSize = 1});
     Group g;
@@ -146,7 +148,7 @@ TEST_F(TempDir, PushedBackGroupIsReadAgainUnchanged) {
     EXPECT_FALSE(reader.next(g));
 }
 
-TEST_F(TempDir, OpeningAMissingFileOrAFolderFailsClearly) {
+TEST_F(DxfFiles, OpeningAMissingFileOrAFolderFailsClearly) {
     try {
         GroupReader::openFile(dir / "none.dxf");
         FAIL();
@@ -157,7 +159,7 @@ TEST_F(TempDir, OpeningAMissingFileOrAFolderFailsClearly) {
     EXPECT_THROW(GroupReader::openFile(dir), DxfError);
 }
 
-TEST(GroupValues, Numbers) {
+TEST(DxfGroupValues, Numbers) {
     auto group = [](int code, std::string_view v) { return Group{code, v, 7, nullptr}; };
     struct D {
         std::string_view text;
@@ -203,7 +205,7 @@ TEST(GroupValues, Numbers) {
     }
 }
 
-TEST_F(TempDir, HostileInputsGiveAnErrorOnTheRightLine) {
+TEST_F(DxfFiles, HostileInputsGiveAnErrorOnTheRightLine) {
     struct Case {
         const char* name;
         std::string input;
@@ -223,7 +225,8 @@ TEST_F(TempDir, HostileInputsGiveAnErrorOnTheRightLine) {
         {"long code line", std::string(100, '1') + "\nx\n", 16, 1, "longer than 16 bytes"},
         {"binary DXF", "AutoCAD Binary DXF\r\n\x1a\0\0\0SECTION\0"s, 64, 1, "binary DXF"},
         {"NUL in value", "  0\nSEC\0TION\n"s, 64, 2, "NUL byte"},
-        {"NUL in code", "  0\0\nSECTION\n"s, 64, 1, "expected a group code"},
+        {"NUL in code", "  0\0\nSECTION\n"s, 64, 1, "NUL byte"},
+        {"NUL past the first buffer", "  0\nA\n  1\n" + std::string(30, 'v') + "\0w\n"s, 64, 4, "NUL byte"},
     };
     for (const Case& c : cases) {
         fs::path file = put("hostile.dxf", c.input);
@@ -246,7 +249,7 @@ TEST_F(TempDir, HostileInputsGiveAnErrorOnTheRightLine) {
     }
 }
 
-TEST(CodePage, DecodesStringValues) {
+TEST(DxfCodePage, DecodesStringValues) {
     struct Case {
         const char* acadVer;
         const char* codePage;
@@ -268,6 +271,10 @@ TEST(CodePage, DecodesStringValues) {
         // R2007 and later are UTF-8 whatever $DWGCODEPAGE says.
         {"AC1024", "ANSI_936", "坐标", "坐标"},
         {"AC1021", "ANSI_1252", "a\xC3", "a\uFFFD"},
+        {"AC1032", "", "\U0001F600é", "\U0001F600é"},
+        {"AC1032", "", "\xC0\xAF", "\uFFFD\uFFFD"},                // overlong
+        {"AC1032", "", "\xED\xA0\x80", "\uFFFD\uFFFD\uFFFD"},    // surrogate
+        {"AC1032", "", "\xF4\x90\x80\x80", "\uFFFD\uFFFD\uFFFD\uFFFD"},  // past U+10FFFF
         // Escapes and carets.
         {"AC1015", "ANSI_1252", "\\U+5750\\U+6807", "坐标"},
         {"AC1015", "ANSI_936", "\\U+5750\xB1\xEA", "坐标"},
@@ -291,7 +298,7 @@ TEST(CodePage, DecodesStringValues) {
     EXPECT_FALSE(CodePage::forDrawing("AC1018", "ANSI_936").isUtf8());
 }
 
-TEST(CodePage, ReaderSwitchesCodePage) {
+TEST(DxfCodePage, ReaderSwitchesCodePage) {
     std::string text = "  1\n\xD7\xF8\n  1\n\xD7\xF8\n";
     auto reader = GroupReader::fromMemory(text);
     Group g;
@@ -302,7 +309,7 @@ TEST(CodePage, ReaderSwitchesCodePage) {
     EXPECT_EQ(g.asString(), "坐");
 }
 
-TEST_F(TempDir, WriterLaysOutGroupsAsAutoCad) {
+TEST_F(DxfFiles, WriterLaysOutGroupsAsAutoCad) {
     fs::path file = dir / "out.dxf";
     GroupWriter w(file);
     w.write(0, "SECTION");
@@ -321,11 +328,11 @@ TEST_F(TempDir, WriterLaysOutGroupsAsAutoCad) {
               "100\nAcDbEntity\n1001\na^Jb^ c\n -4\n\n");
 }
 
-TEST_F(TempDir, WrittenGroupsReadBackUnchanged) {
+TEST_F(DxfFiles, WrittenGroupsReadBackUnchanged) {
     std::vector<std::string> strings = {"",     "  lead and trail  ", "坐标标注", "line\nbreak\r\n", "tab\there",
                                         "^",    "^J literal",         "\x01\x1f", std::string(3'000'000, 'L'),
                                         "a\\U+5750"};
-    std::vector<double> doubles = {0.0, -0.0, 1.0, 0.1, -1e-300, 5e-324, 1e300, M_PI, 123456789.125,
+    std::vector<double> doubles = {0.0, -0.0, 1.0, 0.1, -1e-300, 5e-324, 1e300, std::numbers::pi, 123456789.125,
                                    std::numeric_limits<double>::max(), std::numeric_limits<double>::lowest()};
     std::mt19937_64 rng(42);
     while (doubles.size() < 20000) {
@@ -372,7 +379,7 @@ TEST_F(TempDir, WrittenGroupsReadBackUnchanged) {
     EXPECT_FALSE(reader.next(g));
 }
 
-TEST_F(TempDir, WriterRefusesNonFiniteNumbersAndLeavesTheFile) {
+TEST_F(DxfFiles, WriterRefusesNonFiniteNumbersAndLeavesTheFile) {
     fs::path file = put("keep.dxf", "old");
     {
         GroupWriter w(file);
@@ -385,7 +392,7 @@ TEST_F(TempDir, WriterRefusesNonFiniteNumbersAndLeavesTheFile) {
     EXPECT_EQ(entries(), std::vector<std::string>{"keep.dxf"});
 }
 
-TEST_F(TempDir, AtomicFileReplacesOnCommitOnly) {
+TEST_F(DxfFiles, AtomicFileReplacesOnCommitOnly) {
     fs::path file = put("settings.ini", "old");
     ::chmod(file.c_str(), 0640);
     {
@@ -408,7 +415,7 @@ TEST_F(TempDir, AtomicFileReplacesOnCommitOnly) {
     EXPECT_EQ(entries(), std::vector<std::string>{"settings.ini"});
 }
 
-TEST_F(TempDir, AtomicFileFailuresKeepTheOldFile) {
+TEST_F(DxfFiles, AtomicFileFailuresKeepTheOldFile) {
     fs::path file = put("drawing.dxf", "old");
     // A write beyond the process's file size limit fails with EFBIG, even for root.
     {
