@@ -202,8 +202,10 @@ GroupReader::GroupReader(ReaderLimits limits, int fd, std::filesystem::path path
             if (S_ISREG(st.st_mode)) size_ = static_cast<std::uint64_t>(st.st_size);
         }
         ::posix_fadvise(fd_, 0, 0, POSIX_FADV_SEQUENTIAL);
-        // Room for the signature checks whatever buffer size was asked.
-        capacity_ = std::max<std::size_t>(limits_.bufferSize, 64);
+        // No more than a small file needs, and room for the signature checks whatever was asked.
+        std::size_t wanted = limits_.bufferSize;
+        if (size_ > 0 && size_ < wanted) wanted = static_cast<std::size_t>(size_) + 1;
+        capacity_ = std::max<std::size_t>(wanted, 64);
         storage_ = std::make_unique_for_overwrite<char[]>(capacity_);
         buf_ = storage_.get();
         while (end_ < 32 && !eof_) fill();
