@@ -97,7 +97,8 @@ void SettingsStore::load(const std::filesystem::path& file) const {
 
     const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
-        if (errno != ENOENT) damage_ = std::string("cannot be read: ") + std::strerror(errno);
+        // A missing file, or a folder on its path that is a file, is an empty store.
+        if (errno != ENOENT && errno != ENOTDIR) damage_ = std::string("cannot be read: ") + std::strerror(errno);
         stamp_ = stampOf(file);
         return;
     }

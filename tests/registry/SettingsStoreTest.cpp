@@ -165,7 +165,7 @@ TEST_F(SettingsStoreTest, FailedWriteKeepsTheOldFileAndValues) {
     SettingsStore blocked(dir_ / "plain" / "registry.ini");
     testing::internal::CaptureStderr();
     EXPECT_FALSE(blocked.setValue(kKey, L"CoordUCS", L"1"));
-    testing::internal::GetCapturedStderr();
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("not saved"), std::string::npos);
     EXPECT_EQ(get(blocked, L"CoordUCS"), L"<missing>");
     EXPECT_EQ(contents(dir_ / "plain"), "x");
 }
