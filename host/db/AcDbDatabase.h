@@ -45,6 +45,12 @@ struct FileFormats {
     std::function<Acad::ErrorStatus(const AcDbDatabase*, const std::string& path, std::string& error)> write;
 };
 FileFormats& fileFormats();
+
+// Content of a drawing's file that the database does not model (unknown sections, class
+// records), kept by the file reader for the writer.
+struct FileExtras {
+    virtual ~FileExtras() = default;
+};
 }  // namespace zk::db
 
 class AcDbDatabase : public AcRxObject {
@@ -97,6 +103,10 @@ public:
     Acad::ErrorStatus getAcDbObjectId(AcDbObjectId& retId, bool createIfNotFound,
                                       const AcDbHandle& objHandle, Adesk::UInt32 xRefId = 0);
     AcDbHandle handseed() const { return AcDbHandle(m_nextHandle); }
+    // New objects get handles from seed on, unless handles above it are in use already.
+    void setHandseed(const AcDbHandle& seed) {
+        if (seed.value() > m_nextHandle) m_nextHandle = seed.value();
+    }
     // Number of objects with ids (erased ones included).
     size_t numObjects() const { return m_stubs.size(); }
     template <class F>
@@ -189,6 +199,8 @@ public:
     void setNamedObjectsDictionaryId(AcDbObjectId id) { m_namedDict = id; }
     void setModelSpaceId(AcDbObjectId id) { m_modelSpace = id; }
     void setPaperSpaceId(AcDbObjectId id) { m_paperSpace = id; }
+    zk::db::FileExtras* fileExtras() const { return m_fileExtras.get(); }
+    void setFileExtras(std::unique_ptr<zk::db::FileExtras> extras) { m_fileExtras = std::move(extras); }
     enum TableSlot { kBlock, kLayer, kStyle, kLinetype, kRegApp, kView, kUcs, kVport, kDimStyle, kTableCount };
 
 private:
@@ -213,6 +225,7 @@ private:
     std::vector<zk::db::DatabaseObserver*> m_observers;
     std::wstring m_fileName;
     mutable std::string m_fileError;
+    std::unique_ptr<zk::db::FileExtras> m_fileExtras;
 };
 
 // Pairs of source and clone ids made by a deep clone.
