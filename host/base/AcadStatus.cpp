@@ -98,6 +98,7 @@ const char* acadErrorStatusText(Acad::ErrorStatus es) {
         case Acad::eNotAllowedForThisProxy: return "eNotAllowedForThisProxy";
         case Acad::eSelfReference: return "eSelfReference";
         case Acad::eNotTopTransaction: return "eNotTopTransaction";
+        case Acad::eInvalidOwnerObject: return "eInvalidOwnerObject";
     }
     return "eUnknown";
 }

@@ -99,6 +99,7 @@ enum ErrorStatus {
     eNotAllowedForThisProxy,
     eSelfReference,
     eNotTopTransaction,
+    eInvalidOwnerObject,
 };
 }  // namespace Acad
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <unordered_map>
 #include "db/AcDbObject.h"
+#include "db/DbStub.h"
 #include "db/HeaderVars.h"
 #include "db/SpatialIndex.h"
 #include "db/UndoManager.h"
