@@ -56,8 +56,11 @@ public:
 protected:
     Adesk::Int16 ownFlags() const override;
     void setOwnFlags(Adesk::Int16 flags) override;
+    Acad::ErrorStatus subErase(bool erasing) override;
+    Acad::ErrorStatus subClose() override;
 
 private:
+    friend class AcDbBlockBegin;  // the BLOCK group reads and writes the definition's fields
     std::vector<AcDbObjectId> m_entities;
     AcGePoint3d m_origin;
     std::wstring m_comments, m_pathName;

@@ -115,3 +115,19 @@ std::uint64_t& symbolNameGeneration();
     protected:                                                                     \
         bool acceptsRecord(const AcDbSymbolTableRecord* rec) const override;       \
     }
+
+// Defines what ZK_DECLARE_SYMBOL_TABLE declares: the class, its typed lookup, its DXF table
+// name ("LAYER") and the record class it takes.
+#define ZK_DEFINE_SYMBOL_TABLE(TABLE, RECORD, TABLENAME)                                     \
+    ACRX_DEFINE_HOST_CLASS(TABLE, AcDbSymbolTable, L"", ACRX_HOST_CTOR(TABLE))               \
+    Acad::ErrorStatus TABLE::getAt(const ACHAR* entryName, RECORD*& pRec, AcDb::OpenMode mode, \
+                                   bool openErasedRec) const {                               \
+        pRec = nullptr;                                                                      \
+        AcDbObjectId id;                                                                     \
+        Acad::ErrorStatus es = AcDbSymbolTable::getAt(entryName, id, openErasedRec);         \
+        return es != Acad::eOk ? es : acdbOpenObject(pRec, id, mode, openErasedRec);         \
+    }                                                                                        \
+    const char* TABLE::dxfTableName() const { return TABLENAME; }                            \
+    bool TABLE::acceptsRecord(const AcDbSymbolTableRecord* rec) const {                      \
+        return RECORD::cast(rec) != nullptr;                                                 \
+    }

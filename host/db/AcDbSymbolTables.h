@@ -64,7 +64,8 @@ public:
     Acad::ErrorStatus setFont(const ACHAR* typeface, bool bold, bool italic, int charset, int pitchAndFamily);
     const std::wstring& fileNameText() const { return m_fileName; }
     const std::wstring& bigFontText() const { return m_bigFont; }
-    const std::wstring& typefaceText() const { return m_typeface; }
+    // The TrueType face is kept as extended data of application "ACAD", as DXF files hold it.
+    const std::wstring& typefaceText() const;
     double textSize() const { return m_textSize; }
     Acad::ErrorStatus setTextSize(double size);
     double xScale() const { return m_xScale; }
@@ -92,9 +93,11 @@ protected:
     void setOwnFlags(Adesk::Int16 flags) override;
 
 private:
-    std::wstring m_fileName, m_bigFont, m_typeface;
+    void syncFontFromXData() const;
+    std::wstring m_fileName, m_bigFont;
+    mutable std::wstring m_typeface;  // read from the "ACAD" extended data
     double m_textSize = 0.0, m_xScale = 1.0, m_oblique = 0.0, m_priorSize = 2.5;
-    Adesk::Int32 m_fontFlags = 0;  // bold, italic, character set and pitch packed as in DXF group 1071
+    mutable Adesk::Int32 m_fontFlags = 0;  // bold, italic, character set and pitch packed as in DXF group 1071
     Adesk::UInt8 m_genFlags = 0;
     bool m_shapeFile = false, m_vertical = false;
 };
