@@ -286,6 +286,9 @@ bool AcDbBlockBegin::dxfInGroup(AcDbDxfFiler* filer, const zk::db::DxfItem& item
         case 10: def->m_origin = filer->toPoint(item); break;
         case 1: def->m_pathName = filer->toString(item); break;
         case 4: def->m_comments = filer->toString(item); break;
+        case 2:
+            if (!objectId().isNull()) def->m_begin = objectId();
+            break;
         default: break;  // the name again: the record has it
     }
     return true;

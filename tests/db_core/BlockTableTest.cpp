@@ -187,23 +187,22 @@ TEST(BlockBeginGroups, CarryTheDefinitionFields) {
     EXPECT_EQ(groupText(groups, 4), "井");
     EXPECT_EQ(groupText(groups, 8), "0");
 
-    // The groups read into another drawing's BLOCK set its definition's fields.
+    // The groups read into another drawing's BLOCK make it its definition's beginning and set
+    // the definition's fields.
     AcDbDatabase other;
     AcDbObjectId otherBlock = addBlock(other, L"Well");
-    AcDbObjectId otherBegin;
-    {
-        AcDbBlockTableRecord* r = nullptr;
-        acdbOpenObject(r, otherBlock, AcDb::kForRead);
-        otherBegin = r->blockBeginId();
-        r->close();
-    }
-    for (auto& g : groups)
+    for (auto& g : groups) {
         if (g.code == 330) g.text = otherBlock.handle().hex();
-    for (auto& g : groups)
         if (g.code == 70) g.text = "2";
-    readDxfGroups(otherBegin.stub()->obj, &other, groups);
+    }
+    auto* read = new AcDbBlockBegin();
+    AcDbObjectId readId;
+    ASSERT_EQ(other.addAcDbObject(readId, read), Acad::eOk);
+    readDxfGroups(read, &other, groups);
+    read->close();
     AcDbBlockTableRecord* r = nullptr;
     ASSERT_EQ(acdbOpenObject(r, otherBlock, AcDb::kForRead), Acad::eOk);
+    EXPECT_EQ(r->blockBeginId(), readId);
     EXPECT_EQ(r->origin(), AcGePoint3d(1, 2, 3));
     EXPECT_EQ(r->comments(), L"井");
     EXPECT_TRUE(r->hasAttributeDefinitions());

@@ -21,6 +21,8 @@ struct Kind {
     std::vector<Group> groups;  // as a file holds them after the "0 TYPE" group
 };
 
+void PrintTo(const Kind& k, std::ostream* os) { *os << k.name; }
+
 std::vector<Kind> kinds() {
     return {
         {"LAYER", [] { return new AcDbLayerTableRecord(); },
