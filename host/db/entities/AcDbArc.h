@@ -30,6 +30,8 @@ public:
     AcGeVector3d normal() const;
     Acad::ErrorStatus setNormal(const AcGeVector3d& normal);
 
+    using AcDbCurve::getFirstDeriv;
+    using AcDbCurve::getClosestPointTo;
     // Parameters are the angles, from the start angle to start + totalAngle().
     Acad::ErrorStatus getStartParam(double& param) const override;
     Acad::ErrorStatus getEndParam(double& param) const override;

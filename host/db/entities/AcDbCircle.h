@@ -23,6 +23,8 @@ public:
 
     Adesk::Boolean isClosed() const override { return Adesk::kTrue; }
     Adesk::Boolean isPeriodic() const override { return Adesk::kTrue; }
+    using AcDbCurve::getFirstDeriv;
+    using AcDbCurve::getClosestPointTo;
     // Parameters are angles 0..2pi from the x axis of the normal's coordinate system.
     Acad::ErrorStatus getStartParam(double& param) const override;
     Acad::ErrorStatus getEndParam(double& param) const override;

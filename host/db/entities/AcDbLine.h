@@ -18,6 +18,7 @@ public:
     AcGeVector3d normal() const;
     Acad::ErrorStatus setNormal(const AcGeVector3d& normal);
 
+    using AcDbCurve::getFirstDeriv;
     // Parameters run from 0 at the start to the length at the end.
     Acad::ErrorStatus getStartParam(double& param) const override;
     Acad::ErrorStatus getEndParam(double& param) const override;

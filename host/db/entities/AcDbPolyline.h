@@ -64,6 +64,8 @@ public:
     // Keeps the first numVerts vertices when reuse is true, else removes them all.
     Acad::ErrorStatus reset(Adesk::Boolean reuse, unsigned int numVerts);
 
+    using AcDbCurve::getFirstDeriv;
+    using AcDbCurve::getClosestPointTo;
     // Parameters: vertex i at i; within a segment proportional to the length along it.
     Acad::ErrorStatus getStartParam(double& param) const override;
     Acad::ErrorStatus getEndParam(double& param) const override;

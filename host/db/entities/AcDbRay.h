@@ -16,11 +16,12 @@ public:
     AcGePoint3d secondPoint() const;
     void setSecondPoint(const AcGePoint3d& pt);
 
-    // Parameters are distances from the base point, 0 up to infinity.
+    using AcDbCurve::getFirstDeriv;
+    // Parameters are distances from the base point, from 0 on; the ray has no end parameter
+    // or end point (eNotApplicable).
     Acad::ErrorStatus getStartParam(double& param) const override;
     Acad::ErrorStatus getEndParam(double& param) const override;
     Acad::ErrorStatus getStartPoint(AcGePoint3d& point) const override;
-    // A ray has no end: eNotApplicable.
     Acad::ErrorStatus getEndPoint(AcGePoint3d& point) const override;
     Acad::ErrorStatus getPointAtParam(double param, AcGePoint3d& point) const override;
     Acad::ErrorStatus getParamAtPoint(const AcGePoint3d& point, double& param) const override;
