@@ -1,0 +1,47 @@
+// ARX: lists, loads and unloads modules.
+#include <string>
+#include "ed/AcedPrompts.h"
+#include "ed/AcutPrintf.h"
+#include "ed/commands/HostCommands.h"
+#include "rx/AcRxDynamicLinker.h"
+
+namespace zk::cmd {
+namespace {
+
+std::wstring askName(const wchar_t* prompt) {
+    ACHAR buf[4096] = {};
+    if (acedGetString(1, prompt, buf, 4096) != RTNORM) return {};
+    return buf;
+}
+
+void listModules() {
+    std::vector<std::wstring> names = acrxDynamicLinker->getModuleList();
+    if (names.empty()) {
+        acutPrintf(L"\n没有加载模块。");
+        return;
+    }
+    acutPrintf(L"\n已加载的模块:");
+    for (const std::wstring& name : names)
+        acutPrintf(L"\n  %s  %s", name.c_str(), acrxDynamicLinker->moduleFile(name.c_str()).c_str());
+}
+
+}  // namespace
+
+void cmdArx() {
+    acedInitGet(0, L"? Load Unload");
+    ACHAR kw[16] = {};
+    if (acedGetKword(L"\n输入选项 [?/加载(L)/卸载(U)]: ", kw, 16) != RTNORM) return;
+    std::wstring option = kw;
+    if (option == L"?") {
+        listModules();
+    } else if (option == L"Load") {
+        std::wstring name = askName(L"\n输入要加载的模块文件名: ");
+        if (!name.empty()) acrxDynamicLinker->loadModule(name.c_str(), true, true);
+    } else {
+        std::wstring name = askName(L"\n输入要卸载的模块名: ");
+        if (!name.empty() && acrxDynamicLinker->unloadModule(name.c_str(), true))
+            acutPrintf(L"\n%s 已卸载。", name.c_str());
+    }
+}
+
+}  // namespace zk::cmd
