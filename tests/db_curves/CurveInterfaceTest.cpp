@@ -187,6 +187,28 @@ TEST(CurveClosest, SeenAlongADirection) {
     EXPECT_TRUE(near3d(p, AcGePoint3d(1.2, 1.6, 0), 1e-9));
 }
 
+TEST(CurveClosest, LongPolylineSeenAlongADirection) {
+    AcDbPolyline zigzag;
+    for (unsigned int i = 0; i < 300; ++i) zigzag.addVertexAt(i, AcGePoint2d(i, i % 2 ? 1.0 : 0.0), i % 7 ? 0.0 : 0.3);
+    const AcGePoint3d q(211.3, 0.8, 4.0);
+    AcGePoint3d p, flat;
+    // Along the normal: the same as the closest point to q dropped into the plane.
+    ASSERT_EQ(zigzag.getClosestPointTo(q, AcGeVector3d(0, 0, -2), p), Acad::eOk);
+    zigzag.getClosestPointTo(AcGePoint3d(q.x, q.y, 0), flat);
+    EXPECT_TRUE(near3d(p, flat));
+    // Slanted: no sample of the whole polyline is nearer across the direction.
+    const AcGeVector3d d = AcGeVector3d(1, 0, -1).normal();
+    auto across = [&](const AcGePoint3d& x) { return ((x - q) - d * (x - q).dotProduct(d)).length(); };
+    ASSERT_EQ(zigzag.getClosestPointTo(q, d, p), Acad::eOk);
+    // q seen along d lands on the plane at (215.3, 0.8), 0.07 from the segment (215,1)-(216,0).
+    EXPECT_LT(across(p), 0.08);
+    for (int k = 0; k <= 29900; ++k) {
+        AcGePoint3d s;
+        zigzag.getPointAtParam(k / 100.0, s);
+        ASSERT_LE(across(p), across(s) + 1e-9) << k;
+    }
+}
+
 TEST(CurveArea, AreasOfEachKind) {
     double a = 0;
     AcDbCircle(AcGePoint3d(1, 1, 0), AcGeVector3d::kZAxis, 2.0).getArea(a);

@@ -1,6 +1,7 @@
 #include "db/entities/AcDbPolyline.h"
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include "db/AcDbDwgFiler.h"
 #include "db/AcDbDxfFiler.h"
 #include "db/entities/AcDbArc.h"
@@ -414,7 +415,10 @@ Acad::ErrorStatus AcDbPolyline::getClosestPointTo(const AcGePoint3d& givenPnt, A
     double bestD = q.distanceTo(best);
     auto consider = [&](const AcGePoint2d& p) {
         const double d = q.distanceTo(p);
-        if (d < bestD) bestD = d, best = p;
+        if (d < bestD) {
+            bestD = d;
+            best = p;
+        }
     };
     for (unsigned int i = 0; i < numSegs(); ++i)
         consider(zk::ge::segmentClosestPoint(point2d(i), point2d(nextIndex(i)), m_verts[i].bulge, q));
@@ -434,6 +438,37 @@ Acad::ErrorStatus AcDbPolyline::getClosestPointTo(const AcGePoint3d& givenPnt, A
     }
     pointOnCurve = toWorld(best);
     return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbPolyline::getClosestPointTo(const AcGePoint3d& givenPnt, const AcGeVector3d& direction,
+                                                  AcGePoint3d& pointOnCurve, Adesk::Boolean extend) const {
+    if (direction.isZeroLength()) return Acad::eInvalidInput;
+    if (m_verts.empty()) return Acad::eDegenerateGeometry;
+    const Ocs ocs(m_normal);
+    const AcGeVector3d d = direction.normal();
+    const double along = d.dotProduct(ocs.n);
+    if (std::abs(std::abs(along) - 1.0) <= 1e-12) {
+        // Seen along the normal: drop the point into the plane along the direction.
+        const double h = ocs.toOcs(givenPnt).z - m_elevation;
+        return getClosestPointTo(givenPnt - d * (h / along), pointOnCurve, extend);
+    }
+    if (numSegs() == 0) {
+        pointOnCurve = toWorld(point2d(0));
+        return Acad::eOk;
+    }
+    auto across = [&](const AcGeVector3d& w) { return (w - d * w.dotProduct(d)).length(); };
+    double bestT = 0.0, bestD = std::numeric_limits<double>::infinity();
+    for (unsigned int i = 0; i < numSegs(); ++i) {
+        const double t = zk::db::closestParam(*this, i, i + 1.0, givenPnt, d, 16);
+        AcGePoint3d p;
+        getPointAtParam(t, p);
+        const double dist = across(p - givenPnt);
+        if (dist < bestD) {
+            bestD = dist;
+            bestT = t;
+        }
+    }
+    return getPointAtParam(bestT, pointOnCurve);
 }
 
 Acad::ErrorStatus AcDbPolyline::getArea(double& area) const {

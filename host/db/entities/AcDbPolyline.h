@@ -65,7 +65,6 @@ public:
     Acad::ErrorStatus reset(Adesk::Boolean reuse, unsigned int numVerts);
 
     using AcDbCurve::getFirstDeriv;
-    using AcDbCurve::getClosestPointTo;
     // Parameters: vertex i at i; within a segment proportional to the length along it.
     Acad::ErrorStatus getStartParam(double& param) const override;
     Acad::ErrorStatus getEndParam(double& param) const override;
@@ -78,6 +77,9 @@ public:
     Acad::ErrorStatus getFirstDeriv(double param, AcGeVector3d& firstDeriv) const override;
     Acad::ErrorStatus getClosestPointTo(const AcGePoint3d& givenPnt, AcGePoint3d& pointOnCurve,
                                         Adesk::Boolean extend = Adesk::kFalse) const override;
+    // Seen along the normal the answer is exact; other directions search each segment.
+    Acad::ErrorStatus getClosestPointTo(const AcGePoint3d& givenPnt, const AcGeVector3d& direction,
+                                        AcGePoint3d& pointOnCurve, Adesk::Boolean extend = Adesk::kFalse) const override;
     // Area enclosed with the arcs, by the shoelace formula plus the arc segments.
     Acad::ErrorStatus getArea(double& area) const override;
 
