@@ -585,7 +585,10 @@ Acad::ErrorStatus AcDbPolyline::subTransformBy(const AcGeMatrix3d& xform) {
         v.y = o.y;
         if (px->reversed) v.bulge = -v.bulge;
     }
-    for (Widths& w : m_widths) w.start *= px->scale, w.end *= px->scale;
+    for (Widths& w : m_widths) {
+        w.start *= px->scale;
+        w.end *= px->scale;
+    }
     m_constWidth *= px->scale;
     m_thickness *= px->normalScale;
     m_normal = px->normal;
