@@ -123,7 +123,7 @@ public:
 private:
     Editor();
     Input readBelowFrames(std::wstring_view prompt, InputKind kind, size_t depth);
-    Input fromLine(std::wstring line);
+    Input fromLine(std::wstring line, bool echo);
 
     EditorContext* m_context = nullptr;
     EditorState m_noDocument;

@@ -1,0 +1,119 @@
+#include "ed/InputParse.h"
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <numbers>
+#include <vector>
+#include "ed/InputSource.h"
+
+namespace zk::ed {
+
+namespace {
+
+// The ASCII text, or nothing when a character is not ASCII.
+std::optional<std::string> ascii(std::wstring_view text) {
+    std::string s;
+    s.reserve(text.size());
+    for (wchar_t c : text) {
+        if (c < 0 || c > 0x7f) return std::nullopt;
+        s += static_cast<char>(c);
+    }
+    return s;
+}
+
+std::vector<std::wstring> splitCommas(std::wstring_view text) {
+    std::vector<std::wstring> parts;
+    size_t start = 0;
+    for (;;) {
+        const size_t comma = text.find(L',', start);
+        parts.push_back(std::wstring(text.substr(start, comma == std::wstring_view::npos ? text.npos : comma - start)));
+        if (comma == std::wstring_view::npos) return parts;
+        start = comma + 1;
+    }
+}
+
+// "x,y" or "x,y,z" (z 0 when left out).
+std::optional<AcGePoint3d> parseCoordinates(std::wstring_view text) {
+    const auto parts = splitCommas(text);
+    if (parts.size() != 2 && parts.size() != 3) return std::nullopt;
+    double v[3] = {0.0, 0.0, 0.0};
+    for (size_t i = 0; i < parts.size(); ++i) {
+        auto r = parseReal(parts[i]);
+        if (!r) return std::nullopt;
+        v[i] = *r;
+    }
+    return AcGePoint3d(v[0], v[1], v[2]);
+}
+
+// "dist<angle": the offset (degrees, counter-clockwise from the UCS x axis).
+std::optional<AcGeVector3d> parsePolar(std::wstring_view text) {
+    const size_t lt = text.find(L'<');
+    if (lt == std::wstring_view::npos) return std::nullopt;
+    auto d = parseReal(text.substr(0, lt));
+    auto a = parseReal(text.substr(lt + 1));
+    if (!d || !a) return std::nullopt;
+    const double rad = *a * std::numbers::pi / 180.0;
+    return AcGeVector3d(*d * std::cos(rad), *d * std::sin(rad), 0.0);
+}
+
+}  // namespace
+
+std::optional<double> parseReal(std::wstring_view text) {
+    const std::wstring t = trimBlanks(text);
+    auto s = ascii(t);
+    if (!s || s->empty()) return std::nullopt;
+    const char* b = s->data();
+    const char* e = b + s->size();
+    bool negative = false;
+    if (*b == '+' || *b == '-') {
+        negative = *b == '-';
+        ++b;
+    }
+    if (b == e || !(std::isdigit(static_cast<unsigned char>(*b)) || *b == '.')) return std::nullopt;
+    double v = 0.0;
+    auto [end, ec] = std::from_chars(b, e, v, std::chars_format::general);
+    if (ec != std::errc() || end != e || !std::isfinite(v)) return std::nullopt;
+    return negative ? -v : v;
+}
+
+std::optional<long long> parseInteger(std::wstring_view text) {
+    const std::wstring t = trimBlanks(text);
+    auto s = ascii(t);
+    if (!s || s->empty()) return std::nullopt;
+    const char* b = s->data();
+    const char* e = b + s->size();
+    if (*b == '+') ++b;
+    long long v = 0;
+    auto [end, ec] = std::from_chars(b, e, v);
+    if (ec != std::errc() || end != e || b == e) return std::nullopt;
+    return v;
+}
+
+std::optional<AcGePoint3d> parsePoint(std::wstring_view text, const AcGePoint3d& lastPoint,
+                                      const AcGeMatrix3d& ucsToWcs) {
+    std::wstring t = trimBlanks(text);
+    if (t.empty()) return std::nullopt;
+    if (t[0] == L'@') {
+        std::wstring_view rest = std::wstring_view(t).substr(1);
+        if (trimBlanks(rest).empty()) return lastPoint;
+        if (auto polar = parsePolar(rest)) return lastPoint + *polar;
+        auto d = parseCoordinates(rest);
+        if (!d) return std::nullopt;
+        return AcGePoint3d(lastPoint.x + d->x, lastPoint.y + d->y, lastPoint.z + d->z);
+    }
+    if (t[0] == L'*') {
+        auto w = parseCoordinates(std::wstring_view(t).substr(1));
+        if (!w) return std::nullopt;
+        return ucsToWcs.inverse() * *w;
+    }
+    if (auto polar = parsePolar(t)) return AcGePoint3d::kOrigin + *polar;
+    return parseCoordinates(t);
+}
+
+std::wstring formatNumber(double v) {
+    char buf[64];
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
+    return std::wstring(buf, end);
+}
+
+}  // namespace zk::ed
