@@ -23,6 +23,10 @@ using ULONG = std::uint32_t;
 using INT_PTR = std::intptr_t;
 using UINT_PTR = std::uintptr_t;
 using LONG_PTR = std::intptr_t;
+using LPVOID = void*;
+// A loaded image (the host or a module): where its resources are found.
+using HINSTANCE = void*;
+using HMODULE = HINSTANCE;
 
 #ifndef TRUE
 #define TRUE 1
