@@ -1,0 +1,15 @@
+// The text styles of annotations and tables in the working database: found or made with the
+// annotation settings' height, refitted with a font and a fixed height.
+#pragma once
+#include "db/AcDbObjectId.h"
+#include "win/CString.h"
+
+// Finds the style or makes it (font file "txt.shx", fixed height textHeight of the settings,
+// width factor 0.8). 1 with the style's id when it exists afterwards, else 0 and nothing said.
+int ensureTextStyle(const CString& styleName, AcDbObjectId& styleId);
+// Makes the style with this font and fixed height, or gives the existing one this font and
+// fixed height (its width factor stays). A name holding ".SHX" (in any case) is a shape font
+// file, any other a TrueType typeface. Failures change nothing and say nothing.
+void updateTextStyle(const CString& styleName, const CString& fontName, double height);
+// Sets the style's fixed text height; nothing is said when the style cannot be opened.
+void setTextStyleHeight(AcDbObjectId styleId, double height);

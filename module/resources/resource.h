@@ -1,0 +1,4 @@
+// Resource ids of the module.
+#pragma once
+
+#define IDS_PROJNAME 100
