@@ -278,6 +278,11 @@ bool GroupReader::readLine(std::string_view& line) {
 }
 
 bool GroupReader::next(Group& group) {
+    lastFromAhead_ = aheadPos_ < ahead_.size();
+    if (lastFromAhead_) {
+        group = ahead_[aheadPos_++];
+        return true;
+    }
     if (hasPushed_) {
         group = pushed_;
         hasPushed_ = false;
@@ -301,9 +306,38 @@ bool GroupReader::next(Group& group) {
 }
 
 void GroupReader::pushBack(const Group& group) {
+    if (lastFromAhead_) {
+        --aheadPos_;
+        lastFromAhead_ = false;
+        return;
+    }
     if (hasPushed_) throw std::logic_error("GroupReader::pushBack: a group is already pushed back");
     pushed_ = group;
     hasPushed_ = true;
+}
+
+std::vector<Group>& GroupReader::lookAhead() {
+    // Groups still waiting from an earlier look come first.
+    std::vector<Group> groups(ahead_.begin() + static_cast<std::ptrdiff_t>(aheadPos_), ahead_.end());
+    std::vector<std::string> text;
+    text.reserve(groups.size());
+    for (const Group& g : groups) text.emplace_back(g.value);
+    ahead_.clear();
+    aheadPos_ = 0;
+    lastFromAhead_ = false;
+    Group g;
+    while (next(g)) {
+        if (g.code == 0) {
+            pushBack(g);
+            break;
+        }
+        groups.push_back(g);
+        text.emplace_back(g.value);
+    }
+    aheadText_ = std::move(text);
+    for (std::size_t i = 0; i < groups.size(); ++i) groups[i].value = aheadText_[i];
+    ahead_ = std::move(groups);
+    return ahead_;
 }
 
 }  // namespace zk::dxf

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "dxf/CodePage.h"
 
@@ -59,6 +60,10 @@ public:
     bool next(Group& group);
     // Gives group back to be returned by the next call of next(); one group at most.
     void pushBack(const Group& group);
+    // Reads the groups up to the next 0 group (which stays unread) and keeps them, so that
+    // the caller can look at an object's groups before reading them with next() again. The
+    // caller may change their values, to text that lives until they are read.
+    std::vector<Group>& lookAhead();
 
     // Strings start in ANSI_1252; the caller switches once $ACADVER and $DWGCODEPAGE are read.
     void setCodePage(CodePage codePage) { codePage_ = std::move(codePage); }
@@ -89,6 +94,10 @@ private:
     CodePage codePage_;
     Group pushed_;
     bool hasPushed_ = false;
+    std::vector<Group> ahead_;      // groups read by lookAhead(), values in aheadText_
+    std::vector<std::string> aheadText_;
+    std::size_t aheadPos_ = 0;      // next of ahead_ to return
+    bool lastFromAhead_ = false;    // the group returned last came from ahead_
 };
 
 }  // namespace zk::dxf

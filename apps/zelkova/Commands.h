@@ -1,0 +1,16 @@
+// The subcommands of zelkova: each adds itself to the command line and runs when chosen.
+#pragma once
+#include <CLI/CLI.hpp>
+
+namespace zk::app {
+
+// Exit statuses.
+constexpr int kExitOk = 0;
+constexpr int kExitFileError = 1;  // a drawing could not be read or written
+constexpr int kExitUsage = 2;
+
+// Each returns the subcommand's exit status through the callback it sets.
+void addConvertCommand(CLI::App& app, int& status);
+void addDumpCommand(CLI::App& app, int& status);
+
+}  // namespace zk::app

@@ -1,0 +1,27 @@
+// zelkova: the command-line host. Subcommands: convert, dump.
+#include <cstdio>
+#include <iostream>
+
+#include "Commands.h"
+
+int main(int argc, char** argv) {
+    CLI::App app{"Zelkova, the coordinate-annotation host for DXF drawings"};
+    app.name("zelkova");
+    app.require_subcommand(1);
+    int status = zk::app::kExitOk;
+    zk::app::addConvertCommand(app, status);
+    zk::app::addDumpCommand(app, status);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp& e) {
+        return app.exit(e);
+    } catch (const CLI::CallForAllHelp& e) {
+        return app.exit(e);
+    } catch (const CLI::CallForVersion& e) {
+        return app.exit(e);
+    } catch (const CLI::ParseError& e) {
+        app.exit(e);
+        return zk::app::kExitUsage;
+    }
+    return status;
+}

@@ -1,0 +1,85 @@
+// The reader of a whole DXF file: its sections, tables, blocks, entities and objects.
+#pragma once
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+#include "db/AcDbDatabase.h"
+#include "dxf/DxfInFiler.h"
+#include "dxf/DxfReader.h"
+#include "dxf/GroupReader.h"
+#include "dxf/KeptFileContent.h"
+
+class AcDbBlockTableRecord;
+class AcDbEntity;
+class AcRxClass;
+
+namespace zk::dxf {
+
+class DrawingReader {
+public:
+    DrawingReader(AcDbDatabase* db, GroupReader& reader, const Progress& progress);
+    void read();
+
+private:
+    enum class Kind { Record, Entity, Object };
+
+    // ---- sections (DrawingReader.cpp) ----
+    void readSections();
+    void readHeader();
+    void readClasses();
+    void readRawSection(std::string name);
+    void finish();
+
+    // ---- tables, blocks, entities and objects (ObjectReading.cpp) ----
+    void readTables();
+    void readTable();
+    void keepRawTable(std::string name, std::uint64_t handle);
+    void readBlocks();
+    void readBlock();
+    void fixBlockOwner();
+    void readEntities();
+    void readObjects();
+    // Reads the object whose 0 group was just read: makes it from its class (a proxy when
+    // the class is unknown), binds it to its handle and reads its groups and extended data.
+    AcDbObject* readObject(Kind kind, AcRxClass* expected = nullptr);
+    // An entity and the sub-entities that follow it, into the block (null: by its owner).
+    void readEntity(AcDbBlockTableRecord* block);
+    void readSubentities(AcDbEntity* ent);
+    AcRxClass* classOf(std::string_view dxfName);
+    AcRxClass* resolveClass();
+    AcDbObject* make(Kind kind, AcRxClass* expected);
+    void bind(AcDbObject* obj, std::uint64_t handle);
+    void readBody(AcDbObject* obj, bool isEntity);
+    // The tables, and model and paper space, that entities need (files may lack them).
+    void ensureTables();
+    void ensureSpaces();
+
+    // ---- groups ----
+    // The next group; the end of the input here means the file was cut short.
+    Group next();
+    // The next group of the current record; false (the group pushed back) at a 0 group.
+    bool nextInRecord(Group& g);
+    // The next group, which must be a 0 group; its value is copied to type_.
+    void nextType();
+    [[noreturn]] void unexpected(const char* where);
+    long line() const;
+    void reportProgress();
+
+    AcDbDatabase* db_;
+    GroupReader& reader_;
+    DxfInFiler filer_;
+    const Progress& progress_;
+    std::unique_ptr<KeptFileContent> kept_;
+    std::vector<std::pair<std::string, AcRxClass*>> classes_;
+    std::size_t lastClass_ = 0;
+    std::string type_;     // DXF name of the object being read
+    AcDbEntity* parent_ = nullptr;  // the entity whose sub-entities are being read
+    std::string section_;  // name of the section being read
+    std::string fixedOwner_;  // owner handle put in a BLOCK's look-ahead groups
+    long lastLine_ = 0;
+    long typeLine_ = 0;
+    std::uint64_t objectsRead_ = 0;
+};
+
+}  // namespace zk::dxf

@@ -1,0 +1,74 @@
+// The filer that objects read their DXF groups through, over the group reader. It stops at
+// the end of the current object (its next 0 group) and at its extended data (1001).
+#pragma once
+#include <string>
+#include "db/AcDbDxfFiler.h"
+#include "dxf/GroupReader.h"
+
+namespace zk::dxf {
+
+class DxfInFiler final : public AcDbDxfFiler {
+public:
+    DxfInFiler(GroupReader& reader, AcDbDatabase* db) : reader_(reader), db_(db) {}
+
+    // Starts on the groups of an object; its type and handle groups are read already.
+    void beginObject(bool isEntity);
+    // True when the entity's common groups held a paper-space flag (67) other than 0.
+    bool paperSpaceFlag() const { return paperSpace_; }
+    // Keeps every group left before the object's end or extended data.
+    void keepRest(AcDbObject* obj);
+    // Reads the extended data that follows (1001 ...) as a result-buffer chain, or null.
+    resbuf* readExtendedData();
+    // Line of the group read last.
+    long line() const { return group_.line; }
+
+    Acad::ErrorStatus filerStatus() const override { return status_; }
+    void setFilerStatus(Acad::ErrorStatus es) override { status_ = es; }
+    AcDbDatabase* database() const override { return db_; }
+
+    bool nextItem(zk::db::DxfItem& item) override;
+    void pushBackItem() override;
+    std::string_view currentSubclass() const override { return subclass_; }
+    double toDouble(const zk::db::DxfItem& item) override;
+    Adesk::Int64 toInt(const zk::db::DxfItem& item) override;
+    std::wstring toString(const zk::db::DxfItem& item) override;
+    AcDbObjectId toObjectId(const zk::db::DxfItem& item) override;
+    AcGePoint3d toPoint(const zk::db::DxfItem& xItem) override;
+    void keepUnknown(AcDbObject* obj, const zk::db::DxfItem& item) override;
+    bool atSubclassData(const ACHAR* subClassName) override;
+    bool atEOF() override;
+    bool atEndOfObject() override;
+    bool atExtendedData() override;
+    Acad::ErrorStatus readResBuf(resbuf* rb) override;
+
+    // Writing is not possible through a reading filer.
+    Acad::ErrorStatus writeText(int, std::string_view) override { return Acad::eIsReading; }
+    Acad::ErrorStatus writeDouble(int, double, int) override { return Acad::eIsReading; }
+    Acad::ErrorStatus writeInt(int, Adesk::Int64) override { return Acad::eIsReading; }
+    Acad::ErrorStatus writeObjectId(int, const AcDbObjectId&) override { return Acad::eIsReading; }
+    Acad::ErrorStatus writeHandle(int, const AcDbHandle&) override { return Acad::eIsReading; }
+    Acad::ErrorStatus writeKept(const AcDbObject*, std::string_view) override { return Acad::eIsReading; }
+
+private:
+    // The value as objects see it: string groups decoded to UTF-8, others as written.
+    std::string_view valueOf(const Group& g);
+    Group asGroup(const zk::db::DxfItem& item) const { return Group{item.code, item.text, group_.line, nullptr}; }
+    // The next group of extended data, up to the object's end.
+    bool nextExtendedItem(zk::db::DxfItem& item);
+    // Fills rb from a group (points take the groups of their y and z).
+    void toResBuf(const zk::db::DxfItem& item, resbuf* rb);
+
+    GroupReader& reader_;
+    AcDbDatabase* db_;
+    Acad::ErrorStatus status_ = Acad::eOk;
+    Group group_;
+    zk::db::DxfItem item_;
+    std::string subclass_;
+    std::string decoded_;
+    bool pushed_ = false;   // item_ is to be read again
+    bool ended_ = false;    // the object's groups are all read
+    bool isEntity_ = false;
+    bool paperSpace_ = false;
+};
+
+}  // namespace zk::dxf

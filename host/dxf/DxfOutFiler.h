@@ -1,0 +1,49 @@
+// The filer that objects write their DXF groups through, over the group writer. It writes
+// each object whole: type, handle, the object's fields, the groups kept from the file that
+// no class wrote, and the extended data.
+#pragma once
+#include <string_view>
+#include <vector>
+#include "db/AcDbObject.h"
+#include "dxf/GroupWriter.h"
+#include "dxf/WritingFiler.h"
+
+namespace zk::dxf {
+
+class DxfOutFiler final : public WritingFiler {
+public:
+    DxfOutFiler(GroupWriter& writer, const AcDbDatabase* db) : WritingFiler(db), writer_(writer) {}
+
+    // Writes "0 dxfName", the handle (group 5, or 105 for dimension styles), the fields and
+    // what was kept. extra: groups the writer adds, written with the kept ones of their
+    // subclass (may be null). nameGroup: a group written before the handle (tables' names).
+    void writeObject(const AcDbObject* obj, std::string_view dxfName, std::uint64_t handle, int handleCode = 5,
+                     const std::vector<zk::db::KeptSection>* extra = nullptr,
+                     const zk::db::KeptGroup* nameGroup = nullptr);
+    // The handle an id is written with: 0 for null ids and objects that are not written.
+    static std::uint64_t handleOf(const AcDbObjectId& id);
+
+    Acad::ErrorStatus writeText(int code, std::string_view utf8) override;
+    Acad::ErrorStatus writeDouble(int code, double v, int prec = 16) override;
+    Acad::ErrorStatus writeInt(int code, Adesk::Int64 v) override;
+    Acad::ErrorStatus writeObjectId(int code, const AcDbObjectId& id) override;
+    Acad::ErrorStatus writeHandle(int code, const AcDbHandle& h) override;
+    Acad::ErrorStatus writeKept(const AcDbObject* obj, std::string_view subclass) override;
+
+private:
+    // A section of kept (or added) groups of the object being written.
+    struct Pending {
+        const zk::db::KeptSection* section;
+        bool written;
+    };
+    void collect(const std::vector<zk::db::KeptSection>* sections);
+    Pending* find(std::string_view subclass);
+    void writeGroups(Pending& p);
+    void writeExtendedData(const resbuf* xdata);
+
+    GroupWriter& writer_;
+    std::vector<Pending> pending_;
+    Pending* open_ = nullptr;  // the kept section of the marker written last, if any
+};
+
+}  // namespace zk::dxf
