@@ -153,12 +153,17 @@ bool CommandLine::step() {
         if (!m_lastCommand.empty()) runCommand(m_lastCommand, false);
         return !m_quit && !ed.inputEnded();
     }
-    // A blank ends the command name, as Enter does; the rest is the next input.
+    // Blanks end inputs as Enter does: the words after the command name are its next inputs.
     size_t blank = line.find_first_of(L" \t");
     if (blank != std::wstring::npos) {
-        std::wstring rest = zk::ed::trimBlanks(std::wstring_view(line).substr(blank));
+        std::wstring_view rest = std::wstring_view(line).substr(blank);
+        size_t at = 0;
+        while ((at = rest.find_first_not_of(L" \t", at)) != std::wstring_view::npos) {
+            size_t end = rest.find_first_of(L" \t", at);
+            ed.postInput(std::wstring(rest.substr(at, end == std::wstring_view::npos ? end : end - at)));
+            at = end;
+        }
         line.resize(blank);
-        if (!rest.empty()) ed.unread(zk::ed::Input::line(rest));
     }
     runCommand(line, false);
     return !m_quit && !ed.inputEnded();

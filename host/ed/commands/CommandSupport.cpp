@@ -58,8 +58,7 @@ bool selectObjects(AcDbObjectIdArray& ids) {
     acedSSLength(ss, &n);
     for (Adesk::Int32 i = 0; i < n; ++i) {
         ads_name ent;
-        AcDbObjectId id;
-        if (acedSSName(ss, i, ent) == RTNORM && acdbGetObjectId(id, ent) == Acad::eOk) ids.append(id);
+        if (acedSSName(ss, i, ent) == RTNORM) ids.append(zk::ed::fromAdsName(ent));
     }
     acedSSFree(ss);
     return !ids.isEmpty();

@@ -16,6 +16,7 @@ void registerHostCommands() {
         {L"LINE", cmdLine, ACRX_CMD_MODAL},
         {L"PLINE", cmdPline, ACRX_CMD_MODAL},
         {L"CIRCLE", cmdCircle, ACRX_CMD_MODAL},
+        {L"TEXT", cmdText, ACRX_CMD_MODAL},
         {L"ERASE", cmdErase, ACRX_CMD_MODAL},
         {L"MOVE", cmdMove, ACRX_CMD_MODAL},
         {L"COPY", cmdCopy, ACRX_CMD_MODAL},

@@ -29,10 +29,13 @@ public:
 
     void lineTo(const AcGePoint3d& p, double w0, double w1) { segmentTo(p, 0.0, w0, w1); }
     // An arc leaving the last point along the direction the polyline has there.
-    void arcTo(const AcGePoint3d& p, double w0, double w1) {
+    // False when no arc leaves along that direction for the point (it lies straight behind).
+    bool arcTo(const AcGePoint3d& p, double w0, double w1) {
         AcGeVector2d chord(p.x - last().x, p.y - last().y);
-        if (chord.length() == 0.0) return;
-        segmentTo(p, bulgeLeaving(chord), w0, w1);
+        double bulge = 0.0;
+        if (!bulgeLeaving(chord, bulge)) return false;
+        segmentTo(p, bulge, w0, w1);
+        return true;
     }
     void undo() {
         if (m_vertices.size() > 1) m_vertices.pop_back();
@@ -48,18 +51,18 @@ public:
         return chord.rotateBy(half).normal();
     }
 
-    // Appends the polyline (closed: the closing segment is a line or an arc, as asked).
-    void finish(bool closed, bool arcClose, double w0, double w1) {
-        if (m_vertices.size() < 2) return;
+    // Appends the polyline (closed: the closing segment is a line or an arc, as asked);
+    // false when the closing arc cannot be made.
+    bool finish(bool closed, bool arcClose, double w0, double w1) {
+        if (m_vertices.size() < 2) return true;
         if (closed) {
             Vertex& end = m_vertices.back();
-            end.startWidth = w0;
-            end.endWidth = w1;
             if (arcClose) {
                 const AcGePoint3d& first = m_vertices.front().at;
-                AcGeVector2d chord(first.x - end.at.x, first.y - end.at.y);
-                end.bulge = bulgeLeaving(chord);
+                if (!bulgeLeaving(AcGeVector2d(first.x - end.at.x, first.y - end.at.y), end.bulge)) return false;
             }
+            end.startWidth = w0;
+            end.endWidth = w1;
         }
         AcGeVector3d normal = ucsNormal();
         auto* pl = new AcDbPolyline(static_cast<unsigned>(m_vertices.size()));
@@ -74,14 +77,19 @@ public:
         pl->setElevation(elevation);
         pl->setClosed(closed);
         appendEntity(pl);
+        return true;
     }
 
 private:
     // The bulge of the arc that leaves the last point along the polyline's direction there
     // and ends at the far end of the chord: the tangent lies alpha from the chord, so the arc
     // sweeps -2 alpha.
-    double bulgeLeaving(const AcGeVector2d& chord) const {
-        return std::tan(-signedAngle(chord, endTangent()) / 2.0);
+    bool bulgeLeaving(const AcGeVector2d& chord, double& bulge) const {
+        if (chord.length() == 0.0) return false;
+        double alpha = signedAngle(chord, endTangent());
+        if (std::abs(alpha) > 3.14159265358979 - 1e-9) return false;
+        bulge = std::tan(-alpha / 2.0);
+        return true;
     }
     static double signedAngle(const AcGeVector2d& from, const AcGeVector2d& to) {
         return std::atan2(from.x * to.y - from.y * to.x, from.x * to.x + from.y * to.y);
@@ -136,10 +144,12 @@ void cmdPline() {
             rc = acedGetPoint(last, L"\n指定下一个点或 [圆弧(A)/闭合(C)/宽度(W)/放弃(U)]: ", next);
         }
         if (rc == RTNORM) {
-            if (arcMode)
-                draft.arcTo(asPnt3d(next), w0, w1);
-            else
+            if (!arcMode) {
                 draft.lineTo(asPnt3d(next), w0, w1);
+            } else if (!draft.arcTo(asPnt3d(next), w0, w1)) {
+                acutPrintf(L"\n无法在该方向上画出圆弧。");
+                continue;
+            }
             w0 = w1;
             continue;
         }
@@ -168,8 +178,8 @@ void cmdPline() {
                 acutPrintf(L"\n至少需要两个点才能闭合。");
                 continue;
             }
-            draft.finish(true, arcMode, w0, w1);
-            return;
+            if (draft.finish(true, arcMode, w0, w1)) return;
+            acutPrintf(L"\n无法在该方向上画出圆弧。");
         }
     }
 }

@@ -1,0 +1,57 @@
+#include "HostSession.h"
+#include <cstdio>
+#include "ap/AcApDocManager.h"
+#include "base/Utf.h"
+#include "db/AcDbDatabase.h"
+#include "db/HostClasses.h"
+#include "dxf/DxfFormat.h"
+#include "rx/AcRxDynamicLinker.h"
+
+namespace zk::app {
+
+HostSession::HostSession() {
+    zk::db::registerHostClasses();
+    zk::dxf::registerDxfFormat();
+    m_line = std::make_unique<zk::cmd::CommandLine>();
+}
+
+HostSession::~HostSession() {
+    acrxDynamicLinker->unloadAll();
+    acDocManager->closeAll();
+}
+
+bool HostSession::openDrawing(const std::string& path) {
+    AcApDocument* doc = nullptr;
+    if (path.empty()) return acDocManager->newDocument(doc) == Acad::eOk;
+    std::string error;
+    if (acDocManager->openDocument(zk::utf8ToWide(path).c_str(), doc, error) != Acad::eOk) {
+        std::fprintf(stderr, "zelkova: cannot read %s: %s\n", path.c_str(), error.c_str());
+        return false;
+    }
+    return true;
+}
+
+void HostSession::loadZelkovaModule() {
+    if (acrxDynamicLinker->findModule(L"zelkova").empty()) {
+        std::fprintf(stderr, "zelkova: the Zelkova module (zelkova.so) is not in the module folders; "
+                             "going on without it\n");
+        return;
+    }
+    acrxDynamicLinker->loadModule(L"zelkova", false);
+}
+
+bool HostSession::saveDrawing(const std::string& path) {
+    AcApDocument* doc = acDocManager->curDocument();
+    if (doc == nullptr) {
+        std::fprintf(stderr, "zelkova: no drawing is open to save to %s\n", path.c_str());
+        return false;
+    }
+    AcDbDatabase* db = doc->database();
+    if (db->saveAs(zk::utf8ToWide(path).c_str(), false) != Acad::eOk) {
+        std::fprintf(stderr, "zelkova: cannot write %s: %s\n", path.c_str(), db->lastFileError().c_str());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace zk::app

@@ -1,0 +1,69 @@
+// `zelkova run`: a drawing, a script fed to the command line, the transcript on standard
+// output, the drawing saved at the end.
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <string>
+#include "Commands.h"
+#include "HostSession.h"
+#include "ed/Editor.h"
+#include "ed/InputSource.h"
+#include "registry/SettingsStore.h"
+
+namespace zk::app {
+namespace {
+
+struct RunOptions {
+    std::string drawing;   // empty: a new drawing
+    std::string script;    // empty or "-": standard input
+    std::string out;       // empty: not saved
+    std::string registry;  // empty: the usual settings store
+    bool noModule = false;
+};
+
+int runScript(const RunOptions& options) {
+    std::ifstream file;
+    std::istream* in = &std::cin;
+    if (!options.script.empty() && options.script != "-") {
+        file.open(options.script, std::ios::binary);
+        if (!file) {
+            std::fprintf(stderr, "zelkova: cannot read the script %s\n", options.script.c_str());
+            return kExitUsage;
+        }
+        in = &file;
+    }
+    if (!options.registry.empty()) zk::registry::SettingsStore::setStorePath(options.registry);
+
+    HostSession session;
+    if (!session.openDrawing(options.drawing)) return kExitFileError;
+    if (!options.noModule) session.loadZelkovaModule();
+
+    zk::ed::Editor& ed = zk::ed::Editor::instance();
+    zk::ed::ScriptInputSource script(*in);
+    ed.setInputSource(&script);
+    session.commandLine().run();
+    ed.print(L"\n");
+    ed.transcript().flush();
+    ed.setInputSource(nullptr);
+
+    int status = session.commandLine().endedInCommand() ? kExitInputEnded : kExitOk;
+    if (!options.out.empty() && !session.saveDrawing(options.out)) status = kExitFileError;
+    return status;
+}
+
+}  // namespace
+
+void addRunCommand(CLI::App& app, int& status) {
+    auto options = std::make_shared<RunOptions>();
+    CLI::App* run = app.add_subcommand("run", "Run a script of commands on a drawing");
+    run->add_option("DRAWING", options->drawing, "The DXF drawing to open (a new drawing when left out)");
+    run->add_option("-s,--script", options->script,
+                    "The script to run (standard input when left out or '-')");
+    run->add_option("-o,--out", options->out, "Where to save the drawing at the end");
+    run->add_flag("--no-module", options->noModule, "Do not load the Zelkova module");
+    run->add_option("--registry", options->registry, "The settings file that stands in for the registry");
+    run->callback([options, &status] { status = runScript(*options); });
+}
+
+}  // namespace zk::app

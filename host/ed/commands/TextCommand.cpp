@@ -1,0 +1,66 @@
+// TEXT: lines of text from a start point, with height and rotation, until an empty line.
+#include <cmath>
+#include <string>
+#include "db/AcDbDatabase.h"
+#include "db/AcDbSymbolTables.h"
+#include "db/entities/AcDbText.h"
+#include "db/entities/Ocs.h"
+#include "ed/AcedPrompts.h"
+#include "ed/AcedUcs.h"
+#include "ed/AcutPrintf.h"
+#include "ed/commands/CommandSupport.h"
+#include "ed/commands/HostCommands.h"
+#include "ge/AcGeAds.h"
+
+namespace zk::cmd {
+namespace {
+
+std::wstring styleName(AcDbObjectId id) {
+    AcDbTextStyleTableRecord* rec = nullptr;
+    std::wstring name;
+    if (acdbOpenObject(rec, id, AcDb::kForRead) == Acad::eOk) {
+        name = rec->name();
+        rec->close();
+    }
+    return name;
+}
+
+}  // namespace
+
+void cmdText() {
+    AcDbDatabase* db = currentDatabase();
+    if (db == nullptr) return;
+    double height = db->textsize();
+    acutPrintf(L"\n当前文字样式: \"%s\"  文字高度: %g", styleName(db->textstyle()).c_str(), height);
+    ads_point start;
+    if (acedGetPoint(nullptr, L"\n指定文字的起点: ", start) != RTNORM) return;
+    wchar_t prompt[96];
+    swprintf(prompt, 96, L"\n指定高度 <%g>: ", height);
+    acedInitGet(RSG_NOZERO | RSG_NONEG);
+    int rc = acedGetDist(start, prompt, &height);
+    if (rc != RTNORM && rc != RTNONE) return;
+    double rotation = 0.0;
+    rc = acedGetAngle(start, L"\n指定文字的旋转角度 <0>: ", &rotation);
+    if (rc == RTNONE) rotation = 0.0;
+    else if (rc != RTNORM) return;
+    db->setTextsize(height);
+
+    AcGeVector3d normal = ucsNormal();
+    ads_point zero = {0, 0, 0}, along = {std::cos(rotation), std::sin(rotation), 0};
+    double angle = zk::db::ocsAngle(normal, worldVector(zero, along));
+    // Each further line starts below the one before, as typed lines do on the platform.
+    AcGePoint3d at = asPnt3d(start);
+    AcGeVector3d down(std::sin(rotation) * height * 5.0 / 3.0, -std::cos(rotation) * height * 5.0 / 3.0, 0.0);
+    for (;;) {
+        ACHAR text[2048] = {};
+        if (acedGetString(1, L"\n输入文字: ", text, 2048) != RTNORM || text[0] == 0) return;
+        ads_point p;
+        toAds(at, p);
+        auto* t = new AcDbText(worldPoint(p), text, db->textstyle(), height, angle);
+        t->setNormal(normal);
+        appendEntity(t);
+        at += down;
+    }
+}
+
+}  // namespace zk::cmd

@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+#include "ap/AcApDocManager.h"
+#include "db/AcDbBlockTable.h"
+#include "db/AcDbDatabase.h"
+#include "db/AcDbHostApplicationServices.h"
+#include "db/HostClasses.h"
+#include "ed/AcEdCommandStack.h"
+#include "ed/AcutPrintf.h"
+#include "ed/Editor.h"
+#include "ed/InputSource.h"
+#include "ed/TranscriptSink.h"
+#include "ed/commands/CommandLine.h"
+
+namespace {
+
+std::vector<std::wstring> g_events;
+
+// Test commands: one leaves the model space open, one defers work to application context.
+void leaveOpen() {
+    AcDbBlockTableRecord* space = nullptr;
+    acdbOpenObject(space, acdbHostApplicationServices()->workingDatabase()->modelSpaceId(), AcDb::kForRead);
+}
+void deferWork() {
+    acDocManager->executeInApplicationContext([](void*) { g_events.push_back(L"deferred"); }, nullptr);
+    g_events.push_back(L"command done");
+}
+
+class CommandLineTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        zk::db::registerHostClasses();
+        AcApDocument* doc = nullptr;
+        acDocManager->newDocument(doc);
+        ed.setTranscript(&transcript);
+        acedRegCmds()->addCommand(L"TEST_GROUP", L"LEAVEOPEN", L"LEAVEOPEN", ACRX_CMD_MODAL, leaveOpen);
+        acedRegCmds()->addCommand(L"TEST_GROUP", L"DEFER", L"DEFER", ACRX_CMD_MODAL, deferWork);
+        g_events.clear();
+    }
+    void TearDown() override {
+        acedRegCmds()->removeGroup(L"TEST_GROUP");
+        acDocManager->closeAll();
+        ed.reset();
+    }
+    // Runs the script's lines at the command prompt; the transcript is kept.
+    void run(const std::string& script) {
+        zk::ed::ScriptInputSource source(script);
+        ed.resetInputEnded();
+        ed.setInputSource(&source);
+        line.run();
+        ed.setInputSource(nullptr);
+    }
+    size_t lines() const {
+        AcDbBlockTableRecord* space = nullptr;
+        acdbOpenObject(space, acdbHostApplicationServices()->workingDatabase()->modelSpaceId(), AcDb::kForRead);
+        size_t n = 0;
+        for (AcDbObjectId id : space->entityIds()) n += id.isErased() ? 0 : 1;
+        space->close();
+        return n;
+    }
+    bool said(const std::wstring& text) const { return transcript.text().find(text) != std::wstring::npos; }
+
+    zk::ed::Editor& ed = zk::ed::Editor::instance();
+    zk::ed::StringTranscript transcript;
+    zk::cmd::CommandLine line;
+};
+
+TEST_F(CommandLineTest, NamesMatchWithoutRegardToCaseAndPrefixes) {
+    run("line\n0,0\n10,0\n\n_.LiNe\n0,0\n0,10\n\n");
+    EXPECT_EQ(lines(), 2u);
+    EXPECT_TRUE(said(L"命令: line"));
+    EXPECT_FALSE(line.endedInCommand());
+}
+
+TEST_F(CommandLineTest, UnknownNameIsReportedAndTheLineGoesOn) {
+    run("NOSUCH\nLINE 0,0 5,5\n\n");
+    EXPECT_TRUE(said(L"未知命令 \"NOSUCH\""));
+    EXPECT_EQ(lines(), 1u);
+}
+
+TEST_F(CommandLineTest, EachCommandIsOneUndoStep) {
+    run("LINE\n0,0\n10,0\n20,0\n\nLINE\n0,5\n10,5\n\nU\n");
+    EXPECT_EQ(lines(), 2u);  // the second LINE undone, both segments of the first kept
+    run("U\nU\n");
+    EXPECT_EQ(lines(), 0u);
+    EXPECT_TRUE(said(L"已全部放弃"));
+}
+
+TEST_F(CommandLineTest, EnterAtThePromptRepeatsTheLastCommand) {
+    run("LINE\n0,0\n1,0\n\n\n0,2\n1,2\n\n");
+    EXPECT_EQ(lines(), 2u);
+}
+
+TEST_F(CommandLineTest, ObjectLeftOpenIsReportedAndClosed) {
+    testing::internal::CaptureStderr();
+    run("LEAVEOPEN\n");
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(err.starts_with("zelkova: object ") && err.ends_with(" left open by LEAVEOPEN\n")) << err;
+    EXPECT_EQ(line.objectsLeftOpen(), 1);
+    EXPECT_TRUE(acdbHostApplicationServices()->workingDatabase()->openObjects().empty());
+}
+
+TEST_F(CommandLineTest, ApplicationContextWorkRunsAfterTheCommand) {
+    run("DEFER\n");
+    EXPECT_EQ(g_events, (std::vector<std::wstring>{L"command done", L"deferred"}));
+}
+
+TEST_F(CommandLineTest, InputEndingInsideACommandCancelsIt) {
+    run("LINE\n0,0\n");
+    EXPECT_TRUE(line.endedInCommand());
+    EXPECT_EQ(lines(), 0u);
+}
+
+TEST_F(CommandLineTest, QuitEndsTheLine) {
+    run("QUIT\nLINE\n0,0\n1,1\n\n");
+    EXPECT_TRUE(line.quitRequested());
+    EXPECT_EQ(lines(), 0u);
+}
+
+}  // namespace

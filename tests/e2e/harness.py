@@ -1,0 +1,163 @@
+"""Runs `zelkova run` on a script and a starting drawing, and checks the transcript, the exit
+status and the drawing it wrote (read back and audited with ezdxf)."""
+import dataclasses
+import os
+import subprocess
+import sys
+import tempfile
+import traceback
+from typing import Callable, List, Optional
+
+import ezdxf
+
+
+@dataclasses.dataclass
+class Case:
+    name: str
+    script: str
+    start: Optional[Callable] = None        # fills a new ezdxf drawing: the DRAWING argument
+    check: Optional[Callable] = None        # check(drawing, run) on the --out drawing
+    says: List[str] = dataclasses.field(default_factory=list)       # in the transcript
+    never_says: List[str] = dataclasses.field(default_factory=list)
+    status: int = 0
+    stderr_has: List[str] = dataclasses.field(default_factory=list)
+    args: Optional[Callable] = None         # args(tmp) -> the whole argument list after "run"
+    module: bool = False                    # load modules (the test modules' folder)
+    out: bool = True                        # save to --out and read it back
+
+
+@dataclasses.dataclass
+class Run:
+    status: int
+    stdout: str
+    stderr: str
+    tmp: str
+
+
+def run_case(zelkova, modules, case):
+    with tempfile.TemporaryDirectory(prefix="zk-e2e-") as tmp:
+        script = os.path.join(tmp, "script.txt")
+        with open(script, "w", encoding="utf-8") as f:
+            f.write(case.script.format(tmp=tmp, modules=modules))
+        out = os.path.join(tmp, "out.dxf")
+        if case.args:
+            args = case.args(tmp)
+        else:
+            args = []
+            if case.start:
+                doc = ezdxf.new("R2010")
+                case.start(doc)
+                doc.saveas(os.path.join(tmp, "in.dxf"))
+                args.append(os.path.join(tmp, "in.dxf"))
+            args += ["-s", script]
+            if case.out:
+                args += ["-o", out]
+            if not case.module:
+                args.append("--no-module")
+        env = dict(os.environ, ZELKOVA_MODULE_PATH=modules,
+                   ZELKOVA_REGISTRY=os.path.join(tmp, "registry.ini"))
+        p = subprocess.run([zelkova, "run"] + args, capture_output=True, env=env, timeout=120)
+        run = Run(p.returncode, p.stdout.decode("utf-8", "replace"), p.stderr.decode("utf-8", "replace"), tmp)
+        problems = []
+        if run.status != case.status:
+            problems.append(f"exit status {run.status}, expected {case.status}")
+        for text in case.says:
+            if text.format(tmp=tmp) not in run.stdout:
+                problems.append(f"transcript lacks {text!r}")
+        for text in case.never_says:
+            if text in run.stdout:
+                problems.append(f"transcript has {text!r}")
+        for text in case.stderr_has:
+            if text not in run.stderr:
+                problems.append(f"standard error lacks {text!r}")
+        if "left open by" in run.stderr:
+            problems.append("a command left an object open")
+        if case.check and not problems:
+            drawing = None
+            if case.out and case.status in (0, 3):
+                drawing = ezdxf.readfile(out)
+                auditor = drawing.audit()
+                if auditor.has_errors:
+                    problems.append(f"ezdxf audit: {[str(e.message) for e in auditor.errors]}")
+            try:
+                case.check(drawing, run)
+            except AssertionError as e:
+                problems.append(f"check failed: {e or traceback.format_exc(limit=2)}")
+        if problems:
+            return [f"{case.name}: {p}" for p in problems] + [f"  --- transcript ---\n{run.stdout}\n  --- stderr ---\n{run.stderr}"]
+        return []
+
+
+def main(cases):
+    zelkova, modules = sys.argv[1], sys.argv[2]
+    failures = []
+    for case in cases:
+        found = run_case(zelkova, modules, case)
+        print(("FAIL " if found else "ok   ") + case.name)
+        failures += found
+    for f in failures:
+        print(f)
+    sys.exit(1 if failures else 0)
+
+
+# ---- what the checks look at ----
+
+def near(a, b, tol=1e-6):
+    return all(abs(x - y) <= tol for x, y in zip(a, b))
+
+
+def xy(v):
+    """A point as rounded (x, y); -0.0 reads as 0."""
+    return (round(v[0], 6) + 0.0, round(v[1], 6) + 0.0)
+
+
+def entities(doc, kind=None):
+    return [e for e in doc.modelspace() if kind is None or e.dxftype() == kind]
+
+
+def lines(doc):
+    """The model space's lines as rounded ((x1, y1), (x2, y2)) pairs, sorted."""
+    return sorted((xy(e.dxf.start), xy(e.dxf.end)) for e in entities(doc, "LINE"))
+
+
+def circles(doc):
+    return sorted((xy(e.dxf.center), round(e.dxf.radius, 6))
+                  for e in entities(doc, "CIRCLE"))
+
+
+def expect(value, wanted):
+    assert value == wanted, f"got {value!r}, expected {wanted!r}"
+
+
+def expect_lines(*wanted):
+    def check(doc, run):
+        expect(lines(doc), sorted(wanted))
+    return check
+
+
+def expect_circles(*wanted):
+    def check(doc, run):
+        expect(circles(doc), sorted(wanted))
+    return check
+
+
+# ---- starting drawings ----
+
+def with_lines(*segments, layer="0"):
+    def start(doc):
+        for a, b in segments:
+            doc.modelspace().add_line(a, b, dxfattribs={"layer": layer})
+    return start
+
+
+def combine(*starts):
+    def start(doc):
+        for s in starts:
+            s(doc)
+    return start
+
+
+def locked_layer(name):
+    def start(doc):
+        doc.layers.add(name).lock()
+    return start
