@@ -210,6 +210,8 @@ AcGePoint3d AcDb2dPolyline::vertexPosition(const AcDb2dVertex& vertex) const {
     return zk::db::ocsToWcs(m_normal, AcGePoint3d(p.x, p.y, m_elevation));
 }
 
+Acad::ErrorStatus AcDb2dPolyline::subErase(bool erasing) { return m_subs.eraseWith(this, erasing); }
+
 Acad::ErrorStatus AcDb2dPolyline::subClose() {
     m_subs.joinDatabase(this, true);
     return AcDbCurve::subClose();
@@ -603,44 +605,32 @@ Acad::ErrorStatus AcDb2dPolyline::subMoveGripPointsAt(const AcDbIntArray& indice
 }
 
 Acad::ErrorStatus AcDb2dPolyline::subTransformBy(const AcGeMatrix3d& xform) {
-    const AcGeVector3d n = zk::db::unitNormal(m_normal);
-    const AcGeMatrix3d toWorld = AcGeMatrix3d::planeToWorld(n);
-    const AcGeVector3d ex = xform * (toWorld * AcGeVector3d::kXAxis);
-    const AcGeVector3d ey = xform * (toWorld * AcGeVector3d::kYAxis);
-    const AcGeVector3d plane = ex.crossProduct(ey);
-    if (plane.isZeroLength()) return Acad::eInvalidInput;
-    const AcGeVector3d nz = xform * n;
-    // A reflection keeps the normal's side and turns the arcs the other way.
-    const bool mirrored = plane.dotProduct(nz) < 0.0;
-    const AcGeVector3d n2 = mirrored ? -plane.normal() : plane.normal();
-    const double sx = ex.length(), sy = ey.length();
-    const bool similar = std::abs(sx - sy) <= 1e-9 * std::max(sx, sy) && std::abs(ex.dotProduct(ey)) <= 1e-9 * sx * sy;
+    const auto map = zk::db::planeMap(xform, m_normal);
+    if (!map) return Acad::eInvalidInput;
     const auto v = vertexData();
-    if (!similar) {
+    if (!map->similar) {
         for (const auto& d : v)
             if (d.bulge != 0.0 || d.startWidth != 0.0 || d.endWidth != 0.0) return Acad::eCannotScaleNonUniformly;
     }
     assertWriteEnabled();
-    const AcGeMatrix3d toPlane = AcGeMatrix3d::worldToPlane(n2);
-    const AcGeMatrix3d full = toPlane * xform * toWorld;
-    const double widthScale = sx;
+    const AcGeMatrix3d& full = map->ocsToNewOcs;
     m_subs.modifyEach([&](AcDbEntity* e) {
         auto* vx = AcDb2dVertex::cast(e);
         if (vx == nullptr) return;
         const AcGePoint3d p = vx->position();
         const AcGePoint3d q = full * AcGePoint3d(p.x, p.y, m_elevation);
         vx->setPosition(AcGePoint3d(q.x, q.y, p.z));
-        if (mirrored) vx->setBulge(-vx->bulge());
-        vx->setStartWidth(vx->startWidth() * widthScale);
-        vx->setEndWidth(vx->endWidth() * widthScale);
+        if (map->mirrored) vx->setBulge(-vx->bulge());
+        vx->setStartWidth(vx->startWidth() * map->scale);
+        vx->setEndWidth(vx->endWidth() * map->scale);
         const AcGeVector3d t = full * AcGeVector3d(std::cos(vx->tangent()), std::sin(vx->tangent()), 0.0);
         vx->setTangent(std::atan2(t.y, t.x));
     });
     m_elevation = (full * AcGePoint3d(0.0, 0.0, m_elevation)).z;
-    m_thickness *= nz.dotProduct(n2);
-    m_defStartWidth *= widthScale;
-    m_defEndWidth *= widthScale;
-    m_normal = n2;
+    m_thickness *= map->normalScale;
+    m_defStartWidth *= map->scale;
+    m_defEndWidth *= map->scale;
+    m_normal = map->newNormal;
     return Acad::eOk;
 }
 

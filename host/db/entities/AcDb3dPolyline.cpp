@@ -152,6 +152,8 @@ Acad::ErrorStatus AcDb3dPolyline::openSequenceEnd(AcDbSequenceEnd*& seqEnd, AcDb
     return acdbOpenObject(seqEnd, m_subs.seqEndId(), mode);
 }
 
+Acad::ErrorStatus AcDb3dPolyline::subErase(bool erasing) { return m_subs.eraseWith(this, erasing); }
+
 Acad::ErrorStatus AcDb3dPolyline::subClose() {
     m_subs.joinDatabase(this, true);
     return AcDbCurve::subClose();

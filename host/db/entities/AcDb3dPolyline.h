@@ -89,6 +89,8 @@ protected:
                                         AcDbIntArray& geomIds) const override;
     Acad::ErrorStatus subGetGeomExtents(AcDbExtents& extents) const override;
     Acad::ErrorStatus subClose() override;
+    // The vertices and the SEQEND are erased with the polyline.
+    Acad::ErrorStatus subErase(bool erasing) override;
 
 private:
     struct VertexData {

@@ -2,6 +2,7 @@
 // arbitrary-axis rule. Entities with the normal +Z (nearly all) skip the matrix.
 #pragma once
 #include <cmath>
+#include <optional>
 #include "ge/AcGeMatrix3d.h"
 #include "ge/AcGePoint3d.h"
 #include "ge/AcGeVector3d.h"
@@ -35,5 +36,19 @@ inline double ocsAngle(const AcGeVector3d& normal, const AcGeVector3d& dir) {
 inline AcGeVector3d unitNormal(const AcGeVector3d& n) {
     return n.isZeroLength() ? AcGeVector3d::kZAxis : n.normal();
 }
+
+// How a transformation maps a figure drawn in the plane of a normal: object points to object
+// points of the new normal. A reflection keeps the normal on its side and reverses the
+// turning sense in the plane (bulges change sign).
+struct PlaneMap {
+    AcGeMatrix3d ocsToNewOcs;
+    AcGeVector3d newNormal;
+    bool mirrored;
+    bool similar;       // lengths in the plane scale alike in every direction
+    double scale;       // of lengths along the old x axis
+    double normalScale; // of lengths along the normal (thickness)
+};
+// Nothing when the plane collapses.
+std::optional<PlaneMap> planeMap(const AcGeMatrix3d& xform, const AcGeVector3d& normal);
 
 }  // namespace zk::db

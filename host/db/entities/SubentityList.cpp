@@ -3,6 +3,7 @@
 #include "db/AcDbDatabase.h"
 #include "db/AcDbDwgFiler.h"
 #include "db/DbStub.h"
+#include "db/OwnedObjects.h"
 #include "db/entities/AcDbSequenceEnd.h"
 #include "rx/AcRxClass.h"
 #include "rx/AcRxDictionary.h"
@@ -119,8 +120,14 @@ void SubentityList::replace(AcDbEntity* owner, const std::vector<Item>& items) {
     m_ids = std::move(next);
 }
 
+Acad::ErrorStatus SubentityList::eraseWith(const AcDbEntity* owner, bool erasing) const {
+    std::vector<AcDbObjectId> owned = m_ids;
+    owned.push_back(m_seqEnd);
+    return eraseOwnedObjects(owned, owner->objectId(), erasing);
+}
+
 Acad::ErrorStatus SubentityList::dwgOut(AcDbDwgFiler* f) const {
-    const bool copies = f->filerType() != AcDb::kUndoFiler;
+    const bool copies = f->filerType() == AcDb::kCopyFiler;
     f->writeBool(copies);
     if (!copies) {
         f->writeUInt32(static_cast<Adesk::UInt32>(m_ids.size()));

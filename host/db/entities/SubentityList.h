@@ -70,10 +70,13 @@ public:
         return first;
     }
 
-    // Undo snapshots keep the ids (the sub-entities keep their own snapshots); every other
-    // copy carries copies of the sub-entities themselves, so a copy is complete on its own.
+    // A copy (clone, copyFrom) carries copies of the sub-entities themselves, so that it is
+    // complete on its own; undo snapshots, deep clones and write-blocks keep the ids (the
+    // sub-entities have their own snapshots, and are cloned as owned objects).
     Acad::ErrorStatus dwgOut(AcDbDwgFiler* filer) const;
     Acad::ErrorStatus dwgIn(AcDbDwgFiler* filer);
+    // Erases (or unerases) the sub-entities and the SEQEND with their owner.
+    Acad::ErrorStatus eraseWith(const AcDbEntity* owner, bool erasing) const;
 
 private:
     static void adopt(AcDbEntity* owner, AcDbEntity* sub);

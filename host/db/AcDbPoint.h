@@ -1,0 +1,3 @@
+// Forwarding header: the Point entity lives in db/entities.
+#pragma once
+#include "db/entities/AcDbPoint.h"

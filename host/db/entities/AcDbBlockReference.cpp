@@ -1,0 +1,354 @@
+#include "db/entities/AcDbBlockReference.h"
+#include <cmath>
+#include <cwchar>
+#include "db/AcDbBlockTable.h"
+#include "db/AcDbDatabase.h"
+#include "db/AcDbDwgFiler.h"
+#include "db/AcDbDxfFiler.h"
+#include "db/DbStub.h"
+#include "db/SymbolLookup.h"
+#include "db/entities/DxfUnits.h"
+#include "db/entities/Ocs.h"
+#include "db/entities/TransformedWorldDraw.h"
+#include "db/proxies/AcDbProxyEntity.h"
+#include "gi/AcGiWorldDraw.h"
+
+ACRX_DEFINE_HOST_CLASS(AcDbBlockReference, AcDbEntity, L"INSERT", ACRX_HOST_CTOR(AcDbBlockReference))
+
+namespace {
+
+// References nested deeper than this (a block that holds itself) are not drawn.
+constexpr int kMaxNesting = 32;
+int g_drawDepth = 0;
+
+const AcDbBlockTableRecord* blockOf(AcDbObjectId id) {
+    const zk::db::Stub* s = id.stub();
+    return s ? AcDbBlockTableRecord::cast(s->obj) : nullptr;
+}
+
+const AcDbEntity* liveEntity(AcDbObjectId id) {
+    const zk::db::Stub* s = id.stub();
+    return s && !s->erased ? AcDbEntity::cast(s->obj) : nullptr;
+}
+
+// Attribute definitions show in the definition, not in its references.
+bool isAttributeDefinition(const AcDbEntity* ent) {
+    if (std::wcscmp(ent->isA()->dxfName(), L"ATTDEF") == 0) return true;
+    const auto* proxy = AcDbProxyEntity::cast(ent);
+    return proxy != nullptr && proxy->originalDxfName() == "ATTDEF";
+}
+
+}  // namespace
+
+AcDbBlockReference::AcDbBlockReference() = default;
+
+AcDbBlockReference::AcDbBlockReference(const AcGePoint3d& position, AcDbObjectId blockTableRecord)
+    : m_block(blockTableRecord), m_position(position) {}
+
+AcDbBlockReference::~AcDbBlockReference() = default;
+
+// ---- properties ----
+
+AcDbObjectId AcDbBlockReference::blockTableRecord() const { return m_block; }
+Acad::ErrorStatus AcDbBlockReference::setBlockTableRecord(AcDbObjectId record) {
+    assertWriteEnabled();
+    m_block = record;
+    return Acad::eOk;
+}
+AcGePoint3d AcDbBlockReference::position() const { return zk::db::ocsToWcs(m_normal, m_position); }
+Acad::ErrorStatus AcDbBlockReference::setPosition(const AcGePoint3d& pos) {
+    assertWriteEnabled();
+    m_position = zk::db::wcsToOcs(m_normal, pos);
+    return Acad::eOk;
+}
+AcGeScale3d AcDbBlockReference::scaleFactors() const { return m_scale; }
+Acad::ErrorStatus AcDbBlockReference::setScaleFactors(const AcGeScale3d& scale) {
+    if (scale.sx == 0.0 || scale.sy == 0.0 || scale.sz == 0.0) return Acad::eInvalidInput;
+    assertWriteEnabled();
+    m_scale = scale;
+    return Acad::eOk;
+}
+double AcDbBlockReference::rotation() const { return m_rotation; }
+Acad::ErrorStatus AcDbBlockReference::setRotation(double angle) {
+    assertWriteEnabled();
+    m_rotation = angle;
+    return Acad::eOk;
+}
+AcGeVector3d AcDbBlockReference::normal() const { return m_normal; }
+Acad::ErrorStatus AcDbBlockReference::setNormal(const AcGeVector3d& normal) {
+    if (normal.isZeroLength()) return Acad::eInvalidInput;
+    assertWriteEnabled();
+    const AcGePoint3d p = position();
+    m_normal = normal.normal();
+    m_position = zk::db::wcsToOcs(m_normal, p);
+    return Acad::eOk;
+}
+Adesk::UInt16 AcDbBlockReference::columnCount() const { return m_columns; }
+Adesk::UInt16 AcDbBlockReference::rowCount() const { return m_rows; }
+double AcDbBlockReference::columnSpacing() const { return m_columnSpacing; }
+double AcDbBlockReference::rowSpacing() const { return m_rowSpacing; }
+Acad::ErrorStatus AcDbBlockReference::setColumnCount(Adesk::UInt16 count) {
+    if (count == 0) return Acad::eInvalidInput;
+    assertWriteEnabled();
+    m_columns = count;
+    return Acad::eOk;
+}
+Acad::ErrorStatus AcDbBlockReference::setRowCount(Adesk::UInt16 count) {
+    if (count == 0) return Acad::eInvalidInput;
+    assertWriteEnabled();
+    m_rows = count;
+    return Acad::eOk;
+}
+Acad::ErrorStatus AcDbBlockReference::setColumnSpacing(double spacing) {
+    assertWriteEnabled();
+    m_columnSpacing = spacing;
+    return Acad::eOk;
+}
+Acad::ErrorStatus AcDbBlockReference::setRowSpacing(double spacing) {
+    assertWriteEnabled();
+    m_rowSpacing = spacing;
+    return Acad::eOk;
+}
+
+// ---- the block transformation ----
+
+AcGeMatrix3d AcDbBlockReference::blockTransform() const {
+    const AcGePoint3d origin = [&] {
+        const auto* block = blockOf(m_block);
+        return block ? block->origin() : AcGePoint3d::kOrigin;
+    }();
+    AcGeMatrix3d scale;
+    scale(0, 0) = m_scale.sx;
+    scale(1, 1) = m_scale.sy;
+    scale(2, 2) = m_scale.sz;
+    return AcGeMatrix3d::planeToWorld(zk::db::unitNormal(m_normal)) *
+           AcGeMatrix3d::translation(m_position.asVector()) *
+           AcGeMatrix3d::rotation(m_rotation, AcGeVector3d::kZAxis) * scale *
+           AcGeMatrix3d::translation(-origin.asVector());
+}
+
+Acad::ErrorStatus AcDbBlockReference::setBlockTransform(const AcGeMatrix3d& m) {
+    const AcGeVector3d x = m * AcGeVector3d::kXAxis, y = m * AcGeVector3d::kYAxis, z = m * AcGeVector3d::kZAxis;
+    const AcGeVector3d plane = x.crossProduct(y);
+    if (plane.isZeroLength() || z.isZeroLength()) return Acad::eInvalidInput;
+    // A reflection keeps the normal on the side of the z axis and shows as a negative x scale.
+    const bool mirrored = plane.dotProduct(z) < 0.0;
+    const AcGeVector3d n = mirrored ? -plane.normal() : plane.normal();
+    const double sx = x.length();
+    const AcGeVector3d dir = mirrored ? -x / sx : x / sx;
+    const AcGeVector3d yAxis = n.crossProduct(dir);
+    const double tol = 1e-9;
+    if (std::abs(y.dotProduct(dir)) > tol * y.length() || z.crossProduct(n).length() > tol * z.length())
+        return Acad::eCannotScaleNonUniformly;
+    assertWriteEnabled();
+    const AcGePoint3d origin = [&] {
+        const auto* block = blockOf(m_block);
+        return block ? block->origin() : AcGePoint3d::kOrigin;
+    }();
+    m_normal = n;
+    m_scale = AcGeScale3d(mirrored ? -sx : sx, y.dotProduct(yAxis), z.dotProduct(n));
+    m_rotation = zk::db::ocsAngle(n, dir);
+    m_position = zk::db::wcsToOcs(n, m * origin);
+    return Acad::eOk;
+}
+
+// ---- attributes ----
+
+Acad::ErrorStatus AcDbBlockReference::appendAttribute(AcDbEntity* attribute) {
+    AcDbObjectId id;
+    return appendAttribute(id, attribute);
+}
+
+Acad::ErrorStatus AcDbBlockReference::appendAttribute(AcDbObjectId& attributeId, AcDbEntity* attribute) {
+    assertWriteEnabled();
+    Acad::ErrorStatus es = m_subs.append(this, attribute, &attributeId);
+    if (es == Acad::eOk) m_attributesFollow = true;
+    return es;
+}
+
+AcDbObjectIterator* AcDbBlockReference::attributeIterator() const { return new AcDbObjectIterator(m_subs.items()); }
+
+bool AcDbBlockReference::expectsSubentities() const { return m_attributesFollow || !m_subs.empty(); }
+
+Acad::ErrorStatus AcDbBlockReference::subClose() {
+    m_subs.joinDatabase(this, expectsSubentities());
+    return AcDbEntity::subClose();
+}
+
+Acad::ErrorStatus AcDbBlockReference::subErase(bool erasing) { return m_subs.eraseWith(this, erasing); }
+
+// ---- drawing and editing ----
+
+Adesk::Boolean AcDbBlockReference::subWorldDraw(AcGiWorldDraw* mode) {
+    AcGiSubEntityTraits& traits = mode->subEntityTraits();
+    zk::db::TransformedWorldDraw::ByBlock byBlock;
+    byBlock.color = traits.color();
+    byBlock.layer = traits.layerId().isNull() ? layerId() : traits.layerId();
+    byBlock.lineWeight = traits.lineWeight();
+    const auto* block = blockOf(m_block);
+    if (block != nullptr && g_drawDepth < kMaxNesting) {
+        ++g_drawDepth;
+        const AcGeMatrix3d xform = blockTransform();
+        const AcGeVector3d colStep = zk::db::ocsDirection(m_normal, m_rotation) * m_columnSpacing;
+        const AcGeVector3d rowStep = zk::db::ocsDirection(m_normal, m_rotation + M_PI / 2) * m_rowSpacing;
+        for (Adesk::UInt16 r = 0; r < m_rows; ++r) {
+            for (Adesk::UInt16 c = 0; c < m_columns; ++c) {
+                const AcGeMatrix3d cell = AcGeMatrix3d::translation(colStep * c + rowStep * r) * xform;
+                zk::db::TransformedWorldDraw draw(mode, cell, byBlock);
+                for (const AcDbObjectId& id : block->entityIds()) {
+                    const AcDbEntity* ent = liveEntity(id);
+                    if (ent == nullptr || ent->visibility() == AcDb::kInvisible || isAttributeDefinition(ent)) continue;
+                    draw.beginEntity(ent);
+                    const_cast<AcDbEntity*>(ent)->worldDraw(&draw);
+                }
+            }
+        }
+        --g_drawDepth;
+    }
+    // Attributes are in world coordinates already.
+    zk::db::TransformedWorldDraw asIs(mode, AcGeMatrix3d::kIdentity, byBlock);
+    for (size_t i = 0; i < m_subs.size(); ++i) {
+        const AcDbEntity* attr = m_subs.at(i);
+        if (attr == nullptr || attr->isErased() || attr->visibility() == AcDb::kInvisible) continue;
+        asIs.beginEntity(attr);
+        const_cast<AcDbEntity*>(attr)->worldDraw(&asIs);
+    }
+    traits.setColor(byBlock.color);
+    traits.setLayer(byBlock.layer);
+    traits.setLineWeight(byBlock.lineWeight);
+    return Adesk::kTrue;
+}
+
+Acad::ErrorStatus AcDbBlockReference::subTransformBy(const AcGeMatrix3d& xform) {
+    Acad::ErrorStatus es = setBlockTransform(xform * blockTransform());
+    if (es != Acad::eOk) return es;
+    if (isArray()) {
+        const double s = (xform * AcGeVector3d::kXAxis).length();
+        m_columnSpacing *= s;
+        m_rowSpacing *= s;
+    }
+    m_subs.modifyEach([&](AcDbEntity* attr) { attr->transformBy(xform); });
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbBlockReference::subExplode(AcDbVoidPtrArray& entitySet) const {
+    if (isArray()) return Acad::eNotApplicable;
+    const auto* block = blockOf(m_block);
+    if (block == nullptr) return Acad::eInvalidInput;
+    const AcGeMatrix3d xform = blockTransform();
+    AcDbVoidPtrArray made;
+    for (const AcDbObjectId& id : block->entityIds()) {
+        const AcDbEntity* ent = liveEntity(id);
+        if (ent == nullptr || isAttributeDefinition(ent)) continue;
+        AcDbEntity* copy = AcDbEntity::cast(ent->clone());
+        Acad::ErrorStatus es = copy ? copy->transformBy(xform) : Acad::eNotApplicable;
+        if (es != Acad::eOk) {
+            // All or nothing: a part that cannot be placed fails the whole explosion.
+            delete copy;
+            for (int i = 0; i < made.length(); ++i) delete static_cast<AcDbEntity*>(made[i]);
+            return es;
+        }
+        made.append(copy);
+    }
+    entitySet.append(made);
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbBlockReference::subGetGripPoints(AcGePoint3dArray& gripPoints, AcDbIntArray&,
+                                                       AcDbIntArray&) const {
+    gripPoints.append(position());
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbBlockReference::subMoveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) {
+    if (indices.isEmpty()) return Acad::eOk;
+    return transformBy(AcGeMatrix3d::translation(offset));
+}
+
+Acad::ErrorStatus AcDbBlockReference::subGetOsnapPoints(AcDb::OsnapMode osnapMode, Adesk::GsMarker,
+                                                        const AcGePoint3d&, const AcGePoint3d&, const AcGeMatrix3d&,
+                                                        AcGePoint3dArray& snapPoints, AcDbIntArray&) const {
+    if (osnapMode == AcDb::kOsModeIns) snapPoints.append(position());
+    return Acad::eOk;
+}
+
+// ---- filing ----
+
+Acad::ErrorStatus AcDbBlockReference::dwgOutFields(AcDbDwgFiler* f) const {
+    AcDbEntity::dwgOutFields(f);
+    f->writeHardPointerId(m_block);
+    f->writePoint3d(m_position);
+    f->writeVector3d(m_normal);
+    f->writeDouble(m_scale.sx);
+    f->writeDouble(m_scale.sy);
+    f->writeDouble(m_scale.sz);
+    f->writeDouble(m_rotation);
+    f->writeDouble(m_columnSpacing);
+    f->writeDouble(m_rowSpacing);
+    f->writeUInt16(m_columns);
+    f->writeUInt16(m_rows);
+    f->writeBool(m_attributesFollow);
+    return m_subs.dwgOut(f);
+}
+
+Acad::ErrorStatus AcDbBlockReference::dwgInFields(AcDbDwgFiler* f) {
+    AcDbEntity::dwgInFields(f);
+    f->readHardPointerId(&m_block);
+    f->readPoint3d(&m_position);
+    f->readVector3d(&m_normal);
+    f->readDouble(&m_scale.sx);
+    f->readDouble(&m_scale.sy);
+    f->readDouble(&m_scale.sz);
+    f->readDouble(&m_rotation);
+    f->readDouble(&m_columnSpacing);
+    f->readDouble(&m_rowSpacing);
+    f->readUInt16(&m_columns);
+    f->readUInt16(&m_rows);
+    f->readBool(&m_attributesFollow);
+    m_subs.dwgIn(f);
+    if (database() && m_subs.hasPending()) m_subs.joinDatabase(this, true);
+    return f->filerStatus();
+}
+
+bool AcDbBlockReference::isOwnSubclassMarker(std::string_view marker) const {
+    return marker == "AcDbBlockReference" || marker == "AcDbMInsertBlock" || AcDbEntity::isOwnSubclassMarker(marker);
+}
+
+bool AcDbBlockReference::dxfInGroup(AcDbDxfFiler* filer, const zk::db::DxfItem& item) {
+    switch (item.code) {
+        case 66: m_attributesFollow = filer->toInt(item) != 0; return true;
+        case 2:
+            m_block = zk::db::recordByName(filer->database(), AcDbDatabase::kBlock, filer->toString(item), true);
+            return true;
+        case 10: m_position = filer->toPoint(item); return true;
+        case 41: m_scale.sx = filer->toDouble(item); return true;
+        case 42: m_scale.sy = filer->toDouble(item); return true;
+        case 43: m_scale.sz = filer->toDouble(item); return true;
+        case 50: m_rotation = zk::db::degreesToRadians(filer->toDouble(item)); return true;
+        case 70: m_columns = static_cast<Adesk::UInt16>(std::max<Adesk::Int64>(1, filer->toInt(item))); return true;
+        case 71: m_rows = static_cast<Adesk::UInt16>(std::max<Adesk::Int64>(1, filer->toInt(item))); return true;
+        case 44: m_columnSpacing = filer->toDouble(item); return true;
+        case 45: m_rowSpacing = filer->toDouble(item); return true;
+        case 210: m_normal = zk::db::unitNormal(filer->toPoint(item).asVector()); return true;
+        default: return AcDbEntity::dxfInGroup(filer, item);
+    }
+}
+
+Acad::ErrorStatus AcDbBlockReference::dxfOutFields(AcDbDxfFiler* filer) const {
+    AcDbEntity::dxfOutFields(filer);
+    filer->writeSubclass(isArray() ? "AcDbMInsertBlock" : "AcDbBlockReference");
+    if (expectsSubentities()) filer->writeInt(66, 1);
+    filer->writeString(2, zk::db::recordName(m_block));
+    filer->writePoint3d(10, m_position);
+    if (m_scale.sx != 1.0) filer->writeDouble(41, m_scale.sx);
+    if (m_scale.sy != 1.0) filer->writeDouble(42, m_scale.sy);
+    if (m_scale.sz != 1.0) filer->writeDouble(43, m_scale.sz);
+    if (m_rotation != 0.0) filer->writeDouble(50, zk::db::radiansToDegrees(m_rotation));
+    if (m_columns != 1) filer->writeInt(70, m_columns);
+    if (m_rows != 1) filer->writeInt(71, m_rows);
+    if (m_columnSpacing != 0.0) filer->writeDouble(44, m_columnSpacing);
+    if (m_rowSpacing != 0.0) filer->writeDouble(45, m_rowSpacing);
+    if (!zk::db::isWorldZ(m_normal)) filer->writeVector3d(210, m_normal);
+    filer->writeKept(this, "AcDbBlockReference");
+    return filer->writeKept(this, "AcDbMInsertBlock");
+}

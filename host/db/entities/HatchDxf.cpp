@@ -1,0 +1,257 @@
+// DXF groups of HATCH. The boundary data, the pattern lines and the seed points come as
+// runs of groups whose meaning depends on their place, so they are read in sequence here.
+#include <cmath>
+#include <optional>
+#include "db/AcDbDxfFiler.h"
+#include "db/entities/AcDbHatch.h"
+#include "db/entities/DxfUnits.h"
+#include "db/entities/Ocs.h"
+
+using zk::db::DxfItem;
+using zk::db::HatchEdge;
+using zk::db::HatchLoop;
+using zk::db::KeptGroup;
+
+namespace {
+
+// Takes the next group when it has the code, else leaves it to be read again.
+class Sequence {
+public:
+    explicit Sequence(AcDbDxfFiler* f) : m_f(f) {}
+    bool take(int code) {
+        if (!m_f->nextItem(m_item)) return false;
+        if (m_item.code == code) return true;
+        m_f->pushBackItem();
+        return false;
+    }
+    // The code of the next group, left unread; -1 at the end of the object.
+    int peek() {
+        if (!m_f->nextItem(m_item)) return -1;
+        const int code = m_item.code;
+        m_f->pushBackItem();
+        return code;
+    }
+    double number() { return m_f->toDouble(m_item); }
+    Adesk::Int64 integer() { return m_f->toInt(m_item); }
+    AcDbObjectId id() { return m_f->toObjectId(m_item); }
+    KeptGroup kept() { return {m_item.code, std::string(m_item.text)}; }
+    double takeNumber(int code, double fallback = 0.0) { return take(code) ? number() : fallback; }
+    bool takePoint(int xCode, AcGePoint2d& p) {
+        if (!take(xCode)) return false;
+        p.x = number();
+        p.y = take(xCode + 10) ? number() : 0.0;
+        return true;
+    }
+    // Keeps the group as read when it has the code.
+    bool keep(int code, std::vector<KeptGroup>& out) {
+        if (!take(code)) return false;
+        out.push_back(kept());
+        return true;
+    }
+
+private:
+    AcDbDxfFiler* m_f;
+    DxfItem m_item;
+};
+
+// A spline edge's groups after its type code. The fit data count (97) of newer files has
+// the code of the loop's source count after it; a 97 of the last edge is taken as fit data
+// only when fit points follow or another 97 comes after it. Otherwise its value is the
+// source count and is handed back.
+std::optional<Adesk::Int64> readSplineEdge(Sequence& s, HatchEdge& e, bool lastEdge) {
+    auto& g = e.groups;
+    s.keep(94, g);
+    const bool rational = s.take(73) && (g.push_back(s.kept()), s.number() != 0.0);
+    s.keep(74, g);
+    Adesk::Int64 knots = 0, controls = 0;
+    if (s.take(95)) {
+        g.push_back(s.kept());
+        knots = s.integer();
+    }
+    if (s.take(96)) {
+        g.push_back(s.kept());
+        controls = s.integer();
+    }
+    for (Adesk::Int64 i = 0; i < knots && s.keep(40, g); ++i) {}
+    for (Adesk::Int64 i = 0; i < controls; ++i) {
+        if (!s.keep(10, g)) break;
+        s.keep(20, g);
+        if (rational || s.peek() == 42) s.keep(42, g);
+    }
+    if (!s.take(97)) return std::nullopt;
+    const KeptGroup count = s.kept();
+    const Adesk::Int64 fits = s.integer();
+    const int next = s.peek();
+    const bool fitData = fits > 0 ? next == 11 : (!lastEdge || next == 97 || next == 12 || next == 13);
+    if (!fitData) return fits;
+    g.push_back(count);
+    for (Adesk::Int64 i = 0; i < fits; ++i) {
+        if (!s.keep(11, g)) break;
+        s.keep(21, g);
+    }
+    if (s.keep(12, g)) s.keep(22, g);
+    if (s.keep(13, g)) s.keep(23, g);
+    return std::nullopt;
+}
+
+bool readLoop(Sequence& s, HatchLoop& loop) {
+    if (!s.take(92)) return false;
+    loop.type = static_cast<Adesk::Int32>(s.integer());
+    std::optional<Adesk::Int64> sources;
+    if (loop.isPolyline()) {
+        loop.hasBulges = s.takeNumber(72) != 0.0;
+        loop.closed = s.takeNumber(73, 1.0) != 0.0;
+        const auto n = static_cast<Adesk::Int64>(s.takeNumber(93));
+        for (Adesk::Int64 i = 0; i < n; ++i) {
+            AcGePoint2d p;
+            if (!s.takePoint(10, p)) break;
+            loop.vertices.push_back(p);
+            loop.bulges.push_back(s.takeNumber(42));
+        }
+    } else {
+        const auto n = static_cast<Adesk::Int64>(s.takeNumber(93));
+        for (Adesk::Int64 i = 0; i < n && s.take(72); ++i) {
+            HatchEdge e;
+            e.type = static_cast<Adesk::UInt8>(s.integer());
+            switch (e.type) {
+                case AcDbHatch::kLine:
+                    s.takePoint(10, e.a);
+                    s.takePoint(11, e.b);
+                    break;
+                case AcDbHatch::kCirArc:
+                    s.takePoint(10, e.a);
+                    e.radius = s.takeNumber(40);
+                    e.startAngle = s.takeNumber(50);
+                    e.endAngle = s.takeNumber(51, 360.0);
+                    e.ccw = s.takeNumber(73, 1.0) != 0.0;
+                    break;
+                case AcDbHatch::kEllArc:
+                    for (int code : {10, 20, 11, 21, 40, 50, 51, 73}) s.keep(code, e.groups);
+                    break;
+                case AcDbHatch::kSpline: sources = readSplineEdge(s, e, i + 1 == n); break;
+                default: break;
+            }
+            loop.edges.push_back(std::move(e));
+        }
+    }
+    if (!sources && s.take(97)) sources = s.integer();
+    for (Adesk::Int64 i = 0; i < sources.value_or(0) && s.take(330); ++i) loop.sources.push_back(s.id());
+    return true;
+}
+
+void writeKept(AcDbDxfFiler* filer, const std::vector<KeptGroup>& groups) {
+    for (const auto& g : groups) filer->writeText(g.code, g.text);
+}
+
+}  // namespace
+
+bool AcDbHatch::isOwnSubclassMarker(std::string_view marker) const {
+    return marker == "AcDbHatch" || AcDbEntity::isOwnSubclassMarker(marker);
+}
+
+bool AcDbHatch::dxfInGroup(AcDbDxfFiler* filer, const DxfItem& item) {
+    Sequence s(filer);
+    switch (item.code) {
+        case 10: m_elevation = filer->toPoint(item).z; return true;
+        case 210: m_normal = zk::db::unitNormal(filer->toPoint(item).asVector()); return true;
+        case 2: m_patternName = filer->toString(item); return true;
+        case 70: m_solid = filer->toInt(item) != 0; return true;
+        case 71: m_associative = filer->toInt(item) != 0; return true;
+        case 75: m_style = static_cast<Adesk::UInt8>(filer->toInt(item)); return true;
+        case 76: m_patternType = static_cast<Adesk::UInt8>(filer->toInt(item)); return true;
+        case 52: m_patternAngle = zk::db::degreesToRadians(filer->toDouble(item)); return true;
+        case 41: m_patternScale = filer->toDouble(item); return true;
+        case 77: m_patternDouble = filer->toInt(item) != 0; return true;
+        case 47:
+            m_pixelSize = filer->toDouble(item);
+            m_hasPixelSize = true;
+            return true;
+        case 91: {
+            const Adesk::Int64 n = filer->toInt(item);
+            m_loops.clear();
+            for (Adesk::Int64 i = 0; i < n; ++i) {
+                HatchLoop loop;
+                if (!readLoop(s, loop)) break;
+                m_loops.push_back(std::move(loop));
+            }
+            return true;
+        }
+        case 78: {
+            // Pattern definition lines, kept as read.
+            m_patternLines.clear();
+            for (int code = s.peek(); code == 53 || (code >= 43 && code <= 46) || code == 79 || code == 49;
+                 code = s.peek())
+                s.keep(code, m_patternLines);
+            return true;
+        }
+        case 98: {
+            const Adesk::Int64 n = filer->toInt(item);
+            m_seeds.clear();
+            AcGePoint2d p;
+            for (Adesk::Int64 i = 0; i < n && s.takePoint(10, p); ++i) m_seeds.push_back(p);
+            return true;
+        }
+        default: return AcDbEntity::dxfInGroup(filer, item);
+    }
+}
+
+Acad::ErrorStatus AcDbHatch::dxfOutFields(AcDbDxfFiler* filer) const {
+    AcDbEntity::dxfOutFields(filer);
+    filer->writeSubclass("AcDbHatch");
+    filer->writePoint3d(10, AcGePoint3d(0.0, 0.0, m_elevation));
+    filer->writeVector3d(210, m_normal);
+    filer->writeString(2, m_patternName);
+    filer->writeInt(70, m_solid ? 1 : 0);
+    filer->writeInt(71, m_associative ? 1 : 0);
+    filer->writeInt(91, static_cast<Adesk::Int64>(m_loops.size()));
+    for (const HatchLoop& loop : m_loops) {
+        filer->writeInt(92, loop.type);
+        if (loop.isPolyline()) {
+            filer->writeInt(72, loop.hasBulges ? 1 : 0);
+            filer->writeInt(73, loop.closed ? 1 : 0);
+            filer->writeInt(93, static_cast<Adesk::Int64>(loop.vertices.size()));
+            for (size_t i = 0; i < loop.vertices.size(); ++i) {
+                filer->writePoint2d(10, loop.vertices[i]);
+                if (loop.hasBulges) filer->writeDouble(42, i < loop.bulges.size() ? loop.bulges[i] : 0.0);
+            }
+        } else {
+            filer->writeInt(93, static_cast<Adesk::Int64>(loop.edges.size()));
+            for (const HatchEdge& e : loop.edges) {
+                filer->writeInt(72, e.type);
+                switch (e.type) {
+                    case kLine:
+                        filer->writePoint2d(10, e.a);
+                        filer->writePoint2d(11, e.b);
+                        break;
+                    case kCirArc:
+                        filer->writePoint2d(10, e.a);
+                        filer->writeDouble(40, e.radius);
+                        filer->writeDouble(50, e.startAngle);
+                        filer->writeDouble(51, e.endAngle);
+                        filer->writeInt(73, e.ccw ? 1 : 0);
+                        break;
+                    default: writeKept(filer, e.groups); break;
+                }
+            }
+        }
+        filer->writeInt(97, static_cast<Adesk::Int64>(loop.sources.size()));
+        for (const auto& id : loop.sources) filer->writeObjectId(330, id);
+    }
+    filer->writeInt(75, m_style);
+    filer->writeInt(76, m_patternType);
+    if (!m_solid) {
+        filer->writeDouble(52, zk::db::radiansToDegrees(m_patternAngle));
+        filer->writeDouble(41, m_patternScale);
+        filer->writeInt(77, m_patternDouble ? 1 : 0);
+    }
+    if (!m_solid || !m_patternLines.empty()) {
+        int lines = 0;
+        for (const auto& g : m_patternLines) lines += g.code == 53;
+        filer->writeInt(78, lines);
+        writeKept(filer, m_patternLines);
+    }
+    if (m_hasPixelSize) filer->writeDouble(47, m_pixelSize);
+    filer->writeInt(98, static_cast<Adesk::Int64>(m_seeds.size()));
+    for (const auto& p : m_seeds) filer->writePoint2d(10, p);
+    return filer->writeKept(this, "AcDbHatch");
+}
