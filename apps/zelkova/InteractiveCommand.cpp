@@ -1,6 +1,7 @@
 // `zelkova` on a terminal: an interactive command line on a new drawing, with line editing
 // and history.
 #include <editline/readline.h>
+#include <clocale>
 #include <signal.h>
 #include <unistd.h>
 #include <cstdio>
@@ -41,6 +42,11 @@ std::filesystem::path historyFile() {
 class TerminalLine : public zk::ed::TranscriptSink, public zk::ed::InputSource {
 public:
     void write(std::wstring_view text) override {
+        // After a line is typed the cursor is already at the start of a line.
+        if (m_atLineStart && !text.empty()) {
+            if (text.front() == L'\n') text.remove_prefix(1);
+            m_atLineStart = false;
+        }
         size_t end = text.rfind(L'\n');
         if (end == std::wstring_view::npos) {
             m_pending.append(text);
@@ -63,10 +69,11 @@ public:
         m_pending.clear();
         g_interrupted = 0;
         char* line = readline(prompt.c_str());
+        m_atLineStart = true;
         if (g_interrupted) {
             // Ctrl-C: Esc for the prompt that was waiting.
             std::free(line);
-            std::fputc('\n', stdout);
+            std::fputs("*取消*\n", stdout);
             return std::wstring(L"^C");
         }
         if (line == nullptr) return std::nullopt;
@@ -79,11 +86,14 @@ public:
 
 private:
     std::wstring m_pending;
+    bool m_atLineStart = false;
 };
 
 }  // namespace
 
 int runInteractive() {
+    // The line editor reads and shows UTF-8 only in a UTF-8 locale.
+    std::setlocale(LC_CTYPE, "");
     std::filesystem::path history = historyFile();
     using_history();
     if (!history.empty()) read_history(history.c_str());

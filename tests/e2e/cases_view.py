@@ -2,7 +2,8 @@
 from harness import Case, expect_lines, main, with_lines
 
 LINE = with_lines(((0, 0), (10, 0)))
-FAR_PICK = "ERASE\n5,2\n\n"  # 2 units off the line
+# 2 units off the line; when the pick misses, the next point closes an empty window.
+FAR_PICK = "ERASE\n5,2\n5.5,2.5\n\n"
 
 CASES = [
     Case("a far pick misses at the first view", FAR_PICK, start=LINE, check=expect_lines(((0, 0), (10, 0)))),

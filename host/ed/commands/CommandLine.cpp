@@ -108,6 +108,8 @@ int CommandLine::runFound(AcEdCommand* cmd, const std::wstring& typed) {
     --m_depth;
     if (outermost) {
         if (ed.inputEnded()) {
+            // The command was waiting for input when the input ended: it was cancelled.
+            if (result != RTCAN) acutPrintf(L"*取消*");
             m_endedInCommand = true;
             result = RTCAN;
         }
