@@ -1,16 +1,20 @@
-// zelkova: the command-line host. Subcommands: convert, dump.
+// zelkova: the command-line host. Subcommands: convert, dump, run; alone on a terminal, an
+// interactive command line.
 #include <cstdio>
 #include <iostream>
+#include <unistd.h>
 
 #include "Commands.h"
 
 int main(int argc, char** argv) {
+    if (argc == 1 && isatty(0) && isatty(1)) return zk::app::runInteractive();
     CLI::App app{"Zelkova, the coordinate-annotation host for DXF drawings"};
     app.name("zelkova");
     app.require_subcommand(1);
     int status = zk::app::kExitOk;
     zk::app::addConvertCommand(app, status);
     zk::app::addDumpCommand(app, status);
+    zk::app::addRunCommand(app, status);
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
