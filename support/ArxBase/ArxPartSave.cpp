@@ -83,7 +83,7 @@ AcDbObjectId appendBeside(const AcDbEntity* src, AcDbEntity* part) {
     return id;
 }
 
-int lineParts(const AcDbLine* line, const Outline& outline, size_t maxParts, AcDbObjectIdArray& ids) {
+int lineParts(const AcDbLine* line, const Outline& outline, int maxParts, AcDbObjectIdArray& ids) {
     const AcGePoint3d s = line->startPoint(), e = line->endPoint();
     const AcGePoint2d a = toPlan(s), b = toPlan(e);
     const AcGeVector2d ab = b - a;
@@ -96,7 +96,7 @@ int lineParts(const AcDbLine* line, const Outline& outline, size_t maxParts, AcD
     }
     auto at = [&](double t) { return a + ab * t; };
     for (const Span& span : insideSpans(cuts, std::sqrt(len2), at, outline)) {
-        if (ids.length() >= static_cast<int>(maxParts)) break;
+        if (ids.length() >= maxParts) break;
         AcDbLine* part = AcDbLine::cast(line->clone());
         if (part == nullptr) break;
         part->setStartPoint(s + (e - s) * span.first);
@@ -107,7 +107,7 @@ int lineParts(const AcDbLine* line, const Outline& outline, size_t maxParts, AcD
     return ids.length();
 }
 
-int arcParts(const AcDbArc* arc, const Outline& outline, size_t maxParts, AcDbObjectIdArray& ids) {
+int arcParts(const AcDbArc* arc, const Outline& outline, int maxParts, AcDbObjectIdArray& ids) {
     // Arcs are judged in plan; one seen from below runs the other way round there.
     const bool up = arc->normal().z >= 0.0;
     const AcGePoint2d c = toPlan(arc->center());
@@ -120,7 +120,7 @@ int arcParts(const AcDbArc* arc, const Outline& outline, size_t maxParts, AcDbOb
     for (int i = 0; i < found.length(); ++i) cuts.push_back(fractionOnArc(plan, found[i]));
     auto at = [&](double t) { return plan.pointAtFraction(t); };
     for (const Span& span : insideSpans(cuts, plan.length(), at, outline)) {
-        if (ids.length() >= static_cast<int>(maxParts)) break;
+        if (ids.length() >= maxParts) break;
         AcDbArc* part = AcDbArc::cast(arc->clone());
         if (part == nullptr) break;
         const double a0 = arc->startAngle();
@@ -132,7 +132,7 @@ int arcParts(const AcDbArc* arc, const Outline& outline, size_t maxParts, AcDbOb
     return ids.length();
 }
 
-int curveParts(AcDbObjectId curveId, AcDbObjectId boundaryId, size_t maxParts, AcDbObjectIdArray& ids) {
+int curveParts(AcDbObjectId curveId, AcDbObjectId boundaryId, int maxParts, AcDbObjectIdArray& ids) {
     ids.setLogicalLength(0);
     Outline outline;
     if (!Outline::fromEntity(boundaryId, outline)) return 0;
@@ -146,7 +146,7 @@ int curveParts(AcDbObjectId curveId, AcDbObjectId boundaryId, size_t maxParts, A
 }  // namespace
 
 int ArxPartSave::InterceptLine(AcDbObjectId curveId, AcDbObjectId boundaryId, AcDbObjectIdArray& partIds) {
-    return curveParts(curveId, boundaryId, std::numeric_limits<size_t>::max(), partIds) > 0 ? 1 : 0;
+    return curveParts(curveId, boundaryId, std::numeric_limits<int>::max(), partIds) > 0 ? 1 : 0;
 }
 
 int ArxPartSave::InterceptLine(AcDbObjectId curveId, AcDbObjectId boundaryId, AcDbObjectId& partId) {
