@@ -11,10 +11,11 @@ RbKind acdbRbKind(int t) {
         case RTSHORT: case RTORINT: return RbKind::kShort;
         case RTLONG: return RbKind::kLong;
         case RTLONG_PTR: case RTINT64: return RbKind::kInt64;
-        case RTSTR: return RbKind::kString;
+        case RTSTR: case RTDXF0: return RbKind::kString;  // RTDXF0: group 0 of filter lists
         case RTENAME: case RTPICKS: return RbKind::kName;
         default: break;
     }
+    if (t == -4) return RbKind::kString;  // the operators of filter lists ("<OR", ">=")
     if (t < 0) return t == -1 || t == -2 ? RbKind::kName : RbKind::kNone;  // -3 marks xdata
     if (t <= 9) return RbKind::kString;
     if (t <= 19) return RbKind::kPoint;
