@@ -203,6 +203,5 @@ int acedGetKword(const ACHAR* prompt, ACHAR* result, size_t bufLen) {
     if (rc != RTKWORD) return rc;
     std::wstring kw;
     ed.lastKeyword(kw);
-    const int copied = zk::ed::copyAnswer(kw, result, bufLen);
-    return copied == RTNORM || result == nullptr ? RTNORM : copied;
+    return result == nullptr ? RTNORM : zk::ed::copyAnswer(kw, result, bufLen);
 }

@@ -19,7 +19,7 @@
 // Modes: "X" the whole drawing without input, "A" all of model space, "W"/"C" with pt1 and pt2,
 // "WP"/"CP" with pt1 a resbuf chain of points (polygon), "L", "P", "I" (implied), ":S" (one
 // step), a null str with pt1 (a pick there). "_" in front of a mode is ignored. Filters are
-// resbuf chains: 0 entity type (DXF names), 8 layer, 6 line type, 62 colour, 370 line weight
+// resbuf chains: 0 (or RTDXF0) entity type (DXF names), 8 layer, 6 line type, 62 colour, 370 line weight
 // (wildcards and comma lists for names, -4 relational operators for numbers), -3 followed by
 // 1001 application names (the entity has extended data of each), and -4 "<AND" "<OR" "<XOR"
 // "<NOT" groups. Returns RTNORM with a set of at least one entity; RTERROR when nothing was

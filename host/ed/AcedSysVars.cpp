@@ -1,11 +1,12 @@
 #include "ed/AcedSysVars.h"
 #include <algorithm>
 #include <cwctype>
-#include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
+#include <unistd.h>
 #include "base/AcutString.h"
+#include "base/Utf.h"
 #include "db/AcDbDatabase.h"
 #include "db/SymbolLookup.h"
 #include "ed/AcedUcs.h"
@@ -138,10 +139,21 @@ bool validLineWeight(long long v) {
     return std::find(std::begin(valid), std::end(valid), v) != std::end(valid);
 }
 
-std::filesystem::path drawingPath() {
+std::wstring drawingPath() {
     const ACHAR* name = nullptr;
     if (db()) db()->getFilename(name);
-    return std::filesystem::path(name ? std::wstring(name) : std::wstring());
+    return name ? std::wstring(name) : std::wstring();
+}
+
+// Where the file name of a path starts (after the last separator of either kind).
+size_t fileNameStart(const std::wstring& path) {
+    const size_t sep = path.find_last_of(L"/\\");
+    return sep == std::wstring::npos ? 0 : sep + 1;
+}
+
+std::wstring currentFolder() {
+    char buf[4096];
+    return getcwd(buf, sizeof buf) ? zk::utf8ToWide(buf) : std::wstring();
 }
 
 const std::map<std::wstring, Var>& variables() {
@@ -217,20 +229,20 @@ const std::map<std::wstring, Var>& variables() {
         v[L"MIRRTEXT"] = headerInt("$MIRRTEXT", 0, 0, 1);
         v[L"DWGNAME"] = Var{[](resbuf* r) {
                                 if (!db()) return RTERROR;
-                                const auto p = drawingPath();
-                                return putString(r, p.empty() ? L"Drawing1.dwg" : p.filename().wstring());
+                                const std::wstring p = drawingPath();
+                                return putString(r, p.empty() ? L"Drawing1.dwg" : p.substr(fileNameStart(p)));
                             },
                             {}};
         v[L"DWGPREFIX"] = Var{[](resbuf* r) {
                                   if (!db()) return RTERROR;
-                                  auto p = drawingPath();
-                                  std::error_code ec;
-                                  std::filesystem::path dir =
-                                      p.has_parent_path() ? p.parent_path() : std::filesystem::current_path(ec);
-                                  if (dir.is_relative()) dir = std::filesystem::absolute(dir, ec);
-                                  std::wstring s = dir.wstring();
-                                  if (s.empty() || s.back() != L'/') s += L'/';
-                                  return putString(r, s);
+                                  const std::wstring p = drawingPath();
+                                  std::wstring dir = p.substr(0, fileNameStart(p));
+                                  if (dir.empty() || dir[0] != L'/') {
+                                      std::wstring cwd = currentFolder();
+                                      if (!cwd.empty() && cwd.back() != L'/') cwd += L'/';
+                                      dir = cwd + dir;
+                                  }
+                                  return putString(r, dir);
                               },
                               {}};
         v[L"VIEWCTR"] = Var{[](resbuf* r) {

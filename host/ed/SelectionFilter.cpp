@@ -133,8 +133,9 @@ bool parseGroup(const resbuf*& rb, Node& parent, const std::wstring& closing) {
             if (node->apps.empty()) return false;
         } else {
             node->kind = Node::Kind::kTest;
-            node->code = item->restype;
-            switch (acdbRbKind(item->restype)) {
+            // Group 0 travels as RTDXF0 where 0 would end the list.
+            node->code = item->restype == RTDXF0 ? 0 : item->restype;
+            switch (item->restype == RTDXF0 ? RbKind::kString : acdbRbKind(item->restype)) {
             case RbKind::kString:
                 node->isText = true;
                 node->text = item->resval.rstring ? item->resval.rstring : L"";

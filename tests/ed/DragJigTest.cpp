@@ -1,0 +1,148 @@
+// Jigs and drags in a script end with the sampled point; previews show, entities stay.
+#include <cmath>
+#include <numbers>
+#include "EditorFixture.h"
+#include "db/AcDbLine.h"
+#include "ed/AcEdJig.h"
+#include "ed/AcedDrag.h"
+#include "ed/AcedPrompts.h"
+#include "ed/AcedSelection.h"
+#include "ed/AcedUcs.h"
+
+namespace {
+
+class RecordingPreview : public zk::ed::PreviewSink {
+public:
+    void draw(AcGiDrawable* d, const AcGeMatrix3d& xform) override {
+        drawn.push_back(d);
+        xforms.push_back(xform);
+    }
+    void clear() override { ++clears; }
+    std::vector<AcGiDrawable*> drawn;
+    std::vector<AcGeMatrix3d> xforms;
+    int clears = 0;
+};
+
+// Snaps the end of a line to horizontal or vertical from its start, as placement jigs do.
+class SnapJig : public AcEdJig {
+public:
+    SnapJig() : line(AcGePoint3d::kOrigin, AcGePoint3d::kOrigin) {}
+    DragStatus sampler() override {
+        setUserInputControls(kNullResponseAccepted);
+        AcGePoint3d p;
+        const DragStatus st = acquirePoint(p);
+        ++samples;
+        if (st != kNormal) return st;
+        const AcGePoint3d candidate = std::abs(p.y) > std::abs(p.x) ? AcGePoint3d(0, p.y, 0) : AcGePoint3d(p.x, 0, 0);
+        if (candidate.isEqualTo(end)) return kNoChange;
+        end = candidate;
+        return kNormal;
+    }
+    Adesk::Boolean update() override {
+        ++updates;
+        line.setEndPoint(end);
+        return Adesk::kTrue;
+    }
+    AcDbEntity* entity() const override { return const_cast<AcDbLine*>(&line); }
+
+    AcDbLine line;
+    AcGePoint3d end;
+    int samples = 0, updates = 0;
+};
+
+class DragJigTest : public EditorTest {
+protected:
+    void SetUp() override {
+        EditorTest::SetUp();
+        zk::ed::Editor::instance().setPreviewSink(&preview);
+    }
+    RecordingPreview preview;
+};
+
+TEST_F(DragJigTest, AScriptPointIsAMoveThenAClick) {
+    script("10,3\n");
+    SnapJig jig;
+    jig.setDispPrompt(L"\n文字方向点:");
+    EXPECT_EQ(jig.drag(), AcEdJig::kNormal);
+    EXPECT_TRUE(jig.end.isEqualTo({10, 0, 0}));
+    EXPECT_EQ(jig.samples, 2);  // the move, then the click (kNoChange)
+    EXPECT_EQ(jig.updates, 1);
+    ASSERT_EQ(preview.drawn.size(), 1u);
+    EXPECT_EQ(preview.drawn[0], &jig.line);
+    EXPECT_EQ(preview.clears, 1);
+    EXPECT_EQ(transcript(), L"\n文字方向点:10,3");
+}
+
+TEST_F(DragJigTest, APointWhereTheSampleAlreadyIsStillEndsNormally) {
+    script("5,0\n");
+    SnapJig jig;
+    jig.end = AcGePoint3d(5, 0, 0);
+    EXPECT_EQ(jig.drag(), AcEdJig::kNormal);
+    EXPECT_EQ(jig.updates, 0);
+}
+
+TEST_F(DragJigTest, EmptyCancelKeywordAndRefusedInput) {
+    struct Case {
+        const char* script;
+        AcEdJig::DragStatus status;
+    };
+    const Case cases[] = {
+        {"\n", AcEdJig::kNone},
+        {"^C\n", AcEdJig::kCancel},
+        {"", AcEdJig::kCancel},
+        {"u\n", AcEdJig::kKW2},
+        {"junk\n3,10\n", AcEdJig::kNormal},
+    };
+    for (const auto& c : cases) {
+        script(c.script);
+        SnapJig jig;
+        jig.setKeywordList(L"Exit Undo");
+        EXPECT_EQ(jig.drag(), c.status) << c.script;
+    }
+}
+
+TEST_F(DragJigTest, AcquiredPointsAreWorldPoints) {
+    ASSERT_EQ(acedSetCurrentUCS(AcGeMatrix3d::translation(AcGeVector3d(100, 0, 0))), Acad::eOk);
+    script("0,7\n");
+    SnapJig jig;
+    jig.drag();
+    EXPECT_TRUE(jig.end.isEqualTo({100, 0, 0}));
+}
+
+TEST_F(DragJigTest, PromptTakesFormatArguments) {
+    SnapJig jig;
+    jig.setDispPrompt(L"\n第%d点<%s>:", 2, CString(L"终点"));
+    EXPECT_STREQ(jig.dispPrompt(), L"\n第2点<终点>:");
+}
+
+// Moves the set from the base point (1,1) to the cursor.
+int moveFromBase(ads_point pt, ads_matrix mt) {
+    mt[0][3] = pt[X] - 1;
+    mt[1][3] = pt[Y] - 1;
+    return RTNORM;
+}
+
+TEST_F(DragJigTest, DragGenCallsTheFunctionOnceAndLeavesTheEntities) {
+    const AcDbObjectId id = addLine({1, 1, 0}, {2, 1, 0});
+    ads_name ss, ent;
+    acdbGetAdsName(ent, id);
+    ASSERT_EQ(acedSSAdd(ent, nullptr, ss), RTNORM);
+    script("bad\n6,5\n");
+    ads_point p;
+    ASSERT_EQ(acedDragGen(ss, L"\n指定插入点:", 0, moveFromBase, p), RTNORM);
+    EXPECT_TRUE(asPnt3d(p).isEqualTo({6, 5, 0}));
+    ASSERT_EQ(preview.xforms.size(), 1u);
+    EXPECT_TRUE(preview.xforms[0].isEqualTo(AcGeMatrix3d::translation(AcGeVector3d(5, 4, 0))));
+    AcDbLine* line = nullptr;
+    ASSERT_EQ(acdbOpenObject(line, id, AcDb::kForRead), Acad::eOk);
+    EXPECT_TRUE(line->startPoint().isEqualTo({1, 1, 0}));
+    line->close();
+
+    script("\n^C\n");
+    EXPECT_EQ(acedDragGen(ss, L"", 0, moveFromBase, p), RTNONE);
+    EXPECT_EQ(acedDragGen(ss, L"", 0, moveFromBase, p), RTCAN);
+    acedSSFree(ss);
+    EXPECT_EQ(acedDragGen(ss, L"", 0, moveFromBase, p), RTERROR);
+}
+
+}  // namespace
