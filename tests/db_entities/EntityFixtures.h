@@ -1,0 +1,23 @@
+// Entities of every kind this folder tests, with their fields set away from the defaults, and
+// the DXF groups of an entity with its sub-entities, for comparing copies.
+#pragma once
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <vector>
+#include "db/AcDbEntity.h"
+#include "db_core/MemoryDxfFiler.h"
+
+struct EntityKind {
+    const char* name;
+    std::function<std::unique_ptr<AcDbEntity>()> make;
+};
+const std::vector<EntityKind>& everyEntityKind();
+inline void PrintTo(const EntityKind& k, std::ostream* os) { *os << k.name; }
+
+// The groups of the entity, then those of each of its vertices or attributes.
+std::vector<Group> deepGroups(const AcDbEntity* entity);
+
+// Equal codes, and equal texts or numbers equal to 12 significant digits (angles pass
+// through degrees).
+void expectSameGroups(const std::vector<Group>& actual, const std::vector<Group>& expected);
