@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include "module/frame/CoordinateText.h"
+
+namespace {
+
+// The point of the worked examples: x 345.678, y 512.341.
+constexpr double kX = 345.678;
+constexpr double kY = 512.341;
+
+struct TextCase {
+    wchar_t letter;
+    double value;
+    const wchar_t* separator;
+    int decimals;
+    int unit;
+    const wchar_t* text;
+};
+
+class FormatCoordinateText : public ::testing::TestWithParam<TextCase> {};
+
+TEST_P(FormatCoordinateText, WritesLetterSeparatorAndValue) {
+    const TextCase& c = GetParam();
+    EXPECT_EQ(formatCoordinateText(c.letter, c.value, c.separator, c.decimals, c.unit), c.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FormatCoordinateText,
+    ::testing::Values(
+        // Survey coordinates: X goes with y, Y with x.
+        TextCase{L'X', kY, L"=", 2, kMetreUnit, L"X=512.34"},
+        TextCase{L'Y', kX, L"=", 2, kMetreUnit, L"Y=345.68"},
+        TextCase{L'X', kY, L"=", 2, kMillimetreUnit, L"X=512341.00"},
+        TextCase{L'Y', kX, L"=", 2, kMillimetreUnit, L"Y=345678.00"},
+        TextCase{L'X', kY, L"=", 0, kMetreUnit, L"X=512"},
+        // Quadrant coordinates: X with x, Y with y.
+        TextCase{L'X', kX, L"=", 2, kMetreUnit, L"X=345.68"},
+        TextCase{L'Y', kY, L"=", 2, kMetreUnit, L"Y=512.34"},
+        TextCase{L'A', kY, L":", 3, kMetreUnit, L"A:512.341"},
+        TextCase{L'B', -kX, L"=", 1, kMetreUnit, L"B=-345.7"},
+        TextCase{L'X', kY, L"=", 6, kMetreUnit, L"X=512.341000"},
+        // Without letter there is no separator either.
+        TextCase{0, kY, L"=", 2, kMetreUnit, L"512.34"},
+        TextCase{0, kX, L"=", 0, kMillimetreUnit, L"345678"},
+        // The separator is text, never part of the number format.
+        TextCase{L'X', kY, L"%", 2, kMetreUnit, L"X%512.34"},
+        TextCase{L'Y', kX, L"%d", 2, kMetreUnit, L"Y%d345.68"},
+        TextCase{L'X', kY, L"", 2, kMetreUnit, L"X512.34"},
+        // Only unit 1 is millimetres.
+        TextCase{L'X', kY, L"=", 2, 2, L"X=512.34"}));
+
+TEST(FormatCoordinateTextFromSettings, UsesSeparatorDecimalsAndUnitOfTheRecord) {
+    AnnotationSettings s;
+    s.separator = L"-";
+    s.decimalPlaces = 1;
+    s.coordUnit = kMillimetreUnit;
+    EXPECT_EQ(formatCoordinateText(L'X', 0.12345, s), L"X-123.5");
+}
+
+}  // namespace
