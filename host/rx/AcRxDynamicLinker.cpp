@@ -50,11 +50,14 @@ bool isFile(const fs::path& p) {
     return fs::is_regular_file(p, ec);
 }
 
-// The file a name leads to in one folder: the name as given, else the stem with ".so".
+// The file a name leads to in one folder: the name as given, else the stem with ".so". A name
+// without extension is the module "name.so" first: the host executable beside its module
+// "zelkova.so" is a file named "zelkova" too.
 std::string fileIn(const fs::path& folder, const fs::path& name) {
     fs::path given = folder / name;
-    if (isFile(given)) return given.string();
     fs::path so = folder / name.parent_path() / (name.stem().string() + ".so");
+    if (!name.has_extension() && isFile(so)) return so.string();
+    if (isFile(given)) return given.string();
     if (isFile(so)) return so.string();
     return {};
 }
