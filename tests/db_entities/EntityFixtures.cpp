@@ -5,6 +5,8 @@
 #include "db/AcDb2dPolyline.h"
 #include "db/AcDb3dPolyline.h"
 #include "db/AcDbBlockReference.h"
+#include "db/AcDbBlockTable.h"
+#include "db/AcDbDatabase.h"
 #include "db/AcDbHatch.h"
 #include "db/AcDbPoint.h"
 #include "db/AcDbText.h"
@@ -150,6 +152,16 @@ const std::vector<EntityKind>& everyEntityKind() {
         {"point", point},
     };
     return kinds;
+}
+
+AcDbObjectId addToModelSpace(AcDbDatabase& db, AcDbEntity* entity) {
+    AcDbBlockTableRecord* ms = nullptr;
+    EXPECT_EQ(acdbOpenObject(ms, db.modelSpaceId(), AcDb::kForWrite), Acad::eOk);
+    AcDbObjectId id;
+    EXPECT_EQ(ms->appendAcDbEntity(id, entity), Acad::eOk);
+    entity->close();
+    ms->close();
+    return id;
 }
 
 std::vector<Group> deepGroups(const AcDbEntity* entity) {

@@ -15,6 +15,9 @@ struct EntityKind {
 const std::vector<EntityKind>& everyEntityKind();
 inline void PrintTo(const EntityKind& k, std::ostream* os) { *os << k.name; }
 
+// Appends the entity to model space and closes it.
+AcDbObjectId addToModelSpace(AcDbDatabase& db, AcDbEntity* entity);
+
 // The groups of the entity, then those of each of its vertices or attributes.
 std::vector<Group> deepGroups(const AcDbEntity* entity);
 
