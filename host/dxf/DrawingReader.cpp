@@ -113,7 +113,12 @@ void DrawingReader::readHeader() {
         Group g = next();
         if (g.code == 0) {
             if (trimmed(g.value) != "ENDSEC") throw DxfError(g.line, "expected \"0 ENDSEC\" at the end of the HEADER section");
-            break;
+            // dxflib 2 ends the header early, after $HANDSEED, and goes on with the rest.
+            Group after;
+            if (!reader_.next(after)) break;
+            reader_.pushBack(after);
+            if (after.code != 9) break;
+            continue;
         }
         if (g.code == 9) {
             vars.push_back({db::HeaderVars::normalize(trimmed(g.value)), {}});

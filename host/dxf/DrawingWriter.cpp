@@ -63,7 +63,7 @@ std::string_view DrawingWriter::dxfNameOf(const AcDbObject* obj) {
 
 void DrawingWriter::writeObject(const AcDbObject* obj, std::string_view dxfName, const db::KeptGroup* nameGroup) {
     if (dxfName.empty()) dxfName = dxfNameOf(obj);
-    const std::vector<db::KeptSection>* extra = nullptr;
+    const std::vector<Addition>* extra = nullptr;
     if (!additions_.empty()) {
         auto it = additions_.find(obj);
         if (it != additions_.end()) extra = &it->second;

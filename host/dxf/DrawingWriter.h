@@ -69,7 +69,7 @@ private:
     std::unordered_map<std::string, std::int64_t> proxyCounts_;  // by original DXF name
     std::vector<const AcDbObject*> objects_;                     // OBJECTS after the named dictionary
     // Objects written with groups added (a layout block's 340, a dictionary's entries).
-    std::unordered_map<const AcDbObject*, std::vector<zk::db::KeptSection>> additions_;
+    std::unordered_map<const AcDbObject*, std::vector<Addition>> additions_;
     // Handles of the BLOCK, ENDBLK and SEQEND objects written for objects that lack them.
     std::unordered_map<const AcDbObject*, std::uint64_t> madeBegin_, madeEnd_, madeSeqEnd_;
     LayoutPlan layouts_;

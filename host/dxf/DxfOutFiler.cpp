@@ -10,30 +10,41 @@ std::uint64_t DxfOutFiler::handleOf(const AcDbObjectId& id) {
     return s == nullptr || s->obj == nullptr || s->erased ? 0 : s->handle;
 }
 
-void DxfOutFiler::collect(const std::vector<zk::db::KeptSection>* sections) {
-    if (sections == nullptr) return;
-    for (const auto& s : *sections) pending_.push_back({&s, false});
-}
-
 DxfOutFiler::Pending* DxfOutFiler::find(std::string_view subclass) {
     for (auto& p : pending_)
-        if (!p.written && p.section->subclass == subclass) return &p;
+        if (!p.written && p.afterCode == 0 && *p.subclass == subclass) return &p;
     return nullptr;
 }
 
 void DxfOutFiler::writeGroups(Pending& p) {
     p.written = true;
     if (open_ == &p) open_ = nullptr;
-    for (const auto& g : p.section->groups) writer_.write(g.code, g.text);
+    for (const auto& g : *p.groups) writer_.write(g.code, g.text);
+}
+
+void DxfOutFiler::afterGroup(int code) {
+    anchored_ = false;
+    for (auto& p : pending_) {
+        if (p.written || p.afterCode == 0) continue;
+        if (p.afterCode == code && *p.subclass == marker_) writeGroups(p);
+        else anchored_ = true;
+    }
 }
 
 void DxfOutFiler::writeObject(const AcDbObject* obj, std::string_view dxfName, std::uint64_t handle, int handleCode,
-                              const std::vector<zk::db::KeptSection>* extra, const zk::db::KeptGroup* nameGroup) {
+                              const std::vector<Addition>* additions, const zk::db::KeptGroup* nameGroup) {
     pending_.clear();
     open_ = nullptr;
+    marker_.clear();
+    anchored_ = false;
     const zk::db::ObjectExtras* ex = obj->extras();
-    if (ex != nullptr) collect(&ex->kept);
-    collect(extra);
+    if (ex != nullptr)
+        for (const auto& k : ex->kept) pending_.push_back({&k.subclass, &k.groups, 0, false});
+    if (additions != nullptr)
+        for (const auto& a : *additions) {
+            pending_.push_back({&a.subclass, &a.groups, a.afterCode, false});
+            anchored_ = anchored_ || a.afterCode != 0;
+        }
     writer_.write(0, dxfName);
     if (nameGroup != nullptr) writer_.write(nameGroup->code, nameGroup->text);
     writer_.writeHandle(handleCode, handle);
@@ -42,7 +53,7 @@ void DxfOutFiler::writeObject(const AcDbObject* obj, std::string_view dxfName, s
     // Kept sections of markers no class wrote follow, with their markers.
     for (auto& p : pending_) {
         if (p.written) continue;
-        if (!p.section->subclass.empty()) writer_.write(100, p.section->subclass);
+        if (!p.subclass->empty() && *p.subclass != marker_) writer_.write(100, *p.subclass);
         writeGroups(p);
     }
     if (ex != nullptr && ex->xdata != nullptr) writeExtendedData(ex->xdata);
@@ -57,29 +68,33 @@ void DxfOutFiler::writeExtendedData(const resbuf* xdata) {
 Acad::ErrorStatus DxfOutFiler::writeText(int code, std::string_view utf8) {
     if (code == 100 && !pending_.empty()) {
         if (open_ != nullptr) writeGroups(*open_);
+        marker_.assign(utf8);
         open_ = find(utf8);
     }
     writer_.write(code, utf8);
+    if (anchored_) afterGroup(code);
     return Acad::eOk;
 }
 
 Acad::ErrorStatus DxfOutFiler::writeDouble(int code, double v, int) {
     writer_.writeDouble(code, v);
+    if (anchored_) afterGroup(code);
     return Acad::eOk;
 }
 
 Acad::ErrorStatus DxfOutFiler::writeInt(int code, Adesk::Int64 v) {
     writer_.writeInt(code, v);
+    if (anchored_) afterGroup(code);
     return Acad::eOk;
 }
 
 Acad::ErrorStatus DxfOutFiler::writeObjectId(int code, const AcDbObjectId& id) {
-    writer_.writeHandle(code, handleOf(id));
-    return Acad::eOk;
+    return writeHandle(code, AcDbHandle(handleOf(id)));
 }
 
 Acad::ErrorStatus DxfOutFiler::writeHandle(int code, const AcDbHandle& h) {
     writer_.writeHandle(code, h.value());
+    if (anchored_) afterGroup(code);
     return Acad::eOk;
 }
 

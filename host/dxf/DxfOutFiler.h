@@ -2,6 +2,7 @@
 // each object whole: type, handle, the object's fields, the groups kept from the file that
 // no class wrote, and the extended data.
 #pragma once
+#include <string>
 #include <string_view>
 #include <vector>
 #include "db/AcDbObject.h"
@@ -10,16 +11,23 @@
 
 namespace zk::dxf {
 
+// Groups the writer adds to an object: after the group of code afterCode of the subclass
+// (0: with the groups kept under the subclass).
+struct Addition {
+    std::string subclass;
+    int afterCode = 0;
+    std::vector<zk::db::KeptGroup> groups;
+};
+
 class DxfOutFiler final : public WritingFiler {
 public:
     DxfOutFiler(GroupWriter& writer, const AcDbDatabase* db) : WritingFiler(db), writer_(writer) {}
 
     // Writes "0 dxfName", the handle (group 5, or 105 for dimension styles), the fields and
-    // what was kept. extra: groups the writer adds, written with the kept ones of their
-    // subclass (may be null). nameGroup: a group written before the handle (tables' names).
+    // what was kept. additions: groups the writer adds (may be null). nameGroup: a group
+    // written before the handle (tables' names).
     void writeObject(const AcDbObject* obj, std::string_view dxfName, std::uint64_t handle, int handleCode = 5,
-                     const std::vector<zk::db::KeptSection>* extra = nullptr,
-                     const zk::db::KeptGroup* nameGroup = nullptr);
+                     const std::vector<Addition>* additions = nullptr, const zk::db::KeptGroup* nameGroup = nullptr);
     // The handle an id is written with: 0 for null ids and objects that are not written.
     static std::uint64_t handleOf(const AcDbObjectId& id);
 
@@ -31,19 +39,24 @@ public:
     Acad::ErrorStatus writeKept(const AcDbObject* obj, std::string_view subclass) override;
 
 private:
-    // A section of kept (or added) groups of the object being written.
+    // Kept or added groups of the object being written, not written yet.
     struct Pending {
-        const zk::db::KeptSection* section;
+        const std::string* subclass;
+        const std::vector<zk::db::KeptGroup>* groups;
+        int afterCode;
         bool written;
     };
-    void collect(const std::vector<zk::db::KeptSection>* sections);
     Pending* find(std::string_view subclass);
     void writeGroups(Pending& p);
+    // Writes the additions anchored after a group just written.
+    void afterGroup(int code);
     void writeExtendedData(const resbuf* xdata);
 
     GroupWriter& writer_;
     std::vector<Pending> pending_;
-    Pending* open_ = nullptr;  // the kept section of the marker written last, if any
+    Pending* open_ = nullptr;   // the kept groups of the marker written last, if any
+    std::string marker_;        // the marker written last
+    bool anchored_ = false;     // additions wait for a group
 };
 
 }  // namespace zk::dxf

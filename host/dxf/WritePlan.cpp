@@ -91,28 +91,29 @@ void DrawingWriter::planLayouts(bool drawingHasLayouts) {
     const AcDbObjectId nodId = db_->namedObjectsDictionaryId();
     const auto* nod = isLive(nodId) ? AcDbDictionary::cast(nodId.stub()->obj) : nullptr;
     if (drawingHasLayouts || table == nullptr || nod == nullptr) return;
+    // Handles in the order the objects are written: the dictionary, then its layouts.
+    AcDbObjectId existing;
+    const bool hasDictionary = nod->getAt(L"ACAD_LAYOUT", existing) == Acad::eOk && isLive(existing);
+    layouts_.newDictionary = !hasDictionary;
+    layouts_.dictionary = hasDictionary ? existing.handle().value() : newHandle();
     for (const auto& id : table->recordIds()) {
         const auto* block = isLive(id) ? AcDbBlockTableRecord::cast(id.stub()->obj) : nullptr;
         if (block == nullptr || !block->isLayout()) continue;
         MinimalLayout l = layoutFor(id, block->name(), newHandle());
         if (!isLive(block->getLayoutId()))
-            additions_[block].push_back({"AcDbBlockTableRecord", {{340, AcDbHandle(l.handle).hex()}}});
+            additions_[block].push_back({"AcDbBlockTableRecord", 2, {{340, AcDbHandle(l.handle).hex()}}});
         layouts_.layouts.push_back(std::move(l));
     }
-    std::vector<db::KeptGroup> entries;
-    for (const auto& l : layouts_.layouts) {
-        entries.push_back({3, l.name});
-        entries.push_back({350, AcDbHandle(l.handle).hex()});
-    }
-    AcDbObjectId existing;
-    if (nod->getAt(L"ACAD_LAYOUT", existing) == Acad::eOk && isLive(existing)) {
-        layouts_.dictionary = existing.handle().value();
-        additions_[existing.stub()->obj].push_back({"AcDbDictionary", std::move(entries)});
+    if (hasDictionary) {
+        std::vector<db::KeptGroup> entries;
+        for (const auto& l : layouts_.layouts) {
+            entries.push_back({3, l.name});
+            entries.push_back({350, AcDbHandle(l.handle).hex()});
+        }
+        additions_[existing.stub()->obj].push_back({"AcDbDictionary", 0, std::move(entries)});
     } else {
-        layouts_.dictionary = newHandle();
-        layouts_.newDictionary = true;
         additions_[nod].push_back(
-            {"AcDbDictionary", {{3, "ACAD_LAYOUT"}, {350, AcDbHandle(layouts_.dictionary).hex()}}});
+            {"AcDbDictionary", 0, {{3, "ACAD_LAYOUT"}, {350, AcDbHandle(layouts_.dictionary).hex()}}});
     }
 }
 
