@@ -1,5 +1,6 @@
 #include "ed/AcedView.h"
 #include <algorithm>
+#include <cmath>
 #include "db/AcDbSymbolTables.h"
 #include "ed/AcedSelection.h"
 #include "ed/Editor.h"
@@ -13,7 +14,8 @@ Acad::ErrorStatus acedSetCurrentView(AcDbViewTableRecord* pVwRec, AcDbViewport*)
     v.direction = pVwRec->viewDirection().isZeroLength() ? AcGeVector3d::kZAxis : pVwRec->viewDirection();
     v.twist = pVwRec->viewTwist();
     v.center = pVwRec->centerPoint();
-    const double h = pVwRec->height(), w = pVwRec->width();
+    // A size given with a sign (corners in either order) is taken by its length.
+    const double h = std::abs(pVwRec->height()), w = std::abs(pVwRec->width());
     const double fitted = v.screenWidth > 0 ? w * v.screenHeight / v.screenWidth : 0.0;
     if (std::max(h, fitted) > 0.0) v.height = std::max(h, fitted);
     return Acad::eOk;

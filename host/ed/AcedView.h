@@ -10,7 +10,8 @@ class AcDbViewTableRecord;
 class AcDbViewport;
 
 // Makes the record's centre, height, width, target, direction and twist the current view
-// (the height grows to fit the width on the screen's shape). The viewport is not used.
+// (the height grows to fit the width on the screen's shape; negative sizes count by their
+// length). The viewport is not used.
 Acad::ErrorStatus acedSetCurrentView(AcDbViewTableRecord* pVwRec, AcDbViewport* pVP);
 
 // ent null: the whole drawing (mode 1 redraws: nothing to do without a screen). Mode 3

@@ -142,7 +142,7 @@ TEST_F(PrintVarsTest, UcsConversionsAndTrans) {
 TEST_F(PrintVarsTest, ViewRecordsZoomAndHighlight) {
     AcDbViewTableRecord view;
     view.setCenterPoint(AcGePoint2d(5, 5));
-    view.setHeight(10);
+    view.setHeight(-10);
     view.setWidth(40);  // wider than the 16:10 screen: the height grows to fit it
     ASSERT_EQ(acedSetCurrentView(&view, nullptr), Acad::eOk);
     EXPECT_DOUBLE_EQ(zk::ed::currentView().height, 25.0);
