@@ -69,6 +69,9 @@ Adesk::Boolean RecordingDraw::text(const AcGePoint3d& p, const AcGeVector3d& n, 
     it.text = msg;
     it.textHeight = style.textSize();
     it.widthFactor = style.xScale();
+    it.oblique = style.obliquingAngle();
+    it.fontFile = style.fileName();
+    it.typeface = style.typeface();
     return Adesk::kFalse;
 }
 

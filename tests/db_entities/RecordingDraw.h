@@ -11,7 +11,8 @@ struct DrawnItem {
     double radius = 0.0, sweep = 0.0;
     AcGeVector3d normal, direction;   // circles, arcs (direction: start vector), texts
     std::wstring text;
-    double textHeight = 0.0, widthFactor = 0.0;
+    double textHeight = 0.0, widthFactor = 0.0, oblique = 0.0;
+    std::wstring fontFile, typeface;
     Adesk::UInt16 color = 0;
     AcDbObjectId layer;
     AcGiFillType fill = kAcGiFillNever;
