@@ -82,6 +82,28 @@ Acad::ErrorStatus AcApDocManager::unlockDocument(AcApDocument* doc) {
     return Acad::eOk;
 }
 
+Acad::ErrorStatus AcApDocManager::sendStringToExecute(AcApDocument* doc, const ACHAR* text, bool activate,
+                                                     bool, bool) {
+    if (doc == nullptr || document(doc->database()) != doc || text == nullptr) return Acad::eInvalidInput;
+    setCurDocument(doc, AcAp::kNone, activate);
+    zk::ed::Editor& ed = zk::ed::Editor::instance();
+    std::wstring input;
+    for (const ACHAR* c = text; *c; ++c) {
+        if (*c == L' ' || *c == L'\n' || *c == L'\r') {
+            ed.postInput(input);
+            input.clear();
+        } else if (*c == 3) {
+            if (!input.empty()) ed.postInput(input);
+            input.clear();
+            ed.postInput(L"^C");
+        } else {
+            input += *c;
+        }
+    }
+    if (!input.empty()) ed.postInput(input);
+    return Acad::eOk;
+}
+
 AcApDocument* AcApDocManager::adopt(std::unique_ptr<AcDbDatabase> db, const std::wstring& fileName,
                                     bool named) {
     auto owned = std::unique_ptr<AcApDocument>(new AcApDocument(std::move(db), fileName, named));

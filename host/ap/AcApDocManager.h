@@ -45,6 +45,11 @@ public:
                                    const ACHAR* localCmdName = nullptr, bool prompt = true);
     Acad::ErrorStatus unlockDocument(AcApDocument* doc);
 
+    // Queues the text to the command line as if typed into the document: each blank or line
+    // end is an Enter, a Ctrl-C character (3) is Esc. The document is made current first.
+    Acad::ErrorStatus sendStringToExecute(AcApDocument* doc, const ACHAR* text, bool activate = true,
+                                          bool wrapUpInactiveDoc = false, bool echoString = true);
+
     // ---- opening and closing ----
     // Only from application context, as the platform requires: eNotApplicable otherwise.
     Acad::ErrorStatus appContextNewDocument(const ACHAR* templateName);

@@ -5,6 +5,7 @@
 #include "db/AcDbBlockTable.h"
 #include "db/AcDbDatabase.h"
 #include "db/AcDbHostApplicationServices.h"
+#include "base/Utf.h"
 #include "db/HostClasses.h"
 #include "ed/AcEdCommandStack.h"
 #include "ed/AcutPrintf.h"
@@ -110,6 +111,15 @@ TEST_F(CommandLineTest, InputEndingInsideACommandCancelsIt) {
     run("LINE\n0,0\n");
     EXPECT_TRUE(line.endedInCommand());
     EXPECT_EQ(lines(), 0u);
+}
+
+TEST_F(CommandLineTest, StringsSentToTheDocumentRunAsTyped) {
+    AcApDocument* doc = acDocManager->curDocument();
+    acDocManager->sendStringToExecute(doc, L"LINE 0,0 5,5 \x03\x03" L"CIRCLE 1,1 2\n");
+    run("");
+    EXPECT_EQ(lines(), 2u);  // the line and the circle
+    EXPECT_TRUE(said(L"命令: CIRCLE")) << zk::wideToUtf8(transcript.text());
+    EXPECT_FALSE(line.endedInCommand());
 }
 
 TEST_F(CommandLineTest, QuitEndsTheLine) {

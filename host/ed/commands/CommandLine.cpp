@@ -142,8 +142,7 @@ bool CommandLine::step() {
     case zk::ed::Input::Kind::kEnd:
         return false;
     case zk::ed::Input::Kind::kCancel:
-        acutPrintf(L"\n*取消*");
-        return true;
+        return true;  // Esc at the command prompt: nothing to cancel (the echo says *取消*)
     case zk::ed::Input::Kind::kText:
         break;
     default:
