@@ -11,11 +11,13 @@ ZK_SUPPORT_CLASS_DEFINE(ArxText)
 using zk::support::Opened;
 
 int ArxText::Arx_getTextStyleFromId(AcGiTextStyle& style, AcDbObjectId id) {
-    {
-        Opened<AcDbTextStyleTableRecord> rec(id, AcDb::kForRead);
-        if (!rec) return 0;
-    }
+    Opened<AcDbTextStyleTableRecord> rec(id, AcDb::kForRead);
+    if (!rec) return 0;
     zk::db::fillTextStyle(style, id);
+    style.setTextSize(rec->textSize());
+    style.setXScale(rec->xScale());
+    style.setObliquingAngle(rec->obliquingAngle());
+    style.setVertical(rec->isVertical());
     return 1;
 }
 

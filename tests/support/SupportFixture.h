@@ -46,6 +46,7 @@ public:
         if (m_obj) m_obj->close();
     }
     T* operator->() const { return m_obj; }
+    T* get() const { return m_obj; }
     explicit operator bool() const { return m_obj != nullptr; }
 
 private:
