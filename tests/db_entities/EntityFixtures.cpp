@@ -181,7 +181,12 @@ std::vector<Group> deepGroups(const AcDbEntity* entity) {
 }
 
 void expectSameGroups(const std::vector<Group>& actual, const std::vector<Group>& expected) {
-    ASSERT_EQ(actual.size(), expected.size());
+    auto listing = [](const std::vector<Group>& g) {
+        std::string s;
+        for (const auto& x : g) s += std::to_string(x.code) + "=" + x.text + " ";
+        return s;
+    };
+    ASSERT_EQ(actual.size(), expected.size()) << "actual:   " << listing(actual) << "\nexpected: " << listing(expected);
     for (size_t i = 0; i < actual.size(); ++i) {
         EXPECT_EQ(actual[i].code, expected[i].code) << "group " << i;
         if (actual[i].text == expected[i].text) continue;
