@@ -94,7 +94,9 @@ TEST_P(UpdateTextStyle, NewStyleTakesFontHeightAndWidthFactor) {
     updateTextStyle(L"坐标表", GetParam().font, 5.0);
     const Style s = style(L"坐标表");
     ASSERT_TRUE(s.found);
-    if (*GetParam().file) EXPECT_EQ(s.file, GetParam().file);
+    if (*GetParam().file) {
+        EXPECT_EQ(s.file, GetParam().file);
+    }
     EXPECT_EQ(s.face, GetParam().face);
     EXPECT_DOUBLE_EQ(s.size, 5.0);
     EXPECT_DOUBLE_EQ(s.xScale, 0.8);
@@ -115,7 +117,9 @@ TEST_P(UpdateTextStyle, ExistingStyleKeepsItsWidthFactor) {
     updateTextStyle(L"坐标表", GetParam().font, 6.0);
     const Style s = style(L"坐标表");
     EXPECT_EQ(styleCount(), before);
-    if (*GetParam().file) EXPECT_EQ(s.file, GetParam().file);
+    if (*GetParam().file) {
+        EXPECT_EQ(s.file, GetParam().file);
+    }
     EXPECT_EQ(s.face, GetParam().face);
     EXPECT_DOUBLE_EQ(s.size, 6.0);
     EXPECT_DOUBLE_EQ(s.xScale, 1.25);
