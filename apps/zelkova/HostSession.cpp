@@ -1,6 +1,7 @@
 #include "HostSession.h"
 #include <cstdio>
 #include "ap/AcApDocManager.h"
+#include "ap/SavedView.h"
 #include "base/Utf.h"
 #include "db/AcDbDatabase.h"
 #include "db/HostClasses.h"
@@ -47,6 +48,7 @@ bool HostSession::saveDrawing(const std::string& path) {
         return false;
     }
     AcDbDatabase* db = doc->database();
+    zk::ap::storeCurrentView(doc);
     if (db->saveAs(zk::utf8ToWide(path).c_str(), false) != Acad::eOk) {
         std::fprintf(stderr, "zelkova: cannot write %s: %s\n", path.c_str(), db->lastFileError().c_str());
         return false;

@@ -1,4 +1,5 @@
 #include "ap/AcApDocManager.h"
+#include "ap/SavedView.h"
 #include <algorithm>
 #include "base/Utf.h"
 #include "db/AcDbDatabase.h"
@@ -135,6 +136,7 @@ Acad::ErrorStatus AcApDocManager::openDocument(const ACHAR* path, AcApDocument*&
         return es;
     }
     doc = adopt(std::move(db), path, true);
+    zk::ap::restoreSavedView(doc);
     return Acad::eOk;
 }
 

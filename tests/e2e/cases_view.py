@@ -5,7 +5,19 @@ LINE = with_lines(((0, 0), (10, 0)))
 # 2 units off the line; when the pick misses, the next point closes an empty window.
 FAR_PICK = "ERASE\n5,2\n5.5,2.5\n\n"
 
+def saved_view_1000(doc):
+    LINE(doc)
+    doc.viewports.get("*Active")[0].dxf.height = 1000
+
+
+def view_kept(doc, run):
+    active = doc.viewports.get("*Active")[0]
+    assert abs(active.dxf.height - 1000) < 1e-9 and abs(active.dxf.center[0] - 500) < 1e-9, active.dxf.all_existing_dxf_attribs()
+
+
 CASES = [
+    Case("an opened drawing shows its saved view", FAR_PICK, start=saved_view_1000, check=expect_lines()),
+    Case("the view is saved with the drawing", "ZOOM\nW\n0,0\n1000,1000\n", start=LINE, check=view_kept),
     Case("a far pick misses at the first view", FAR_PICK, start=LINE, check=expect_lines(((0, 0), (10, 0)))),
     Case("zoom window widens the pick", "ZOOM\nW\n0,0\n1000,1000\n" + FAR_PICK, start=LINE, check=expect_lines()),
     Case("zoom window by a corner", "ZOOM\n0,0\n1000,1000\n" + FAR_PICK, start=LINE, check=expect_lines()),

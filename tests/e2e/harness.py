@@ -46,6 +46,9 @@ def run_case(zelkova, modules, case):
             args = []
             if case.start:
                 doc = ezdxf.new("R2010")
+                # The view a new drawing shows (100 units high at the origin): picks reach as far.
+                active = doc.viewports.get("*Active")[0]
+                active.dxf.center, active.dxf.height = (0, 0), 100
                 case.start(doc)
                 doc.saveas(os.path.join(tmp, "in.dxf"))
                 args.append(os.path.join(tmp, "in.dxf"))

@@ -1,6 +1,7 @@
 // NEW, OPEN, SAVE, SAVEAS and QUIT.
 #include <string>
 #include "ap/AcApDocManager.h"
+#include "ap/SavedView.h"
 #include "base/Utf.h"
 #include "db/AcDbDatabase.h"
 #include "ed/AcedPrompts.h"
@@ -20,6 +21,7 @@ std::wstring askFileName(const std::wstring& prompt) {
 // Writes the current drawing to path; on success the document takes that name.
 void saveTo(AcApDocument* doc, const std::wstring& path) {
     AcDbDatabase* db = doc->database();
+    zk::ap::storeCurrentView(doc);
     if (db->saveAs(path.c_str()) != Acad::eOk) {
         std::wstring why = zk::utf8ToWide(db->lastFileError());
         acutPrintf(L"\n无法保存 \"%s\": %s", path.c_str(), why.c_str());
