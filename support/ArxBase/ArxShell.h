@@ -6,9 +6,9 @@
 class ArxShell {
     ZK_SUPPORT_CLASS_MEMBERS(ArxShell)
 
-    // Queues the text to the command line as if typed, after input already queued: each line
-    // break ends a line (as Enter does), and a rest without one is a line too. At the command
-    // prompt a blank ends the command name, so "COORDPARASET " runs that command. The
-    // command runs when the host next reads its command line. Nonzero when there was text.
+    // Queues the text to the current document's command line as if typed, after input
+    // already queued (the document manager's sendStringToExecute): each blank or line end is
+    // an Enter, a Ctrl-C character is Esc, so "COORDPARASET " runs that command when the host
+    // next reads its command line. Nonzero when the text was queued; 0 without a document.
     static int Arx_sendCommandToAutoCAD(const CString& text);
 };

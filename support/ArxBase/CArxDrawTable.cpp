@@ -28,7 +28,7 @@ void CArxDrawTable::SetTableColor(int colorIndex) { m_tableColor = colorIndex; }
 void CArxDrawTable::SetFrameColor(int colorIndex) { m_frameColor = colorIndex; }
 void CArxDrawTable::SetTableLW(double millimetres) { m_tableLW = millimetres; }
 void CArxDrawTable::SetFrameLW(double millimetres) { m_frameLW = millimetres; }
-void CArxDrawTable::SetIsCreateGroup(int createGroup) { m_createGroup = createGroup; }
+void CArxDrawTable::SetIsCreateGroup(int) {}
 
 namespace {
 

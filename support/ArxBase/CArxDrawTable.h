@@ -42,7 +42,8 @@ public:
     // (the default) by layer.
     void SetTableLW(double millimetres);
     void SetFrameLW(double millimetres);
-    // Nonzero: the drawn entities also make an unnamed group.
+    // Whether the drawn entities should also make a group. This host's drawings have no
+    // group objects yet, so the table is drawn ungrouped whatever is set.
     void SetIsCreateGroup(int createGroup);
 
     // Draws the table; ids (emptied first) get the frame lines, the cell lines, the cell
@@ -59,5 +60,4 @@ private:
     AcDbObjectId m_textStyle;
     int m_textColor = 256, m_tableColor = 256, m_frameColor = 256;
     double m_tableLW = -1.0, m_frameLW = -1.0;
-    int m_createGroup = 0;
 };
