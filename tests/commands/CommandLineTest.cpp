@@ -122,6 +122,18 @@ TEST_F(CommandLineTest, StringsSentToTheDocumentRunAsTyped) {
     EXPECT_FALSE(line.endedInCommand());
 }
 
+TEST_F(CommandLineTest, CommandsAModuleLeavesBehindGoWithIt) {
+    setenv("ZELKOVA_MODULE_PATH", ZK_TEST_MODULE_DIR, 1);
+    testing::internal::CaptureStderr();
+    run("ARX\nL\nhello_careless\nHELLO\nARX\nU\nhello_careless\nHELLO\n");
+    std::string err = testing::internal::GetCapturedStderr();
+    unsetenv("ZELKOVA_MODULE_PATH");
+    EXPECT_TRUE(said(L"你好, Zelkova!"));
+    EXPECT_TRUE(said(L"未知命令 \"HELLO\"")) << zk::wideToUtf8(transcript.text());
+    EXPECT_NE(err.find("module hello_careless left command HELLO registered; removed"), std::string::npos) << err;
+    EXPECT_EQ(acedRegCmds()->lookupGlobalCmd(L"HELLO"), nullptr);
+}
+
 TEST_F(CommandLineTest, QuitEndsTheLine) {
     run("QUIT\nLINE\n0,0\n1,1\n\n");
     EXPECT_TRUE(line.quitRequested());

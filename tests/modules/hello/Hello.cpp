@@ -28,7 +28,9 @@ extern "C" __attribute__((visibility("default"))) AcRx::AppRetCode acrxEntryPoin
         acutPrintf(L"\nhello 模块已加载。");
         break;
     case AcRx::kUnloadAppMsg:
+#ifndef HELLO_LEAVES_COMMANDS
         acedRegCmds()->removeGroup(kGroup);
+#endif
         break;
     default:
         break;
