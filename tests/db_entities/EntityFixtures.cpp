@@ -9,6 +9,7 @@
 #include "db/AcDbDatabase.h"
 #include "db/AcDbHatch.h"
 #include "db/AcDbPoint.h"
+#include "db/AcDbProxyEntity.h"
 #include "db/AcDbText.h"
 
 namespace {
@@ -112,7 +113,7 @@ std::unique_ptr<AcDbEntity> blockReference() {
     r->setRowCount(3);
     r->setColumnSpacing(12);
     r->setRowSpacing(8);
-    r->appendAttribute(new AcDbText(AcGePoint3d(3, 4, 5), L"A-1"));
+    r->appendAttribute(newAttribute("NO", "A-1", AcGePoint3d(3, 4, 5)));
     return r;
 }
 
@@ -152,6 +153,16 @@ const std::vector<EntityKind>& everyEntityKind() {
         {"point", point},
     };
     return kinds;
+}
+
+AcDbEntity* newAttribute(const char* tag, const char* value, const AcGePoint3d& at) {
+    auto* attr = new AcDbProxyEntity();
+    attr->setOriginalDxfName("ATTRIB");
+    const std::string x = std::to_string(at.x), y = std::to_string(at.y), z = std::to_string(at.z);
+    readDxfGroups(attr, nullptr,
+                  {{100, "AcDbEntity"}, {8, "0"}, {100, "AcDbText"}, {10, x}, {20, y}, {30, z}, {40, "2.5"},
+                   {1, value}, {100, "AcDbAttribute"}, {280, "0"}, {2, tag}, {70, "0"}});
+    return attr;
 }
 
 AcDbObjectId addToModelSpace(AcDbDatabase& db, AcDbEntity* entity) {

@@ -15,6 +15,9 @@ struct EntityKind {
 const std::vector<EntityKind>& everyEntityKind();
 inline void PrintTo(const EntityKind& k, std::ostream* os) { *os << k.name; }
 
+// An attribute as a file gives it: an ATTRIB entity kept as read.
+AcDbEntity* newAttribute(const char* tag, const char* value, const AcGePoint3d& at);
+
 // Appends the entity to model space and closes it.
 AcDbObjectId addToModelSpace(AcDbDatabase& db, AcDbEntity* entity);
 

@@ -31,12 +31,15 @@ const AcDbEntity* liveEntity(AcDbObjectId id) {
     return s && !s->erased ? AcDbEntity::cast(s->obj) : nullptr;
 }
 
-// Attribute definitions show in the definition, not in its references.
-bool isAttributeDefinition(const AcDbEntity* ent) {
-    if (std::wcscmp(ent->isA()->dxfName(), L"ATTDEF") == 0) return true;
+// Whether the entity is of that DXF record (a kept one included).
+bool isRecord(const AcDbEntity* ent, const wchar_t* wide, const char* narrow) {
+    if (std::wcscmp(ent->isA()->dxfName(), wide) == 0) return true;
     const auto* proxy = AcDbProxyEntity::cast(ent);
-    return proxy != nullptr && proxy->originalDxfName() == "ATTDEF";
+    return proxy != nullptr && proxy->originalDxfName() == narrow;
 }
+
+// Attribute definitions show in the definition, not in its references.
+bool isAttributeDefinition(const AcDbEntity* ent) { return isRecord(ent, L"ATTDEF", "ATTDEF"); }
 
 }  // namespace
 
@@ -160,6 +163,8 @@ Acad::ErrorStatus AcDbBlockReference::appendAttribute(AcDbEntity* attribute) {
 }
 
 Acad::ErrorStatus AcDbBlockReference::appendAttribute(AcDbObjectId& attributeId, AcDbEntity* attribute) {
+    // Only attributes may follow a reference in files.
+    if (attribute != nullptr && !isRecord(attribute, L"ATTRIB", "ATTRIB")) return Acad::eIllegalEntityType;
     assertWriteEnabled();
     Acad::ErrorStatus es = m_subs.append(this, attribute, &attributeId);
     if (es == Acad::eOk) m_attributesFollow = true;

@@ -42,7 +42,8 @@ public:
     Acad::ErrorStatus setColumnSpacing(double spacing);
     Acad::ErrorStatus setRowSpacing(double spacing);
 
-    // Attributes join the reference as vertices join a polyline.
+    // Attributes (ATTRIB entities; eIllegalEntityType for others) join the reference as
+    // vertices join a polyline.
     Acad::ErrorStatus appendAttribute(AcDbEntity* attribute);
     Acad::ErrorStatus appendAttribute(AcDbObjectId& attributeId, AcDbEntity* attribute);
     AcDbObjectIterator* attributeIterator() const;
