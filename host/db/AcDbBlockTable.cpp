@@ -38,8 +38,13 @@ Acad::ErrorStatus AcDbBlockTableRecord::appendAcDbEntity(AcDbObjectId& outId, Ac
     Acad::ErrorStatus es = db->addAcDbObject(outId, pEntity);
     if (es != Acad::eOk) return es;
     pEntity->setOwnerId(objectId());
-    m_entities.push_back(outId);
+    appendEntityId(outId);
     return Acad::eOk;
+}
+
+void AcDbBlockTableRecord::appendEntityId(AcDbObjectId id) {
+    if (!id.isNull()) id.stub()->order = static_cast<std::uint32_t>(m_entities.size());
+    m_entities.push_back(id);
 }
 
 Acad::ErrorStatus AcDbBlockTableRecord::newIterator(AcDbBlockTableRecordIterator*& it, bool atBeginning,
@@ -151,7 +156,7 @@ Acad::ErrorStatus AcDbBlockTableRecord::dwgInFields(AcDbDwgFiler* f) {
     for (Adesk::UInt32 i = 0; i < n && f->filerStatus() == Acad::eOk; ++i) {
         AcDbObjectId id;
         f->readHardOwnershipId(&id);
-        m_entities.push_back(id);
+        appendEntityId(id);
     }
     f->readPoint3d(&m_origin);
     f->readString(m_comments);

@@ -27,7 +27,7 @@ public:
     // Entity ids in drawing order (erased ones included).
     const std::vector<AcDbObjectId>& entityIds() const { return m_entities; }
     // Takes an entity id in (the DXF reader and the clone code use this).
-    void appendEntityId(AcDbObjectId id) { m_entities.push_back(id); }
+    void appendEntityId(AcDbObjectId id);
 
     AcGePoint3d origin() const { return m_origin; }
     Acad::ErrorStatus setOrigin(const AcGePoint3d& p);

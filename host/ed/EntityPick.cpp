@@ -1,4 +1,5 @@
 #include "ed/EntityPick.h"
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <unordered_set>
@@ -6,6 +7,7 @@
 #include "db/AcDbDatabase.h"
 #include "db/AcDbEntity.h"
 #include "db/AcDbSymbolTables.h"
+#include "db/DbStub.h"
 #include "ed/AcedUcs.h"
 #include "ed/AcedView.h"
 #include "ed/DrawnShapes.h"
@@ -67,12 +69,13 @@ std::vector<AcDbObjectId> candidates(AcDbDatabase* db, const zk::ge::Extents2d& 
 }
 
 // Keeps the ids of the set in the drawing order of model space.
-std::vector<AcDbObjectId> inDrawingOrder(AcDbDatabase* db, const std::unordered_set<AcDbObjectId>& set) {
-    std::vector<AcDbObjectId> out;
-    if (set.empty()) return out;
-    if (const auto* ids = spaceEntityIds(db, false))
-        for (const auto& id : *ids)
-            if (set.count(id)) out.push_back(id);
+// The entities in the order they are drawn, by their place in their block (not by a walk of
+// the whole block, so that a selection costs what it finds, not what the drawing holds).
+std::vector<AcDbObjectId> inDrawingOrder(AcDbDatabase*, const std::unordered_set<AcDbObjectId>& set) {
+    std::vector<AcDbObjectId> out(set.begin(), set.end());
+    std::sort(out.begin(), out.end(), [](const AcDbObjectId& a, const AcDbObjectId& b) {
+        return a.stub()->order < b.stub()->order;
+    });
     return out;
 }
 

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <unistd.h>
 #include "ArxApply/CExcelOper.h"
 #include "SupportFixture.h"
 #include "base/Utf.h"
@@ -15,7 +16,10 @@ class CExcelOperTest : public SupportTest {
 protected:
     void SetUp() override {
         SupportTest::SetUp();
-        m_home = fs::path(::testing::TempDir()) / "zk-support-xdg";
+        // A folder of its own: tests run side by side in separate processes.
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        m_home = fs::path(::testing::TempDir()) /
+                 ("zk-support-xdg-" + std::string(info->name()) + "-" + std::to_string(getpid()));
         fs::remove_all(m_home);
         setenv("XDG_DATA_HOME", m_home.c_str(), 1);
     }
