@@ -25,6 +25,7 @@
 // "<NOT" groups. Returns RTNORM with a set of at least one entity; RTERROR when nothing was
 // selected (no set is made); RTCAN on "^C" or at the end of the input.
 #pragma once
+#include "base/AcadStatus.h"
 #include "base/Adesk.h"
 #include "db/AcDbObjectId.h"
 #include "db/AdsCodes.h"
@@ -45,8 +46,9 @@ int acedSSMemb(const ads_name ename, const ads_name ss);
 int acedSSSetFirst(const ads_name pset, const ads_name unused = nullptr);
 int acedSSGetFirst(resbuf** gset, resbuf** pset);
 
-int acdbGetObjectId(AcDbObjectId& objId, const ads_name objName);
-int acdbGetAdsName(ads_name& objName, AcDbObjectId objId);
+// The platform returns database status codes here, not ads result codes.
+Acad::ErrorStatus acdbGetObjectId(AcDbObjectId& objId, const ads_name objName);
+Acad::ErrorStatus acdbGetAdsName(ads_name& objName, AcDbObjectId objId);
 // Erases the entity, or unerases it when it is erased.
 int acdbEntDel(const ads_name ent);
 // The last entity of model space that is not erased.

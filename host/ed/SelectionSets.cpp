@@ -134,15 +134,15 @@ int acedSSGetFirst(resbuf** gset, resbuf** pset) {
     return RTNORM;
 }
 
-int acdbGetObjectId(AcDbObjectId& objId, const ads_name objName) {
+Acad::ErrorStatus acdbGetObjectId(AcDbObjectId& objId, const ads_name objName) {
     objId = zk::ed::fromAdsName(objName);
-    return objId.isNull() ? RTERROR : RTNORM;
+    return objId.isNull() ? Acad::eInvalidAdsName : Acad::eOk;
 }
 
-int acdbGetAdsName(ads_name& objName, AcDbObjectId objId) {
-    if (objId.isNull()) return RTERROR;
+Acad::ErrorStatus acdbGetAdsName(ads_name& objName, AcDbObjectId objId) {
+    if (objId.isNull()) return Acad::eNullObjectId;
     zk::ed::toAdsName(objId, objName);
-    return RTNORM;
+    return Acad::eOk;
 }
 
 int acdbEntDel(const ads_name ent) {

@@ -14,7 +14,7 @@ void takeSet(ads_name ss, AcDbObjectIdArray& ids) {
     for (Adesk::Int32 i = 0; i < n; ++i) {
         ads_name ent;
         AcDbObjectId id;
-        if (acedSSName(ss, i, ent) == RTNORM && acdbGetObjectId(id, ent) == RTNORM) ids.append(id);
+        if (acedSSName(ss, i, ent) == RTNORM && acdbGetObjectId(id, ent) == Acad::eOk) ids.append(id);
     }
     acedSSFree(ss);
 }

@@ -89,7 +89,7 @@ std::vector<AcDbObjectId> EditorTest::takeSet(const ads_name ss) {
         ads_name e;
         EXPECT_EQ(acedSSName(ss, i, e), RTNORM);
         AcDbObjectId id;
-        EXPECT_EQ(acdbGetObjectId(id, e), RTNORM);
+        EXPECT_EQ(acdbGetObjectId(id, e), Acad::eOk);
         ids.push_back(id);
     }
     EXPECT_EQ(acedSSFree(ss), RTNORM);

@@ -1,5 +1,6 @@
-// ARX: lists, loads and unloads modules.
+// ARX: lists, loads and unloads modules, and lists the registered commands.
 #include <string>
+#include "ed/AcEdCommandStack.h"
 #include "ed/AcedPrompts.h"
 #include "ed/AcutPrintf.h"
 #include "ed/commands/HostCommands.h"
@@ -25,15 +26,25 @@ void listModules() {
         acutPrintf(L"\n  %s  %s", name.c_str(), acrxDynamicLinker->moduleFile(name.c_str()).c_str());
 }
 
+// The registered commands, group by group, the most recently added group first.
+void listCommands() {
+    for (const auto& group : acedRegCmds()->groups()) {
+        acutPrintf(L"\n命令组 %s:", group->name.c_str());
+        for (const auto& cmd : group->commands) acutPrintf(L"\n  %s", cmd->globalName());
+    }
+}
+
 }  // namespace
 
 void cmdArx() {
-    acedInitGet(0, L"? Load Unload");
+    acedInitGet(0, L"? Load Unload Commands");
     ACHAR kw[16] = {};
-    if (acedGetKword(L"\n输入选项 [?/加载(L)/卸载(U)]: ", kw, 16) != RTNORM) return;
+    if (acedGetKword(L"\n输入选项 [?/加载(L)/卸载(U)/命令(C)]: ", kw, 16) != RTNORM) return;
     std::wstring option = kw;
     if (option == L"?") {
         listModules();
+    } else if (option == L"Commands") {
+        listCommands();
     } else if (option == L"Load") {
         std::wstring name = askName(L"\n输入要加载的模块文件名: ");
         if (!name.empty()) acrxDynamicLinker->loadModule(name.c_str(), true, true);
