@@ -1,6 +1,7 @@
 // Block references: the block's entities drawn and exploded through the block
 // transformation, by-block properties, arrays, nesting, attributes.
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <cmath>
 #include "EntityFixtures.h"
 #include "RecordingDraw.h"
@@ -168,36 +169,64 @@ TEST_F(BlockReferences, ArraysDrawEveryCellAndANestingLoopEnds) {
     EXPECT_LT(nested.items.size(), 1000u);
 }
 
-TEST_F(BlockReferences, AttributesAreOwnedKeptCopiedAndErasedWithTheReference) {
+TEST_F(BlockReferences, AttributesAreOwnedMovedCopiedAndErasedWithTheReference) {
     auto* r = reference().release();
-    auto* text = new AcDbText(AcGePoint3d(0, 0, 0), L"not an attribute");
-    EXPECT_EQ(r->appendAttribute(text), Acad::eIllegalEntityType) << "only ATTRIB entities follow a reference";
-    delete text;
-    ASSERT_EQ(r->appendAttribute(newAttribute("NO", "J1", AcGePoint3d(10, 5, 0))), Acad::eOk);
+    ASSERT_EQ(r->appendAttribute(newAttribute(L"no", L"J1", AcGePoint3d(10, 5, 0))), Acad::eOk);
     const AcDbObjectId id = addToModelSpace(db, r);
     ASSERT_EQ(acdbOpenObject(r, id, AcDb::kForWrite), Acad::eOk);
     ASSERT_EQ(r->subentityIds().size(), 1u);
-    const AcDbObjectId attr = r->subentityIds()[0];
-    EXPECT_EQ(attr.stub()->obj->ownerId(), id);
+    const AcDbObjectId attrId = r->subentityIds()[0];
+    const auto* attr = AcDbAttribute::cast(attrId.stub()->obj);
+    ASSERT_NE(attr, nullptr);
+    EXPECT_EQ(attr->ownerId(), id);
+    EXPECT_STREQ(attr->tagConst(), L"NO");
     EXPECT_FALSE(r->seqEndId().isNull());
     EXPECT_EQ(groupText(dxfGroupsOf(r), 66), "1");
     EXPECT_EQ(groupText(dxfGroupsOf(r), 2), "B");
-    // A kept attribute cannot follow a move, but it stays with the reference.
-    ASSERT_EQ(r->transformBy(AcGeMatrix3d::translation(AcGeVector3d(0, 100, 0))), Acad::eOk);
-    EXPECT_EQ(r->subentityIds().size(), 1u);
+    RecordingDraw draw;
+    r->worldDraw(&draw);
+    ASSERT_EQ(draw.ofKind(DrawnItem::kText).size(), 1u);
+    EXPECT_EQ(draw.ofKind(DrawnItem::kText)[0]->text, L"J1");
+    ASSERT_EQ(r->transformBy(AcGeMatrix3d::rotation(M_PI / 2, AcGeVector3d::kZAxis, AcGePoint3d(10, 5, 0)) *
+                             AcGeMatrix3d::translation(AcGeVector3d(0, 100, 0))),
+              Acad::eOk);
     std::unique_ptr<AcDbBlockReference> copy(AcDbBlockReference::cast(r->clone()));
     r->close();
+    expectNear(attr->alignmentPoint(), AcGePoint3d(-90, 5, 0));
+    EXPECT_NEAR(attr->rotation(), M_PI / 2, 1e-12) << "the attribute turns with the reference";
     AcDbObjectIterator* it = copy->attributeIterator();
     ASSERT_FALSE(it->done());
-    EXPECT_NE(it->entity(), attr.stub()->obj) << "a copy holds a copy of the attribute";
-    EXPECT_EQ(dxfGroupsOf(it->entity()).size(), dxfGroupsOf(attr.stub()->obj).size());
+    EXPECT_NE(it->entity(), attr) << "a copy holds a copy of the attribute";
+    EXPECT_EQ(dxfGroupsOf(it->entity()), dxfGroupsOf(attr));
     delete it;
 
     ASSERT_EQ(acdbOpenObject(r, id, AcDb::kForWrite), Acad::eOk);
     r->erase();
     r->close();
-    EXPECT_TRUE(attr.isErased());
+    EXPECT_TRUE(attrId.isErased());
     EXPECT_TRUE(db.openObjects().empty());
+}
+
+TEST(Attributes, GroupsAsTheReferenceOrdersThem) {
+    std::unique_ptr<AcDbAttribute> a(newAttribute(L"no", L"J1", AcGePoint3d(1, 2, 0)));
+    a->setInvisible(true);
+    const auto g = dxfGroupsOf(a.get());
+    auto at = std::find(g.begin(), g.end(), Group{100, "AcDbAttribute"});
+    ASSERT_NE(at, g.end());
+    EXPECT_EQ(std::vector<Group>(at + 1, g.end()),
+              (std::vector<Group>{{280, "0"}, {2, "NO"}, {70, "1"}, {73, "6"}, {74, "2"}, {280, "1"}}));
+    EXPECT_EQ(std::count(g.begin(), g.end(), Group{100, "AcDbText"}), 1) << "no second text section";
+    RecordingDraw draw;
+    a->worldDraw(&draw);
+    EXPECT_TRUE(draw.items.empty()) << "invisible";
+    // R12 attributes: 73 is the field length and 74 the vertical justification there too.
+    AcDbAttribute r12;
+    ASSERT_EQ(readDxfGroups(&r12, nullptr, {{10, "1"}, {20, "2"}, {30, "0"}, {40, "2.5"}, {1, "V"}, {2, "T"}, {70, "0"},
+                                             {73, "4"}, {74, "3"}, {280, "1"}}),
+              Acad::eOk);
+    EXPECT_EQ(r12.fieldLength(), 4);
+    EXPECT_EQ(r12.verticalMode(), AcDb::kTextTop);
+    EXPECT_TRUE(r12.lockPositionInBlock());
 }
 
 TEST_F(BlockReferences, GripAndInsertionSnapAreThePosition) {

@@ -120,7 +120,11 @@ TEST_F(DxfFiles, R12PolylinesAndAttributesReadAsTheirKinds) {
     const auto* ref = AcDbBlockReference::cast(ids[2].stub()->obj);
     ASSERT_NE(ref, nullptr);
     EXPECT_EQ(zk::db::recordName(ref->blockTableRecord()), L"TAG");
-    EXPECT_EQ(ref->subentityIds().size(), 1u) << "the attribute is kept";
+    ASSERT_EQ(ref->subentityIds().size(), 1u);
+    const auto* attr = AcDbAttribute::cast(ref->subentityIds()[0].stub()->obj);
+    ASSERT_NE(attr, nullptr);
+    EXPECT_STREQ(attr->tagConst(), L"NO");
+    EXPECT_STREQ(attr->textStringConst(), L"J1");
     EXPECT_FALSE(ref->seqEndId().isNull());
 }
 

@@ -9,7 +9,6 @@
 #include "db/AcDbDatabase.h"
 #include "db/AcDbHatch.h"
 #include "db/AcDbPoint.h"
-#include "db/AcDbProxyEntity.h"
 #include "db/AcDbText.h"
 
 namespace {
@@ -113,7 +112,7 @@ std::unique_ptr<AcDbEntity> blockReference() {
     r->setRowCount(3);
     r->setColumnSpacing(12);
     r->setRowSpacing(8);
-    r->appendAttribute(newAttribute("NO", "A-1", AcGePoint3d(3, 4, 5)));
+    r->appendAttribute(newAttribute(L"no", L"A-1", AcGePoint3d(3, 4, 5)));
     return r;
 }
 
@@ -151,17 +150,19 @@ const std::vector<EntityKind>& everyEntityKind() {
         {"solid hatch", [] { return hatch(true); }},
         {"block reference", blockReference},
         {"point", point},
+        {"attribute", [] { return std::unique_ptr<AcDbEntity>(newAttribute(L"NO", L"J1", AcGePoint3d(1, 2, 0))); }},
     };
     return kinds;
 }
 
-AcDbEntity* newAttribute(const char* tag, const char* value, const AcGePoint3d& at) {
-    auto* attr = new AcDbProxyEntity();
-    attr->setOriginalDxfName("ATTRIB");
-    const std::string x = std::to_string(at.x), y = std::to_string(at.y), z = std::to_string(at.z);
-    readDxfGroups(attr, nullptr,
-                  {{100, "AcDbEntity"}, {8, "0"}, {100, "AcDbText"}, {10, x}, {20, y}, {30, z}, {40, "2.5"},
-                   {1, value}, {100, "AcDbAttribute"}, {280, "0"}, {2, tag}, {70, "0"}});
+AcDbAttribute* newAttribute(const ACHAR* tag, const ACHAR* value, const AcGePoint3d& at) {
+    auto* attr = new AcDbAttribute(at, value, tag);
+    attr->setHeight(2.5);
+    attr->setFieldLength(6);
+    attr->setLockPositionInBlock(true);
+    attr->setHorizontalMode(AcDb::kTextCenter);
+    attr->setVerticalMode(AcDb::kTextVertMid);
+    attr->setAlignmentPoint(at);
     return attr;
 }
 

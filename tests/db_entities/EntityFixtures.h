@@ -5,6 +5,7 @@
 #include <memory>
 #include <ostream>
 #include <vector>
+#include "db/AcDbAttribute.h"
 #include "db/AcDbEntity.h"
 #include "db_core/MemoryDxfFiler.h"
 
@@ -15,8 +16,8 @@ struct EntityKind {
 const std::vector<EntityKind>& everyEntityKind();
 inline void PrintTo(const EntityKind& k, std::ostream* os) { *os << k.name; }
 
-// An attribute as a file gives it: an ATTRIB entity kept as read.
-AcDbEntity* newAttribute(const char* tag, const char* value, const AcGePoint3d& at);
+// An attribute with every field set.
+AcDbAttribute* newAttribute(const ACHAR* tag, const ACHAR* value, const AcGePoint3d& at);
 
 // Appends the entity to model space and closes it.
 AcDbObjectId addToModelSpace(AcDbDatabase& db, AcDbEntity* entity);

@@ -31,15 +31,12 @@ const AcDbEntity* liveEntity(AcDbObjectId id) {
     return s && !s->erased ? AcDbEntity::cast(s->obj) : nullptr;
 }
 
-// Whether the entity is of that DXF record (a kept one included).
-bool isRecord(const AcDbEntity* ent, const wchar_t* wide, const char* narrow) {
-    if (std::wcscmp(ent->isA()->dxfName(), wide) == 0) return true;
+// Attribute definitions (kept as read) show in the definition, not in its references.
+bool isAttributeDefinition(const AcDbEntity* ent) {
+    if (std::wcscmp(ent->isA()->dxfName(), L"ATTDEF") == 0) return true;
     const auto* proxy = AcDbProxyEntity::cast(ent);
-    return proxy != nullptr && proxy->originalDxfName() == narrow;
+    return proxy != nullptr && proxy->originalDxfName() == "ATTDEF";
 }
-
-// Attribute definitions show in the definition, not in its references.
-bool isAttributeDefinition(const AcDbEntity* ent) { return isRecord(ent, L"ATTDEF", "ATTDEF"); }
 
 }  // namespace
 
@@ -157,14 +154,12 @@ Acad::ErrorStatus AcDbBlockReference::setBlockTransform(const AcGeMatrix3d& m) {
 
 // ---- attributes ----
 
-Acad::ErrorStatus AcDbBlockReference::appendAttribute(AcDbEntity* attribute) {
+Acad::ErrorStatus AcDbBlockReference::appendAttribute(AcDbAttribute* attribute) {
     AcDbObjectId id;
     return appendAttribute(id, attribute);
 }
 
-Acad::ErrorStatus AcDbBlockReference::appendAttribute(AcDbObjectId& attributeId, AcDbEntity* attribute) {
-    // Only attributes may follow a reference in files.
-    if (attribute != nullptr && !isRecord(attribute, L"ATTRIB", "ATTRIB")) return Acad::eIllegalEntityType;
+Acad::ErrorStatus AcDbBlockReference::appendAttribute(AcDbObjectId& attributeId, AcDbAttribute* attribute) {
     assertWriteEnabled();
     Acad::ErrorStatus es = m_subs.append(this, attribute, &attributeId);
     if (es == Acad::eOk) m_attributesFollow = true;

@@ -3,6 +3,7 @@
 // sub-entities it owns.
 #pragma once
 #include "db/AcDbEntity.h"
+#include "db/entities/AcDbAttribute.h"
 #include "db/entities/AcDbObjectIterator.h"
 #include "db/entities/SubentityList.h"
 #include "ge/AcGeScale3d.h"
@@ -42,10 +43,9 @@ public:
     Acad::ErrorStatus setColumnSpacing(double spacing);
     Acad::ErrorStatus setRowSpacing(double spacing);
 
-    // Attributes (ATTRIB entities; eIllegalEntityType for others) join the reference as
-    // vertices join a polyline.
-    Acad::ErrorStatus appendAttribute(AcDbEntity* attribute);
-    Acad::ErrorStatus appendAttribute(AcDbObjectId& attributeId, AcDbEntity* attribute);
+    // Attributes join the reference as vertices join a polyline.
+    Acad::ErrorStatus appendAttribute(AcDbAttribute* attribute);
+    Acad::ErrorStatus appendAttribute(AcDbObjectId& attributeId, AcDbAttribute* attribute);
     AcDbObjectIterator* attributeIterator() const;
     // True when attributes (and a SEQEND) follow in files.
     bool expectsSubentities() const override;
@@ -59,7 +59,7 @@ public:
 protected:
     // The block's entities through the block transformation, then the attributes.
     Adesk::Boolean subWorldDraw(AcGiWorldDraw* mode) override;
-    // Attributes that can be transformed follow the reference.
+    // The attributes follow the reference (kept ones that cannot be transformed stay).
     Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& xform) override;
     // Copies of the block's entities, transformed, not in a database; attribute definitions
     // are left out. eNotApplicable for a multiple insertion.

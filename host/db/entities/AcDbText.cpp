@@ -442,7 +442,7 @@ bool AcDbText::dxfInGroup(AcDbDxfFiler* filer, const zk::db::DxfItem& item) {
     }
 }
 
-Acad::ErrorStatus AcDbText::dxfOutFields(AcDbDxfFiler* filer) const {
+Acad::ErrorStatus AcDbText::dxfOutTextSection(AcDbDxfFiler* filer) const {
     AcDbEntity::dxfOutFields(filer);
     filer->writeSubclass("AcDbText");
     if (m_thickness != 0.0) filer->writeDouble(39, m_thickness);
@@ -459,7 +459,12 @@ Acad::ErrorStatus AcDbText::dxfOutFields(AcDbDxfFiler* filer) const {
     if (m_hmode != AcDb::kTextLeft) filer->writeInt(72, m_hmode);
     if (!isDefaultAlignment()) filer->writePoint3d(11, m_alignment);
     if (!zk::db::isWorldZ(m_normal)) filer->writeVector3d(210, m_normal);
+    return filer->writeKept(this, "AcDbText");
+}
+
+Acad::ErrorStatus AcDbText::dxfOutFields(AcDbDxfFiler* filer) const {
+    dxfOutTextSection(filer);
     filer->writeSubclass("AcDbText");
     if (m_vmode != AcDb::kTextBase) filer->writeInt(73, m_vmode);
-    return filer->writeKept(this, "AcDbText");
+    return filer->filerStatus();
 }

@@ -64,6 +64,11 @@ public:
     bool isOwnSubclassMarker(std::string_view marker) const override;
 
 protected:
+    // The entity's groups and the text's first section ("AcDbText" up to the extrusion),
+    // shared with attributes, which put their own section after it.
+    Acad::ErrorStatus dxfOutTextSection(AcDbDxfFiler* filer) const;
+    // The vertical mode as a file gives it (attributes keep it in their own group).
+    void setVerticalModeAsRead(Adesk::UInt8 mode) { m_vmode = mode; }
     Adesk::Boolean subWorldDraw(AcGiWorldDraw* mode) override;
     // Mirroring keeps the text readable (the platform's MIRRTEXT 0): the text fills the
     // mirrored box the right way round.

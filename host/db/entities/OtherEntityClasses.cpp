@@ -1,6 +1,7 @@
 #include "db/HostClasses.h"
 #include "db/entities/AcDb2dPolyline.h"
 #include "db/entities/AcDb3dPolyline.h"
+#include "db/entities/AcDbAttribute.h"
 #include "db/entities/AcDbBlockReference.h"
 #include "db/entities/AcDbHatch.h"
 #include "db/entities/AcDbPoint.h"
@@ -17,6 +18,7 @@ void registerOtherEntityClasses() {
     AcDb3dPolyline::desc();
     AcDbSequenceEnd::desc();
     AcDbText::desc();
+    AcDbAttribute::desc();
     AcDbHatch::desc();
     AcDbBlockReference::desc();
     AcDbPoint::desc();
