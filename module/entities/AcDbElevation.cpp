@@ -1,0 +1,255 @@
+#include "module/entities/AcDbElevation.h"
+
+#include "ArxBase/ArxEntity.h"
+#include "ArxBase/ArxHatch.h"
+#include "ArxBase/ArxPolyline.h"
+#include "ArxBase/ArxText.h"
+#include "base/AcutString.h"
+#include "db/AcDbDwgFiler.h"
+#include "db/AcDbDxfFiler.h"
+#include "db/entities/AcDbLine.h"
+#include "db/entities/AcDbText.h"
+#include "ge/AcGeVector2d.h"
+#include "gi/AcGiWorldDraw.h"
+#include "module/entities/ElevationGeometry.h"
+#include "module/frame/TextStyles.h"
+
+ZK_DEFINE_CUSTOM_CLASS(AcDbElevation, AcDbEntity, 29, 1, 3071, L"AcDbElevation", L"AcDbElevation")
+
+namespace {
+
+constexpr const wchar_t* kSubclass = L"AcDbElevation";
+constexpr double kPlainTextWidth = 0.7;     // drawn texts when the style is missing
+constexpr double kExplodedTextWidth = 0.8;
+
+bool isElevationGroup(int code) {
+    switch (code) {
+        case 10: case 11: case 12: case 13: case 1: case 40: case 70: case 71: case 290:
+            return true;
+        default:
+            return false;
+    }
+}
+
+AcDb::LineWeight asLineWeight(Adesk::UInt16 stored) {
+    return static_cast<AcDb::LineWeight>(static_cast<Adesk::Int16>(stored));
+}
+
+AcGePoint3d pointOf(const resbuf& rb) {
+    return AcGePoint3d(rb.resval.rpoint[0], rb.resval.rpoint[1], rb.resval.rpoint[2]);
+}
+
+}  // namespace
+
+AcDbElevation::AcDbElevation() : textStyleName(L"标高标注") {
+    hasTextStyle = ensureTextStyle(textStyleName, textStyleId);
+    ArxText::Arx_getTextStyleFromId(giTextStyle, textStyleId);
+}
+
+AcDbElevation::~AcDbElevation() = default;
+
+// ---- filing ----
+
+Acad::ErrorStatus AcDbElevation::dwgOutFields(AcDbDwgFiler* filer) const {
+    assertReadEnabled();
+    Acad::ErrorStatus es = AcDbEntity::dwgOutFields(filer);
+    if (es != Acad::eOk) return es;
+    AcDb::AcDbDwgVersion birth;
+    AcDb::MaintenanceReleaseVersion birthMaint;
+    getObjectBirthVersion(birth, birthMaint);
+    filer->writeInt16(static_cast<Adesk::Int16>(birthMaint));
+    filer->writePoint3d(tipPoint);
+    filer->writePoint3d(lineStart);
+    filer->writePoint3d(cornerPoint);
+    filer->writePoint3d(lineEnd);
+    filer->writeString(elevationText.GetString());
+    filer->writeDouble(textHeight);
+    filer->writeUInt16(lineWeight);
+    filer->writeUInt16(colorIndex);
+    filer->writeBoolean(filled);
+    return filer->filerStatus();
+}
+
+Acad::ErrorStatus AcDbElevation::dwgInFields(AcDbDwgFiler* filer) {
+    assertWriteEnabled();
+    Acad::ErrorStatus es = AcDbEntity::dwgInFields(filer);
+    if (es != Acad::eOk) return es;
+    Adesk::Int16 birthMaint = 0;  // every version reads the same
+    filer->readInt16(&birthMaint);
+    filer->readPoint3d(&tipPoint);
+    filer->readPoint3d(&lineStart);
+    filer->readPoint3d(&cornerPoint);
+    filer->readPoint3d(&lineEnd);
+    ACHAR* text = nullptr;
+    if (filer->readString(&text) == Acad::eOk && text != nullptr) elevationText = text;
+    acutDelBuffer(text);
+    filer->readDouble(&textHeight);
+    filer->readUInt16(&lineWeight);
+    filer->readUInt16(&colorIndex);
+    Adesk::Boolean isFilled = false;
+    filer->readBoolean(&isFilled);
+    filled = isFilled;
+    return filer->filerStatus();
+}
+
+Acad::ErrorStatus AcDbElevation::dxfOutFields(AcDbDxfFiler* filer) const {
+    assertReadEnabled();
+    Acad::ErrorStatus es = AcDbEntity::dxfOutFields(filer);
+    if (es != Acad::eOk) return es;
+    filer->writeItem(100, kSubclass);
+    filer->writeItem(10, tipPoint);
+    filer->writeItem(11, lineStart);
+    filer->writeItem(12, cornerPoint);
+    filer->writeItem(13, lineEnd);
+    filer->writeString(1, elevationText.GetString());
+    filer->writeDouble(40, textHeight);
+    filer->writeInt16(70, static_cast<Adesk::Int16>(lineWeight));
+    filer->writeInt16(71, static_cast<Adesk::Int16>(colorIndex));
+    filer->writeBool(290, filled);
+    es = filer->writeKept(this, "AcDbElevation");
+    return es != Acad::eOk ? es : filer->filerStatus();
+}
+
+Acad::ErrorStatus AcDbElevation::dxfInFields(AcDbDxfFiler* filer) {
+    assertWriteEnabled();
+    Acad::ErrorStatus es = AcDbEntity::dxfInFields(filer);
+    if (es != Acad::eOk) return es;
+    // Older writers stored only the common groups: the mark keeps its defaults.
+    if (!filer->atSubclassData(kSubclass)) return filer->filerStatus();
+    zk::db::DxfItem next;
+    while (filer->nextItem(next)) {
+        // Groups of later versions are kept and written back as they came.
+        if (!isElevationGroup(next.code)) {
+            filer->keepUnknown(this, next);
+            continue;
+        }
+        filer->pushBackItem();
+        resbuf rb{};
+        if ((es = filer->readItem(&rb)) != Acad::eOk) break;
+        switch (rb.restype) {
+            case 10: tipPoint = pointOf(rb); break;
+            case 11: lineStart = pointOf(rb); break;
+            case 12: cornerPoint = pointOf(rb); break;
+            case 13: lineEnd = pointOf(rb); break;
+            case 1:
+                elevationText = rb.resval.rstring;
+                acutDelString(rb.resval.rstring);
+                break;
+            case 40: textHeight = rb.resval.rreal; break;
+            case 70: lineWeight = static_cast<Adesk::UInt16>(rb.resval.rint); break;
+            case 71: colorIndex = static_cast<Adesk::UInt16>(rb.resval.rint); break;
+            case 290: filled = rb.resval.rint != 0; break;
+        }
+    }
+    return es == Acad::eEndOfObject ? Acad::eOk : (es != Acad::eOk ? es : filer->filerStatus());
+}
+
+// ---- drawing ----
+
+Adesk::Boolean AcDbElevation::subWorldDraw(AcGiWorldDraw* mode) {
+    assertReadEnabled();
+    AcGiSubEntityTraits& traits = mode->subEntityTraits();
+    AcGiWorldGeometry& geometry = mode->geometry();
+    traits.setColor(colorIndex);
+    if (filled) {
+        traits.setFillType(kAcGiFillAlways);
+        const AcGePoint3d triangle[3] = {tipPoint, lineStart, cornerPoint};
+        geometry.polygon(3, triangle);
+    }
+    traits.setFillType(kAcGiFillNever);
+    traits.setLineWeight(asLineWeight(lineWeight));
+    // The top of the triangle is left open: the text line starts at its corner.
+    const AcGePoint3d segments[3][2] = {{lineStart, tipPoint}, {tipPoint, cornerPoint}, {lineStart, lineEnd}};
+    for (const auto& segment : segments) geometry.polyline(2, segment);
+
+    const ElevationTextPlace place = placeElevationText(lineStart, lineEnd, textHeight);
+    const AcGeVector3d normal(0.0, 0.0, 1.0);
+    if (hasTextStyle)
+        geometry.text(place.position, normal, place.direction, elevationText.GetString(),
+                      elevationText.GetLength(), Adesk::kFalse, giTextStyle);
+    else
+        geometry.text(place.position, normal, place.direction, textHeight, kPlainTextWidth, 0.0,
+                      elevationText.GetString());
+    return Adesk::kTrue;
+}
+
+// ---- editing ----
+
+Acad::ErrorStatus AcDbElevation::subTransformBy(const AcGeMatrix3d& xform) {
+    assertWriteEnabled();
+    tipPoint.transformBy(xform);
+    lineStart.transformBy(xform);
+    cornerPoint.transformBy(xform);
+    lineEnd.transformBy(xform);
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbElevation::subExplode(AcDbVoidPtrArray& entitySet) const {
+    assertReadEnabled();
+    AcDbObjectId styleId;
+    ensureTextStyle(textStyleName, styleId);
+    const AcDbObjectId layer = layerId();
+
+    const AcGePoint3d segments[3][2] = {{tipPoint, lineStart}, {tipPoint, cornerPoint}, {lineStart, lineEnd}};
+    for (const auto& segment : segments) {
+        auto* line = new AcDbLine(segment[0], segment[1]);
+        line->setColorIndex(colorIndex);
+        line->setLineWeight(asLineWeight(lineWeight));
+        line->setLayer(layer);
+        entitySet.append(line);
+    }
+
+    const ElevationTextPlace place = placeElevationText(lineStart, lineEnd, textHeight);
+    auto* text = new AcDbText(place.position, elevationText.GetString());
+    text->setHeight(textHeight);
+    text->setHorizontalMode(AcDb::kTextLeft);
+    text->setRotation(AcGeVector2d(place.direction.x, place.direction.y).angle());
+    text->setAlignmentPoint(place.position);
+    text->setWidthFactor(kExplodedTextWidth);
+    text->setColorIndex(colorIndex);
+    text->setTextStyle(styleId);
+    text->setLayer(layer);
+    entitySet.append(text);
+
+    if (filled) {
+        // The fill goes into the drawing itself, on the mark's layer.
+        AcGePoint3dArray corners;
+        corners.append(tipPoint);
+        corners.append(lineStart);
+        corners.append(cornerPoint);
+        AcGeDoubleArray bulges;
+        for (int i = 0; i < 3; ++i) bulges.append(0.0);
+        const AcDbObjectId outline = ArxPolyline::Arx_CreateClosePolyine(corners, bulges);
+        AcDbObjectId hatch;
+        if (ArxHatch::Arx_HatchEntUseColor(outline, colorIndex, hatch)) ArxEntity::Arx_ChangeEntLayer(hatch, layer);
+        ArxEntity::Arx_EraseEntity(outline);
+    }
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbElevation::subGetGripPoints(AcGePoint3dArray& gripPoints, AcDbIntArray&, AcDbIntArray&) const {
+    assertReadEnabled();
+    gripPoints.append(tipPoint);
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbElevation::subMoveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) {
+    if (indices.isEmpty() || offset.isZeroLength()) return Acad::eOk;
+    if (!indices.contains(0)) return Acad::eOk;
+    assertWriteEnabled();
+    tipPoint += offset;
+    lineStart += offset;
+    cornerPoint += offset;
+    lineEnd += offset;
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbElevation::subGetOsnapPoints(AcDb::OsnapMode, Adesk::GsMarker, const AcGePoint3d&,
+                                                   const AcGePoint3d&, const AcGeMatrix3d&,
+                                                   AcGePoint3dArray& snapPoints, AcDbIntArray&) const {
+    assertReadEnabled();
+    snapPoints.append(tipPoint);
+    snapPoints.append(lineStart);
+    snapPoints.append(lineEnd);
+    return Acad::eOk;
+}
