@@ -17,6 +17,7 @@ void addConvertCommand(CLI::App& app, int& status) {
         try {
             auto db = loadDrawing(*in);
             saveDrawing(*db, *out);
+            keepUntilExit(std::move(db));
             status = kExitOk;
         } catch (const CommandFailure& f) {
             std::cerr << f.what() << '\n';

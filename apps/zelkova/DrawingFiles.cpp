@@ -1,6 +1,7 @@
 #include "DrawingFiles.h"
 
 #include <new>
+#include <vector>
 #include <system_error>
 
 #include "Commands.h"
@@ -40,6 +41,11 @@ void saveDrawing(const AcDbDatabase& db, const std::string& path) {
     } catch (const std::exception& e) {
         throw CommandFailure(kExitFileError, "zelkova: cannot write " + path + ": " + e.what());
     }
+}
+
+void keepUntilExit(std::unique_ptr<AcDbDatabase> db) {
+    static std::vector<AcDbDatabase*> kept;  // reachable, so that leak checkers do not report it
+    kept.push_back(db.release());
 }
 
 }  // namespace zk::app

@@ -19,5 +19,8 @@ struct CommandFailure : std::runtime_error {
 std::unique_ptr<AcDbDatabase> loadDrawing(const std::string& path);
 // Writes the drawing as DXF; the file is replaced only when the whole drawing was written.
 void saveDrawing(const AcDbDatabase& db, const std::string& path);
+// Leaves a drawing the program is done with to the system, which frees it at exit faster than
+// deleting its objects one by one.
+void keepUntilExit(std::unique_ptr<AcDbDatabase> db);
 
 }  // namespace zk::app

@@ -165,6 +165,7 @@ void addDumpCommand(CLI::App& app, int& status) {
         try {
             auto db = loadDrawing(*in);
             dump(*db, *in, *count);
+            keepUntilExit(std::move(db));
             status = kExitOk;
         } catch (const CommandFailure& f) {
             std::fprintf(stderr, "%s\n", f.what());

@@ -283,14 +283,17 @@ Acad::ErrorStatus AcDbDatabase::getFilename(const ACHAR*& pOutput) const {
 
 void AcDbDatabase::entitiesInBox(const zk::db::Box2& box, bool within, AcDbObjectIdArray& out) const {
     auto visit = [&](zk::db::SpatialIndex::Key k) { out.append(AcDbObjectId(reinterpret_cast<Stub*>(k))); };
+    buildStaleIndex();
     if (within) m_index.queryWithin(box, visit);
     else m_index.queryIntersecting(box, visit);
 }
 
-void AcDbDatabase::rebuildSpatialIndex() {
+void AcDbDatabase::buildStaleIndex() const {
+    if (!m_indexStale) return;
+    m_indexStale = false;
     m_index.clear();
     std::vector<std::pair<zk::db::Box2, zk::db::SpatialIndex::Key>> entries;
-    for (auto& s : m_stubs) {
+    for (auto& s : const_cast<std::deque<zk::db::Stub>&>(m_stubs)) {
         s.indexed = false;
         auto* ent = AcDbEntity::cast(s.obj);
         if (ent == nullptr || s.erased || ent->ownerId() != m_modelSpace) continue;

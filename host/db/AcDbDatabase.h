@@ -175,8 +175,8 @@ public:
     Acad::ErrorStatus wblock(AcDbDatabase*& pOutputDb);
 
     // ---- host services ----
-    zk::db::SpatialIndex& spatialIndex() { return m_index; }
-    const zk::db::SpatialIndex& spatialIndex() const { return m_index; }
+    zk::db::SpatialIndex& spatialIndex() { buildStaleIndex(); return m_index; }
+    const zk::db::SpatialIndex& spatialIndex() const { buildStaleIndex(); return m_index; }
     // Model-space entities whose boxes meet the window (crossing) or lie in it.
     void entitiesInBox(const zk::db::Box2& box, bool within, AcDbObjectIdArray& out) const;
     zk::db::UndoManager& undoManager() { return m_undo; }
@@ -184,8 +184,11 @@ public:
     void removeObserver(zk::db::DatabaseObserver* o);
     // Builds the standard tables, dictionaries and records a drawing needs (those missing).
     void ensureStandardContents();
-    // Puts every model-space entity in the spatial index (after reading a file).
-    void rebuildSpatialIndex();
+    // Puts every model-space entity in the spatial index (after reading a file). The index is
+    // built when it is next used, so that a drawing only converted never pays for it.
+    void rebuildSpatialIndex() { m_indexStale = true; }
+    // Room for this many objects, before a file's objects are read.
+    void reserveObjects(size_t count) { m_byHandle.reserve(count); }
     // Adds the application to the registered-application table when missing.
     AcDbObjectId ensureRegApp(const ACHAR* name);
     // Observers hear of each append, change (at close after write) and erase.
@@ -214,6 +217,7 @@ private:
     AcDbObjectId tableRecordByName(TableSlot slot, std::string_view headerVar, int code,
                                    const wchar_t* fallback) const;
     Acad::ErrorStatus setHeaderRecord(TableSlot slot, std::string_view headerVar, int code, AcDbObjectId id);
+    void buildStaleIndex() const;
 
     std::deque<zk::db::Stub> m_stubs;
     std::unordered_map<std::uint64_t, zk::db::Stub*> m_byHandle;
@@ -221,7 +225,8 @@ private:
     AcDbObjectId m_tables[kTableCount];
     AcDbObjectId m_namedDict, m_modelSpace, m_paperSpace;
     zk::db::HeaderVars m_header;
-    zk::db::SpatialIndex m_index;
+    mutable zk::db::SpatialIndex m_index;
+    mutable bool m_indexStale = false;
     zk::db::UndoManager m_undo;
     std::vector<zk::db::DatabaseObserver*> m_observers;
     std::wstring m_fileName;

@@ -38,6 +38,7 @@ void AtomicFile::open(const std::filesystem::path& target) {
     if (fd < 0) fail("cannot create", errno);
     fd_ = fd;
     temp_ = name;
+    written_ = 0;
     // The new file gets the old one's permissions, or those a new file would get.
     struct stat st {};
     mode_t mode = ::stat(target_.c_str(), &st) == 0 ? (st.st_mode & 07777) : (0666 & ~processUmask());
@@ -53,6 +54,9 @@ void AtomicFile::write(std::string_view data) {
             fail("cannot write", errno);
         }
         data.remove_prefix(static_cast<size_t>(n));
+        // Start writing the new data to the disk now, so that commit's sync waits for less.
+        ::sync_file_range(fd_, written_, n, SYNC_FILE_RANGE_WRITE);
+        written_ += static_cast<off_t>(n);
     }
 }
 

@@ -2,6 +2,8 @@
 // which is synced and renamed over the target on commit. Until then, and whenever a
 // step fails, the file that was there stays as it was.
 #pragma once
+#include <sys/types.h>
+
 #include <filesystem>
 #include <string_view>
 
@@ -34,6 +36,7 @@ private:
     std::filesystem::path target_;
     std::filesystem::path temp_;
     int fd_ = -1;
+    off_t written_ = 0;  // bytes written so far
 };
 
 }  // namespace zk::dxf

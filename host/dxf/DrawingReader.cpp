@@ -213,6 +213,8 @@ void DrawingReader::finish() {
 
 static void readInto(AcDbDatabase* db, GroupReader& reader, const Progress& progress) {
     if (db->numObjects() != 0) throw DxfError(0, "a drawing can only be read into an empty database");
+    // Objects of DXF files take 100 to 300 bytes each.
+    db->reserveObjects(static_cast<size_t>(reader.size() / 200));
     DrawingReader(db, reader, progress).read();
 }
 

@@ -217,8 +217,9 @@ void DrawingWriter::writeSeqEnd(const AcDbEntity* owner, std::uint64_t handle) {
 }
 
 void DrawingWriter::writeEntity(const AcDbEntity* ent) {
+    const bool complex = infoOf(ent).complex;
     writeObject(ent);
-    if (!infoOf(ent).complex) return;
+    if (!complex) return;
     const auto* c = dynamic_cast<const db::ComplexEntity*>(ent);
     if (!c->expectsSubentities() && c->subentityIds().empty()) return;
     for (const auto& id : c->subentityIds())

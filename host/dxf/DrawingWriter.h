@@ -65,6 +65,7 @@ private:
     const KeptFileContent* kept_;
 
     std::vector<ClassInfo> classes_;
+    std::vector<const AcRxClass*> classKeys_;  // the classes of classes_, scanned to find one
     std::size_t lastClass_ = 0;
     std::unordered_map<std::string, std::int64_t> proxyCounts_;  // by original DXF name
     std::vector<const AcDbObject*> objects_;                     // OBJECTS after the named dictionary

@@ -129,6 +129,12 @@ GroupType groupType(int code) {
 
 double Group::asDouble() const {
     double v = 0;
+    // Numbers are mostly written without blanks or '+'.
+    const char* end = value.data() + value.size();
+    if (!value.empty() && value[0] != ' ' && value[0] != '+') {
+        auto r = std::from_chars(value.data(), end, v);
+        if (r.ec == std::errc() && r.ptr == end && std::isfinite(v)) return v;
+    }
     if (!parseAll(numberText(value), v) || !std::isfinite(v)) notA(*this, "a number");
     return v;
 }
@@ -252,7 +258,40 @@ void GroupReader::fill() {
     else end_ += static_cast<std::size_t>(n);
 }
 
-bool GroupReader::readLine(std::string_view& line) {
+// Most lines end within the buffer: found in one scan.
+std::string_view GroupReader::readLine() {
+    const char* p = buf_ + pos_;
+    const std::size_t avail = end_ - pos_;
+    std::size_t len = findLineEnd(p, avail);
+    if (len >= avail || p[len] != '\n' || len > limits_.maxLine) return readLineSlowly();
+    pos_ += len + 1;
+    ++line_;
+    if (len > 0 && p[len - 1] == '\r') --len;
+    return std::string_view(p, len);
+}
+
+int GroupReader::quickCode() {
+    // With 16 bytes at hand, the at most 8 looked at need no bounds checks.
+    if (end_ - pos_ < 16) return kNoCode;
+    const char* p = buf_ + pos_;
+    int i = 0;
+    while (i < 4 && p[i] == ' ') ++i;
+    const bool negative = p[i] == '-';
+    if (negative) ++i;
+    const int first = i;
+    int v = 0;
+    while (i < first + 4 && static_cast<unsigned>(p[i] - '0') < 10) v = v * 10 + (p[i++] - '0');
+    if (i == first) return kNoCode;
+    if (p[i] == '\r') ++i;
+    if (p[i] != '\n') return kNoCode;
+    const int code = negative ? -v : v;
+    if (code < kMinGroupCode || code > kMaxGroupCode) return kNoCode;
+    pos_ += static_cast<std::size_t>(i + 1);
+    ++line_;
+    return code;
+}
+
+std::string_view GroupReader::readLineSlowly() {
     std::size_t scanned = 0;
     for (;;) {
         const char* p = buf_ + pos_;
@@ -265,12 +304,11 @@ bool GroupReader::readLine(std::string_view& line) {
                                           " bytes: the file is damaged or not a DXF file");
         bool nl = len < avail;
         if (nl || eof_) {
-            if (!nl && avail == 0) return false;
+            if (!nl && avail == 0) return {};
             pos_ += nl ? len + 1 : len;
             ++line_;
             if (len > 0 && p[len - 1] == '\r') --len;
-            line = std::string_view(p, len);
-            return true;
+            return std::string_view(p, len);
         }
         scanned = avail;
         fill();
@@ -288,15 +326,17 @@ bool GroupReader::next(Group& group) {
         hasPushed_ = false;
         return true;
     }
-    std::string_view codeLine;
-    if (!readLine(codeLine)) return false;
+    int code = quickCode();
+    if (code == kNoCode) {
+        std::string_view codeLine = readLine();
+        if (codeLine.data() == nullptr) return false;
+        if (!parseCode(codeLine, code)) throw DxfError(line_, "expected a group code, found " + quoted(codeLine));
+        if (code < kMinGroupCode || code > kMaxGroupCode)
+            throw DxfError(line_, "group code " + std::to_string(code) + " is out of range");
+    }
     const long codeLineNo = line_;
-    int code = 0;
-    if (!parseCode(codeLine, code)) throw DxfError(codeLineNo, "expected a group code, found " + quoted(codeLine));
-    if (code < kMinGroupCode || code > kMaxGroupCode)
-        throw DxfError(codeLineNo, "group code " + std::to_string(code) + " is out of range");
-    std::string_view value;
-    if (!readLine(value))
+    std::string_view value = readLine();
+    if (value.data() == nullptr)
         throw DxfError(codeLineNo, "group code " + std::to_string(code) + " has no value: the file ends early");
     group.code = code;
     group.value = value;

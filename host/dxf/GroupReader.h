@@ -76,7 +76,14 @@ public:
 private:
     GroupReader(ReaderLimits limits, int fd, std::filesystem::path path, std::string_view data);
     void checkStart();
-    bool readLine(std::string_view& line);
+    // The next line without its line end; no data (a null pointer) at the end of the input.
+    // Returned by value: callers read it at once, without waiting for stores to memory.
+    std::string_view readLine();
+    std::string_view readLineSlowly();
+    // The code of a group whose code line is plainly written and wholly in the buffer
+    // ("  0", " 10", "1001"), the line consumed; kNoCode (nothing consumed) otherwise.
+    static constexpr int kNoCode = kMinGroupCode - 1;
+    int quickCode();
     void fill();
 
     ReaderLimits limits_;

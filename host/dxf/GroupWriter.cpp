@@ -1,5 +1,6 @@
 #include "dxf/GroupWriter.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -36,18 +37,38 @@ void GroupWriter::append(std::string_view s) {
     used_ += s.size();
 }
 
+namespace {
+
+// Every code line as written ("  0\n", " 10\n", "1001\n"), made once.
+struct CodeLine {
+    char text[7];
+    unsigned char size;
+};
+const std::array<CodeLine, kMaxGroupCode - kMinGroupCode + 1> kCodeLines = [] {
+    std::array<CodeLine, kMaxGroupCode - kMinGroupCode + 1> lines{};
+    for (int code = kMinGroupCode; code <= kMaxGroupCode; ++code) {
+        CodeLine& l = lines[code - kMinGroupCode];
+        char digits[8];
+        char* end = std::to_chars(digits, digits + sizeof digits, code).ptr;
+        std::size_t len = static_cast<std::size_t>(end - digits);
+        std::size_t pad = len < 3 ? 3 - len : 0;
+        std::memset(l.text, ' ', pad);
+        std::memcpy(l.text + pad, digits, len);
+        l.text[pad + len] = '\n';
+        l.size = static_cast<unsigned char>(pad + len + 1);
+    }
+    return lines;
+}();
+
+}  // namespace
+
 void GroupWriter::writeCode(int code) {
     if (code < kMinGroupCode || code > kMaxGroupCode)
         throw std::invalid_argument("GroupWriter: group code " + std::to_string(code) + " is out of range");
+    const CodeLine& l = kCodeLines[code - kMinGroupCode];
     char* p = room(8);
-    char digits[8];
-    char* end = std::to_chars(digits, digits + sizeof digits, code).ptr;
-    std::size_t len = static_cast<std::size_t>(end - digits);
-    std::size_t pad = len < 3 ? 3 - len : 0;
-    std::memset(p, ' ', pad);
-    std::memcpy(p + pad, digits, len);
-    p[pad + len] = '\n';
-    used_ += pad + len + 1;
+    std::memcpy(p, l.text, sizeof l.text);
+    used_ += l.size;
 }
 
 void GroupWriter::write(int code, std::string_view utf8) {

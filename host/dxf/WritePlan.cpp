@@ -28,9 +28,9 @@ DrawingWriter::DrawingWriter(const AcDbDatabase* db, GroupWriter& writer, const 
 
 DrawingWriter::ClassInfo& DrawingWriter::infoOf(const AcDbObject* obj) {
     const AcRxClass* cls = obj->isA();
-    if (lastClass_ < classes_.size() && classes_[lastClass_].cls == cls) return classes_[lastClass_];
-    for (std::size_t i = 0; i < classes_.size(); ++i)
-        if (classes_[i].cls == cls) {
+    if (lastClass_ < classes_.size() && classKeys_[lastClass_] == cls) return classes_[lastClass_];
+    for (std::size_t i = 0; i < classKeys_.size(); ++i)
+        if (classKeys_[i] == cls) {
             lastClass_ = i;
             return classes_[i];
         }
@@ -44,6 +44,7 @@ DrawingWriter::ClassInfo& DrawingWriter::infoOf(const AcDbObject* obj) {
     info.custom = !cls->isHostClass();
     if (!info.proxy) info.dxfName = dxfRecordName(obj);
     lastClass_ = classes_.size();
+    classKeys_.push_back(cls);
     classes_.push_back(std::move(info));
     return classes_.back();
 }

@@ -4,7 +4,8 @@
 For each drawing: the conversion must succeed; ezdxf must read the output; ezdxf's audit
 must find no more errors in the output than in the input; and the output must hold the same
 entities as the input, block by block and in order: types, layers, main coordinates and
-texts.
+texts. The drawings are those of LibreCAD's library and a few made here with ezdxf (GBK
+R2000, R12, Chinese texts); LibreCAD's dxf2pdf must also render the outputs of these.
 
   ezdxf_interop.py --zelkova BUILD/apps/zelkova/zelkova            (a fixed sample)
   ezdxf_interop.py --zelkova ... --all                             (every drawing)
@@ -21,6 +22,8 @@ import time
 
 import ezdxf
 from ezdxf.math import Vec3
+
+import generated_drawings
 
 LIBRARY = "/usr/share/librecad/library"
 TOLERANCE = 1e-9
@@ -76,7 +79,7 @@ def main_fields(e):
     t = e.dxftype()
     d = e.dxf
     get = lambda name: rounded(d.get(name)) if d.hasattr(name) else None
-    fields = [t, d.get("layer", "0")]
+    fields = [t, text_of(d.get("layer", "0"))]
     if t == "LINE":
         fields += [get("start"), get("end")]
     elif t in ("CIRCLE", "ARC"):
@@ -92,7 +95,7 @@ def main_fields(e):
     elif t == "POINT":
         fields += [get("location")]
     elif t == "INSERT":
-        fields += [get("name"), get("insert"), tuple(main_fields(a) for a in e.attribs)]
+        fields += [text_of(get("name")), get("insert"), tuple(main_fields(a) for a in e.attribs)]
     elif t == "ELLIPSE":
         fields += [get("center"), get("major_axis"), get("ratio")]
     elif t == "SPLINE":
@@ -110,7 +113,7 @@ def contents(doc):
     """Entities of every block (model space and paper spaces included), by block name."""
     blocks = {}
     for block in doc.blocks:
-        blocks[block.name.lower()] = [main_fields(e) for e in block]
+        blocks[text_of(block.name).lower()] = [main_fields(e) for e in block]
     return blocks
 
 
@@ -119,11 +122,20 @@ def audit_errors(doc):
     return sorted(str(e.code) for e in auditor.errors)
 
 
-def check(zelkova, path, workdir):
+def rendered_by_librecad(librecad, dxf, workdir):
+    pdf = os.path.join(workdir, "out.pdf")
+    env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
+    subprocess.run([librecad, "dxf2pdf", "-o", pdf, dxf], capture_output=True, env=env, timeout=120)
+    return os.path.exists(pdf) and os.path.getsize(pdf) > 0
+
+
+def check(zelkova, path, workdir, librecad=None):
     out = os.path.join(workdir, "out.dxf")
     run = subprocess.run([zelkova, "convert", path, out], capture_output=True, text=True, timeout=120)
     if run.returncode != 0:
         return "zelkova failed: " + run.stderr.strip()
+    if librecad and not rendered_by_librecad(librecad, out, workdir):
+        return "LibreCAD's dxf2pdf did not render the output"
     try:
         doc_in = ezdxf.readfile(path)
     except Exception as e:  # ezdxf cannot read the input: only our output is checked
@@ -160,22 +172,25 @@ def main():
     parser.add_argument("--all", action="store_true", help="every drawing of the library")
     parser.add_argument("--count", type=int, default=40, help="size of the fixed sample")
     parser.add_argument("--library", default=LIBRARY)
+    parser.add_argument("--librecad", help="LibreCAD, to render the outputs of the drawings made here")
     parser.add_argument("files", nargs="*")
     args = parser.parse_args()
     files = args.files or library_files(args.library)
     if not args.files and not args.all:
         files = sample(files, args.count)
-    if not files:
-        print("no drawings found")
-        return 1
     failures = 0
     start = time.time()
     with tempfile.TemporaryDirectory() as workdir:
-        for path in files:
-            problem = check(args.zelkova, path, workdir)
+        made = [] if args.files else generated_drawings.make_all(workdir)
+        if not files and not made:
+            print("no drawings found")
+            return 1
+        for path in files + made:
+            problem = check(args.zelkova, path, workdir, args.librecad if path in made else None)
             if problem:
                 failures += 1
-                print("FAIL %s: %s" % (path, problem))
+                print("FAIL %s: %s" % (os.path.basename(path) if path in made else path, problem))
+        files += made
     print("%d drawings, %d failed, %.1f s" % (len(files), failures, time.time() - start))
     return 1 if failures else 0
 
