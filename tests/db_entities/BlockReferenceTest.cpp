@@ -153,6 +153,11 @@ TEST_F(BlockReferences, ArraysDrawEveryCellAndANestingLoopEnds) {
     RecordingDraw draw;
     r->worldDraw(&draw);
     EXPECT_EQ(draw.ofKind(DrawnItem::kPolyline).size(), 6u);
+    // Columns run along the turned x axis (+y), rows along the turned y axis (-x).
+    AcDbExtents ext;
+    ASSERT_EQ(r->getGeomExtents(ext), Acad::eOk);
+    expectNear(ext.minPoint(), AcGePoint3d(6 - 40, 5, 0));
+    expectNear(ext.maxPoint(), AcGePoint3d(10, 9 + 10, 0));
     AcDbVoidPtrArray parts;
     EXPECT_EQ(r->explode(parts), Acad::eNotApplicable);
 

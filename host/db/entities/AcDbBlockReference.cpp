@@ -1,4 +1,5 @@
 #include "db/entities/AcDbBlockReference.h"
+#include <algorithm>
 #include <cmath>
 #include <cwchar>
 #include "db/AcDbBlockTable.h"
@@ -7,6 +8,7 @@
 #include "db/AcDbDxfFiler.h"
 #include "db/DbStub.h"
 #include "db/SymbolLookup.h"
+#include "db/ExtentsWorldDraw.h"
 #include "db/entities/DxfUnits.h"
 #include "db/entities/Ocs.h"
 #include "db/entities/TransformedWorldDraw.h"
@@ -23,8 +25,11 @@ int g_drawDepth = 0;
 
 const AcDbBlockTableRecord* blockOf(AcDbObjectId id) {
     const zk::db::Stub* s = id.stub();
-    return s ? AcDbBlockTableRecord::cast(s->obj) : nullptr;
+    return s && !s->erased ? AcDbBlockTableRecord::cast(s->obj) : nullptr;
 }
+
+// Rows and columns as the platform allows them: 1 to 32767.
+Adesk::UInt16 arrayCount(Adesk::Int64 v) { return static_cast<Adesk::UInt16>(std::clamp<Adesk::Int64>(v, 1, 32767)); }
 
 const AcDbEntity* liveEntity(AcDbObjectId id) {
     const zk::db::Stub* s = id.stub();
@@ -88,13 +93,13 @@ Adesk::UInt16 AcDbBlockReference::rowCount() const { return m_rows; }
 double AcDbBlockReference::columnSpacing() const { return m_columnSpacing; }
 double AcDbBlockReference::rowSpacing() const { return m_rowSpacing; }
 Acad::ErrorStatus AcDbBlockReference::setColumnCount(Adesk::UInt16 count) {
-    if (count == 0) return Acad::eInvalidInput;
+    if (count == 0 || count > 32767) return Acad::eInvalidInput;
     assertWriteEnabled();
     m_columns = count;
     return Acad::eOk;
 }
 Acad::ErrorStatus AcDbBlockReference::setRowCount(Adesk::UInt16 count) {
-    if (count == 0) return Acad::eInvalidInput;
+    if (count == 0 || count > 32767) return Acad::eInvalidInput;
     assertWriteEnabled();
     m_rows = count;
     return Acad::eOk;
@@ -179,7 +184,16 @@ Acad::ErrorStatus AcDbBlockReference::subErase(bool erasing) { return m_subs.era
 
 // ---- drawing and editing ----
 
-Adesk::Boolean AcDbBlockReference::subWorldDraw(AcGiWorldDraw* mode) {
+AcGeVector3d AcDbBlockReference::columnStep() const {
+    return zk::db::ocsDirection(m_normal, m_rotation) * m_columnSpacing;
+}
+
+AcGeVector3d AcDbBlockReference::rowStep() const {
+    return zk::db::ocsDirection(m_normal, m_rotation + M_PI / 2) * m_rowSpacing;
+}
+
+void AcDbBlockReference::drawContent(AcGiWorldDraw* mode, Adesk::UInt16 rows, Adesk::UInt16 columns,
+                                     bool attributes) const {
     AcGiSubEntityTraits& traits = mode->subEntityTraits();
     zk::db::TransformedWorldDraw::ByBlock byBlock;
     byBlock.color = traits.color();
@@ -189,10 +203,9 @@ Adesk::Boolean AcDbBlockReference::subWorldDraw(AcGiWorldDraw* mode) {
     if (block != nullptr && g_drawDepth < kMaxNesting) {
         ++g_drawDepth;
         const AcGeMatrix3d xform = blockTransform();
-        const AcGeVector3d colStep = zk::db::ocsDirection(m_normal, m_rotation) * m_columnSpacing;
-        const AcGeVector3d rowStep = zk::db::ocsDirection(m_normal, m_rotation + M_PI / 2) * m_rowSpacing;
-        for (Adesk::UInt16 r = 0; r < m_rows; ++r) {
-            for (Adesk::UInt16 c = 0; c < m_columns; ++c) {
+        const AcGeVector3d colStep = columnStep(), rowStep = this->rowStep();
+        for (Adesk::UInt16 r = 0; r < rows; ++r) {
+            for (Adesk::UInt16 c = 0; c < columns; ++c) {
                 const AcGeMatrix3d cell = AcGeMatrix3d::translation(colStep * c + rowStep * r) * xform;
                 zk::db::TransformedWorldDraw draw(mode, cell, byBlock);
                 for (const AcDbObjectId& id : block->entityIds()) {
@@ -205,18 +218,43 @@ Adesk::Boolean AcDbBlockReference::subWorldDraw(AcGiWorldDraw* mode) {
         }
         --g_drawDepth;
     }
-    // Attributes are in world coordinates already.
-    zk::db::TransformedWorldDraw asIs(mode, AcGeMatrix3d::kIdentity, byBlock);
-    for (size_t i = 0; i < m_subs.size(); ++i) {
-        const AcDbEntity* attr = m_subs.at(i);
-        if (attr == nullptr || attr->isErased() || attr->visibility() == AcDb::kInvisible) continue;
-        asIs.beginEntity(attr);
-        const_cast<AcDbEntity*>(attr)->worldDraw(&asIs);
+    if (attributes) {
+        // Attributes are in world coordinates already.
+        zk::db::TransformedWorldDraw asIs(mode, AcGeMatrix3d::kIdentity, byBlock);
+        for (size_t i = 0; i < m_subs.size(); ++i) {
+            const AcDbEntity* attr = m_subs.at(i);
+            if (attr == nullptr || attr->isErased() || attr->visibility() == AcDb::kInvisible) continue;
+            asIs.beginEntity(attr);
+            const_cast<AcDbEntity*>(attr)->worldDraw(&asIs);
+        }
     }
     traits.setColor(byBlock.color);
     traits.setLayer(byBlock.layer);
     traits.setLineWeight(byBlock.lineWeight);
+}
+
+Adesk::Boolean AcDbBlockReference::subWorldDraw(AcGiWorldDraw* mode) {
+    drawContent(mode, m_rows, m_columns, true);
     return Adesk::kTrue;
+}
+
+Acad::ErrorStatus AcDbBlockReference::subGetGeomExtents(AcDbExtents& extents) const {
+    zk::db::ExtentsWorldDraw cell, attributes;
+    drawContent(&cell, 1, 1, false);
+    drawContent(&attributes, 0, 0, true);
+    AcDbExtents ext;
+    if (cell.extents().isValid()) {
+        const AcGePoint3d lo = cell.extents().minPoint(), hi = cell.extents().maxPoint();
+        const AcGeVector3d lastColumn = columnStep() * (m_columns - 1), lastRow = rowStep() * (m_rows - 1);
+        for (const AcGeVector3d& corner : {AcGeVector3d(), lastColumn, lastRow, lastColumn + lastRow}) {
+            ext.addPoint(lo + corner);
+            ext.addPoint(hi + corner);
+        }
+    }
+    if (attributes.extents().isValid()) ext.addExt(attributes.extents());
+    if (!ext.isValid()) return Acad::eInvalidExtents;
+    extents = ext;
+    return Acad::eOk;
 }
 
 Acad::ErrorStatus AcDbBlockReference::subTransformBy(const AcGeMatrix3d& xform) {
@@ -325,8 +363,8 @@ bool AcDbBlockReference::dxfInGroup(AcDbDxfFiler* filer, const zk::db::DxfItem& 
         case 42: m_scale.sy = filer->toDouble(item); return true;
         case 43: m_scale.sz = filer->toDouble(item); return true;
         case 50: m_rotation = zk::db::degreesToRadians(filer->toDouble(item)); return true;
-        case 70: m_columns = static_cast<Adesk::UInt16>(std::max<Adesk::Int64>(1, filer->toInt(item))); return true;
-        case 71: m_rows = static_cast<Adesk::UInt16>(std::max<Adesk::Int64>(1, filer->toInt(item))); return true;
+        case 70: m_columns = arrayCount(filer->toInt(item)); return true;
+        case 71: m_rows = arrayCount(filer->toInt(item)); return true;
         case 44: m_columnSpacing = filer->toDouble(item); return true;
         case 45: m_rowSpacing = filer->toDouble(item); return true;
         case 210: m_normal = zk::db::unitNormal(filer->toPoint(item).asVector()); return true;

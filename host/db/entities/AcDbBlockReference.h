@@ -33,7 +33,7 @@ public:
     // and normal).
     Acad::ErrorStatus setBlockTransform(const AcGeMatrix3d& xform);
 
-    // Rows and columns of a multiple insertion (1 and 1 for a plain one).
+    // Rows and columns of a multiple insertion (1 and 1 for a plain one; at most 32767).
     Adesk::UInt16 columnCount() const;
     Adesk::UInt16 rowCount() const;
     double columnSpacing() const;
@@ -73,11 +73,17 @@ protected:
                                         const AcGePoint3d& pickPoint, const AcGePoint3d& lastPoint,
                                         const AcGeMatrix3d& viewXform, AcGePoint3dArray& snapPoints,
                                         AcDbIntArray& geomIds) const override;
+    // The cells of an array are moved copies of the first: its box at the array's corners.
+    Acad::ErrorStatus subGetGeomExtents(AcDbExtents& extents) const override;
     Acad::ErrorStatus subClose() override;
     Acad::ErrorStatus subErase(bool erasing) override;
 
 private:
     bool isArray() const { return m_columns > 1 || m_rows > 1; }
+    // Draws the block in that many rows and columns of the array; the attributes when asked.
+    void drawContent(AcGiWorldDraw* mode, Adesk::UInt16 rows, Adesk::UInt16 columns, bool attributes) const;
+    AcGeVector3d columnStep() const;
+    AcGeVector3d rowStep() const;
 
     AcDbObjectId m_block;
     AcGePoint3d m_position;  // in the coordinate system of the normal

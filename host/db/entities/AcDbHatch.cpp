@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <span>
 #include "db/AcDbDwgFiler.h"
 #include "db/entities/Ocs.h"
@@ -49,7 +50,9 @@ double ccwSweep(double start, double end) {
 struct Sweep {
     double start, sweep;  // radians; sweep negative for clockwise
 };
-Sweep sweepOf(double startDeg, double endDeg, bool ccw) {
+// Nothing for angles that are not finite numbers.
+std::optional<Sweep> sweepOf(double startDeg, double endDeg, bool ccw) {
+    if (!std::isfinite(startDeg) || !std::isfinite(endDeg)) return std::nullopt;
     const double s = ccwSweep(startDeg, endDeg) * kDeg;
     return ccw ? Sweep{startDeg * kDeg, s} : Sweep{-startDeg * kDeg, -s};
 }
@@ -89,7 +92,7 @@ SplineEdge parseSpline(const std::vector<KeptGroup>& g) {
     for (const auto& x : g) {
         const double v = number(x.text);
         switch (x.code) {
-            case 94: s.degree = static_cast<int>(v); break;
+            case 94: s.degree = v >= 1.0 && v <= 25.0 ? static_cast<int>(v) : 0; break;
             case 40: s.knots.push_back(v); break;
             case 10: s.ctl.emplace_back(v, 0.0, 0.0); break;
             case 20: if (!s.ctl.empty()) s.ctl.back().y = v; break;
@@ -263,7 +266,9 @@ std::vector<AcDbHatch::Segment> AcDbHatch::segmentsOf(const HatchLoop& loop) con
                 break;
             case kCirArc: {
                 // Pieces of at most a half turn, as bulged segments.
-                const Sweep s = sweepOf(e.startAngle, e.endAngle, e.ccw);
+                const auto sw = sweepOf(e.startAngle, e.endAngle, e.ccw);
+                if (!sw || !(e.radius > 0.0)) break;
+                const Sweep s = *sw;
                 const int pieces = static_cast<int>(std::ceil(std::abs(s.sweep) / std::numbers::pi - 1e-9));
                 const double step = s.sweep / std::max(pieces, 1);
                 auto at = [&](double t) { return e.a + AcGeVector2d(std::cos(t), std::sin(t)) * e.radius; };
@@ -273,7 +278,9 @@ std::vector<AcDbHatch::Segment> AcDbHatch::segmentsOf(const HatchLoop& loop) con
             }
             case kEllArc: {
                 const EllipseEdge el = parseEllipse(e.groups);
-                const Sweep s = sweepOf(el.start, el.end, el.ccw);
+                const auto sw = sweepOf(el.start, el.end, el.ccw);
+                if (!sw) break;
+                const Sweep s = *sw;
                 const AcGeVector2d minor = AcGeVector2d(-el.major.y, el.major.x) * el.ratio;
                 std::vector<AcGePoint2d> pts;
                 addChords(pts, std::max(8, static_cast<int>(std::abs(s.sweep) / kDeg / 5.0)), [&](double t) {
@@ -454,7 +461,9 @@ Acad::ErrorStatus AcDbHatch::subTransformBy(const AcGeMatrix3d& xform) {
                     e.b = point(e.b);
                     break;
                 case kCirArc: {
-                    const Sweep s = sweepOf(e.startAngle, e.endAngle, e.ccw);
+                    const auto sw = sweepOf(e.startAngle, e.endAngle, e.ccw);
+                    if (!sw) break;
+                    const Sweep s = *sw;
                     const AcGePoint2d start = e.a + AcGeVector2d(std::cos(s.start), std::sin(s.start)) * e.radius;
                     const double sweepDeg = ccwSweep(e.startAngle, e.endAngle);
                     e.a = point(e.a);

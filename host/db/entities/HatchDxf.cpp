@@ -36,6 +36,7 @@ public:
     AcDbObjectId id() { return m_f->toObjectId(m_item); }
     KeptGroup kept() { return {m_item.code, std::string(m_item.text)}; }
     double takeNumber(int code, double fallback = 0.0) { return take(code) ? number() : fallback; }
+    Adesk::Int64 takeInteger(int code) { return take(code) ? integer() : 0; }
     bool takePoint(int xCode, AcGePoint2d& p) {
         if (!take(xCode)) return false;
         p.x = number();
@@ -99,9 +100,9 @@ bool readLoop(Sequence& s, HatchLoop& loop) {
     loop.type = static_cast<Adesk::Int32>(s.integer());
     std::optional<Adesk::Int64> sources;
     if (loop.isPolyline()) {
-        loop.hasBulges = s.takeNumber(72) != 0.0;
-        loop.closed = s.takeNumber(73, 1.0) != 0.0;
-        const auto n = static_cast<Adesk::Int64>(s.takeNumber(93));
+        loop.hasBulges = s.takeInteger(72) != 0;
+        loop.closed = !s.take(73) || s.integer() != 0;
+        const Adesk::Int64 n = s.takeInteger(93);
         for (Adesk::Int64 i = 0; i < n; ++i) {
             AcGePoint2d p;
             if (!s.takePoint(10, p)) break;
@@ -109,7 +110,7 @@ bool readLoop(Sequence& s, HatchLoop& loop) {
             loop.bulges.push_back(s.takeNumber(42));
         }
     } else {
-        const auto n = static_cast<Adesk::Int64>(s.takeNumber(93));
+        const Adesk::Int64 n = s.takeInteger(93);
         for (Adesk::Int64 i = 0; i < n && s.take(72); ++i) {
             HatchEdge e;
             e.type = static_cast<Adesk::UInt8>(s.integer());
