@@ -177,6 +177,12 @@ TextLayout FontLibrary::layout(const FontSpec& spec, std::wstring_view text, dou
     return out;
 }
 
+std::optional<FaceLocation> FontLibrary::fileOf(FT_Face face) const {
+    for (const auto& [key, f] : faces_)
+        if (f && f->ft() == face) return FaceLocation{key.first, key.second};
+    return std::nullopt;
+}
+
 TextExtents FontLibrary::measure(const FontSpec& spec, std::wstring_view text, double height, double widthFactor,
                                  double obliqueAngle) {
     return layout(spec, text, height, widthFactor, obliqueAngle).extents;

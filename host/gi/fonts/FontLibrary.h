@@ -76,6 +76,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -119,6 +120,11 @@ public:
 
     // The primary face; nullptr only when the system has no font at all.
     FT_Face face(const FontSpec& spec);
+
+    // The file and face index of a face this library gave out, for back ends that open a
+    // copy of their own (a renderer that sets sizes and transforms on its faces would change
+    // what this library measures); nothing for any other face.
+    std::optional<FaceLocation> fileOf(FT_Face face) const;
 
     TextLayout layout(const FontSpec& spec, std::wstring_view text, double height,
                       double widthFactor = 1.0, double obliqueAngle = 0.0);
