@@ -403,6 +403,17 @@ bool AcDbText::isOwnSubclassMarker(std::string_view marker) const {
     return marker == "AcDbText" || AcDbEntity::isOwnSubclassMarker(marker);
 }
 
+// A justified text is placed by its alignment point, as the platform reads it: the insertion
+// point follows from it (files often carry a stale one). Without an alignment point the
+// insertion point stands.
+Acad::ErrorStatus AcDbText::dxfInFields(AcDbDxfFiler* filer) {
+    m_alignment.set(NAN, NAN, NAN);
+    const Acad::ErrorStatus es = AcDbEntity::dxfInFields(filer);
+    if (std::isnan(m_alignment.x)) m_alignment = m_position;
+    else if (governedByAlignment() && !isAlignedOrFit()) adjust();
+    return es;
+}
+
 bool AcDbText::dxfInGroup(AcDbDxfFiler* filer, const zk::db::DxfItem& item) {
     switch (item.code) {
         case 1:

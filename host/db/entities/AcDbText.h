@@ -60,6 +60,7 @@ public:
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
     Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
+    Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
     bool dxfInGroup(AcDbDxfFiler* filer, const zk::db::DxfItem& item) override;
     bool isOwnSubclassMarker(std::string_view marker) const override;
 
