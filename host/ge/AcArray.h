@@ -16,7 +16,8 @@ public:
 
     // physicalLength is reserved up front; growLength is kept for the platform's accessors,
     // growth itself is geometric.
-    explicit AcArray(int physicalLength = 0, int growLength = 8) : mGrowLength(growLength > 0 ? growLength : 8)
+    AcArray() = default;
+    explicit AcArray(int physicalLength, int growLength = 8) : mGrowLength(growLength > 0 ? growLength : 8)
     {
         if (physicalLength > 0)
             mData.reserve(static_cast<size_t>(physicalLength));
