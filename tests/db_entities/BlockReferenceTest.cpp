@@ -130,6 +130,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, BlockTransformRoundTrip,
 
 TEST_F(BlockReferences, MirroringGivesANegativeXScaleAndShearIsRefused) {
     AcDbBlockReference r(AcGePoint3d(10, 5, 0), block);
+    r.setColumnCount(2);
+    r.setColumnSpacing(10);
     ASSERT_EQ(r.transformBy(AcGeMatrix3d::mirroring(AcGePlane(AcGePoint3d::kOrigin, AcGeVector3d::kYAxis, AcGeVector3d::kZAxis))),
               Acad::eOk);
     EXPECT_DOUBLE_EQ(r.scaleFactors().sx, -1.0);
@@ -137,6 +139,7 @@ TEST_F(BlockReferences, MirroringGivesANegativeXScaleAndShearIsRefused) {
     EXPECT_NEAR(std::remainder(r.rotation(), 2 * M_PI), 0.0, 1e-12);
     EXPECT_TRUE(r.normal().isEqualTo(AcGeVector3d::kZAxis));
     expectNear(r.position(), AcGePoint3d(-10, 5, 0));
+    EXPECT_DOUBLE_EQ(r.columnSpacing(), -10.0) << "the second column lands left of the first";
 
     r.setRotation(M_PI / 4);
     AcGeMatrix3d stretch;

@@ -258,13 +258,12 @@ Acad::ErrorStatus AcDbBlockReference::subGetGeomExtents(AcDbExtents& extents) co
 }
 
 Acad::ErrorStatus AcDbBlockReference::subTransformBy(const AcGeMatrix3d& xform) {
+    const AcGeVector3d colStep = xform * columnStep(), rowStep = xform * this->rowStep();
     Acad::ErrorStatus es = setBlockTransform(xform * blockTransform());
     if (es != Acad::eOk) return es;
-    if (isArray()) {
-        const double s = (xform * AcGeVector3d::kXAxis).length();
-        m_columnSpacing *= s;
-        m_rowSpacing *= s;
-    }
+    // The spacings along the new axes; a reflection makes one of them negative.
+    m_columnSpacing = colStep.dotProduct(zk::db::ocsDirection(m_normal, m_rotation));
+    m_rowSpacing = rowStep.dotProduct(zk::db::ocsDirection(m_normal, m_rotation + M_PI / 2));
     m_subs.modifyEach([&](AcDbEntity* attr) { attr->transformBy(xform); });
     return Acad::eOk;
 }
