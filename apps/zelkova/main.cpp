@@ -1,4 +1,4 @@
-// zelkova: the command-line host. Subcommands: convert, dump, run; alone on a terminal, an
+// zelkova: the command-line host. Subcommands: convert, dump, render, run; alone on a terminal, an
 // interactive command line.
 #include <cstdio>
 #include <iostream>
@@ -14,6 +14,7 @@ int main(int argc, char** argv) {
     int status = zk::app::kExitOk;
     zk::app::addConvertCommand(app, status);
     zk::app::addDumpCommand(app, status);
+    zk::app::addRenderCommand(app, status);
     zk::app::addRunCommand(app, status);
     try {
         app.parse(argc, argv);

@@ -1,0 +1,395 @@
+#include "render/CairoWorldDraw.h"
+#include <algorithm>
+#include <cmath>
+#include <cwchar>
+#include <numbers>
+#include "db/AcCmColor.h"
+#include "db/AcDbPolyline.h"
+#include "db/AcDbSymbolTables.h"
+#include "db/DbStub.h"
+#include "gi/AcGiDrawable.h"
+#include "gi/AcGiTextStyle.h"
+#include "gi/fonts/FontLibrary.h"
+#include "render/CairoFonts.h"
+#include "render/PageClip.h"
+
+namespace zk::render {
+
+namespace {
+
+// Lines are stroked in batches of at most this many segments.
+constexpr size_t kMaxBatch = 20000;
+// Circles larger than this on the page (page units) are drawn as chords that can be clipped.
+constexpr double kMaxArcRadius = 1e5;
+
+const AcDbLayerTableRecord* layerRecord(AcDbObjectId id) {
+    const zk::db::Stub* s = id.stub();
+    return s && !s->erased ? AcDbLayerTableRecord::cast(s->obj) : nullptr;
+}
+
+bool finite(const AcGePoint2d& p) { return std::isfinite(p.x) && std::isfinite(p.y); }
+
+AcGeVector3d unitOr(const AcGeVector3d& v, const AcGeVector3d& fallback) {
+    return v.isZeroLength() ? fallback : v.normal();
+}
+
+// The colour of an index on the white page: 7 (white or black) is black.
+Adesk::UInt32 pageRgb(Adesk::UInt16 index) {
+    if (index == 7 || index == 0 || index > 255) return 0x000000;
+    return acdbIndexToRgb(index);
+}
+
+// Whether a box of the page (given by its corners) meets the rectangle.
+bool meets(const PageRect& r, double minX, double minY, double maxX, double maxY) {
+    return maxX >= r.left && minX <= r.right && maxY >= r.top && minY <= r.bottom;
+}
+
+}  // namespace
+
+CairoWorldDraw::CairoWorldDraw(cairo_t* cr, const ViewTransform& view, const PageUnits& units, AcDbDatabase* db)
+    : m_cr(cr), m_view(view), m_units(units), m_db(db) {
+    cairo_save(m_cr);
+    cairo_new_path(m_cr);
+    cairo_set_line_cap(m_cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(m_cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_fill_rule(m_cr, CAIRO_FILL_RULE_WINDING);
+    // Glyphs exactly where the layout puts them, in the shapes it measured.
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+    cairo_set_font_options(m_cr, options);
+    cairo_font_options_destroy(options);
+}
+
+CairoWorldDraw::~CairoWorldDraw() {
+    flush();
+    cairo_restore(m_cr);
+}
+
+double CairoWorldDraw::deviation(int, const AcGePoint3d&) const { return 0.25 / m_view.scale(); }
+
+// ---- traits ----
+
+void CairoWorldDraw::setLayer(AcDbObjectId layerId) {
+    m_layer = layerId;
+    const auto* rec = layerRecord(layerId);
+    m_layerHidden = rec != nullptr && (rec->isOff() || rec->isFrozen());
+}
+
+void CairoWorldDraw::setColor(Adesk::UInt16 colorIndex) {
+    if (colorIndex == kAcColorByLayer) {
+        const auto* rec = layerRecord(m_layer);
+        const AcCmColor c = rec ? rec->color() : AcCmColor::fromIndex(7);
+        m_color = c.colorIndex();
+        m_rgb = c.isByColor() ? c.rgb() : pageRgb(m_color);
+        return;
+    }
+    // By block outside any block reference: the drawing's foreground colour.
+    m_color = colorIndex == kAcColorByBlock || colorIndex > 255 ? 7 : colorIndex;
+    m_rgb = pageRgb(m_color);
+}
+
+void CairoWorldDraw::setLineWeight(AcDb::LineWeight lw) {
+    if (lw == AcDb::kLnWtByLayer) {
+        const auto* rec = layerRecord(m_layer);
+        lw = rec ? rec->lineWeight() : AcDb::kLnWtByLwDefault;
+    }
+    m_lineWeight = lw >= 0 ? lw : kDefaultLineWeight;
+}
+
+double CairoWorldDraw::lineWidth() const {
+    return std::max(static_cast<int>(m_lineWeight) / 100.0 * m_units.perMm, m_units.minLineWidth);
+}
+
+void CairoWorldDraw::drawEntity(AcDbEntity* entity) {
+    if (entity == nullptr || entity->visibility() == AcDb::kInvisible) return;
+    const auto* rec = layerRecord(entity->layerId());
+    if (rec != nullptr && rec->isFrozen()) return;
+    setLayer(entity->layerId());
+    const AcCmColor c = entity->color();
+    if (c.isByLayer()) {
+        setColor(kAcColorByLayer);
+    } else if (c.isByBlock()) {
+        setColor(kAcColorByBlock);
+    } else {
+        setColor(c.colorIndex());
+        if (c.isByColor()) setTrueColor(c.rgb());
+    }
+    setLineWeight(entity->lineWeight());
+    setFillType(kAcGiFillNever);
+    entity->worldDraw(this);
+}
+
+// ---- painting ----
+
+PageRect CairoWorldDraw::guard() const {
+    return PageRect{0, 0, m_view.pageWidth(), m_view.pageHeight()}.expanded(16 + 2 * lineWidth());
+}
+
+void CairoWorldDraw::setSource(Adesk::UInt32 rgb) {
+    cairo_set_source_rgb(m_cr, ((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0);
+}
+
+void CairoWorldDraw::flush() {
+    if (!m_pending) return;
+    setSource(m_pendingRgb);
+    cairo_set_line_width(m_cr, m_pendingWidth);
+    cairo_stroke(m_cr);
+    m_pending = false;
+    m_pendingSegments = 0;
+}
+
+void CairoWorldDraw::beginStroke() {
+    const double width = lineWidth();
+    if (m_pending && (m_pendingRgb != m_rgb || m_pendingWidth != width || m_pendingSegments > kMaxBatch)) flush();
+    m_pending = true;
+    m_pendingRgb = m_rgb;
+    m_pendingWidth = width;
+}
+
+void CairoWorldDraw::paintLine(const AcGePoint2d& from, const AcGeVector2d& dir, double t0, double t1) {
+    if (!finite(from) || !clipLine(guard(), from, dir, t0, t1)) return;
+    beginStroke();
+    const AcGePoint2d a = from + dir * t0, b = from + dir * t1;
+    cairo_move_to(m_cr, a.x, a.y);
+    cairo_line_to(m_cr, b.x, b.y);
+    ++m_pendingSegments;
+}
+
+void CairoWorldDraw::strokePoints(const std::vector<AcGePoint2d>& pts, bool closed) {
+    if (pts.empty()) return;
+    const PageRect g = guard();
+    const bool inside = std::all_of(pts.begin(), pts.end(), [&](const AcGePoint2d& p) { return g.contains(p.x, p.y); });
+    beginStroke();
+    if (inside) {
+        cairo_move_to(m_cr, pts[0].x, pts[0].y);
+        for (size_t i = 1; i < pts.size(); ++i) cairo_line_to(m_cr, pts[i].x, pts[i].y);
+        if (pts.size() == 1) cairo_line_to(m_cr, pts[0].x, pts[0].y);  // a dot
+        if (closed && pts.size() > 2) cairo_close_path(m_cr);
+        m_pendingSegments += pts.size();
+        return;
+    }
+    // Segment by segment, what is left of each after clipping, joined where it meets.
+    const size_t segments = closed && pts.size() > 2 ? pts.size() : pts.size() - 1;
+    bool joined = false;
+    for (size_t i = 0; i < std::max<size_t>(segments, 1); ++i) {
+        const AcGePoint2d& a = pts[i];
+        const AcGePoint2d& b = pts.size() == 1 ? a : pts[(i + 1) % pts.size()];
+        double t0 = 0, t1 = 1;
+        if (!finite(a) || !finite(b) || !clipLine(g, a, b - a, t0, t1)) {
+            joined = false;
+            continue;
+        }
+        const AcGePoint2d p = a + (b - a) * t0, q = a + (b - a) * t1;
+        if (!joined || t0 > 0) cairo_move_to(m_cr, p.x, p.y);
+        cairo_line_to(m_cr, q.x, q.y);
+        joined = t1 >= 1;
+        ++m_pendingSegments;
+    }
+}
+
+void CairoWorldDraw::fillPoints(const std::vector<AcGePoint2d>& pts) {
+    if (pts.size() < 3 || !std::all_of(pts.begin(), pts.end(), finite)) return;
+    const std::vector<AcGePoint2d> clipped = clipPolygon(guard(), pts);
+    if (clipped.empty()) return;
+    flush();
+    cairo_move_to(m_cr, clipped[0].x, clipped[0].y);
+    for (size_t i = 1; i < clipped.size(); ++i) cairo_line_to(m_cr, clipped[i].x, clipped[i].y);
+    cairo_close_path(m_cr);
+    setSource(m_rgb);
+    cairo_fill(m_cr);
+}
+
+void CairoWorldDraw::arc(const AcGePoint3d& center, double radius, const AcGeVector3d& normal,
+                         const AcGeVector3d& startVector, double sweep, int closed, bool filled) {
+    if (!(radius > 0) || !std::isfinite(radius) || !std::isfinite(sweep) || sweep == 0) return;
+    sweep = std::clamp(sweep, -2 * std::numbers::pi, 2 * std::numbers::pi);
+    const AcGeVector3d n = unitOr(normal, AcGeVector3d::kZAxis);
+    AcGeVector3d u = startVector - n * startVector.dotProduct(n);
+    u = unitOr(u, n.perpVector().normal());
+    const AcGeVector3d v = n.crossProduct(u);
+    // The circle on the page: C + U cos t + V sin t.
+    const AcGePoint2d c = m_view.toPage(center);
+    const AcGeVector2d U = m_view.toPage(u * radius), V = m_view.toPage(v * radius);
+    const double hx = std::hypot(U.x, V.x), hy = std::hypot(U.y, V.y);
+    if (!finite(c) || !meets(guard(), c.x - hx, c.y - hy, c.x + hx, c.y + hy)) return;
+
+    const double r = std::max(U.length(), V.length());
+    const double det = U.x * V.y - U.y * V.x;
+    std::vector<AcGePoint2d>& pts = m_scratch;
+    pts.clear();
+    if (r > kMaxArcRadius || std::abs(det) <= 1e-9 * r * r) {
+        // Too large for cairo's coordinates, or seen edge on: chords within a quarter unit.
+        const double step = r > 0.25 ? 2 * std::acos(1 - 0.25 / r) : std::numbers::pi / 2;
+        const int count = static_cast<int>(std::clamp(std::ceil(std::abs(sweep) / step), 4.0, 1e6));
+        for (int i = 0; i <= count; ++i) {
+            const double t = sweep * i / count;
+            pts.push_back(c + U * std::cos(t) + V * std::sin(t));
+        }
+        if (closed == 2) pts.push_back(c);
+        if (filled) fillPoints(pts);
+        else strokePoints(pts, closed != 0);
+        return;
+    }
+    if (filled) flush();
+    else beginStroke();
+    cairo_new_sub_path(m_cr);
+    cairo_save(m_cr);
+    cairo_matrix_t m;
+    cairo_matrix_init(&m, U.x, U.y, V.x, V.y, c.x, c.y);
+    cairo_transform(m_cr, &m);
+    if (sweep > 0) cairo_arc(m_cr, 0, 0, 1, 0, sweep);
+    else cairo_arc_negative(m_cr, 0, 0, 1, 0, sweep);
+    cairo_restore(m_cr);
+    if (closed == 2) cairo_line_to(m_cr, c.x, c.y);
+    if (closed != 0) cairo_close_path(m_cr);
+    if (filled) {
+        setSource(m_rgb);
+        cairo_fill(m_cr);
+    } else {
+        m_pendingSegments += 8;
+    }
+}
+
+void CairoWorldDraw::drawText(const AcGePoint3d& position, const AcGeVector3d& normal, const AcGeVector3d& direction,
+                              const zk::gi::FontSpec& spec, std::wstring_view text, double height,
+                              double widthFactor, double oblique) {
+    if (text.empty()) return;
+    const zk::gi::TextLayout layout =
+        zk::gi::FontLibrary::instance().layout(spec, text, height, widthFactor, oblique);
+    if (layout.runs.empty()) return;
+    // The text's frame on the page: X along the baseline, Y up the letters, per drawing unit.
+    const AcGeVector3d n = unitOr(normal, AcGeVector3d::kZAxis);
+    const AcGeVector3d x = unitOr(direction, n.perpVector().normal());
+    const AcGeVector3d y = n.crossProduct(x);
+    const AcGePoint2d p = m_view.toPage(position);
+    const AcGeVector2d X = m_view.toPage(x), Y = m_view.toPage(y);
+    const double det = X.x * Y.y - X.y * Y.x;
+    const double s2 = m_view.scale() * m_view.scale();
+    if (!finite(p) || !(std::abs(det) > 1e-9 * s2)) return;  // seen edge on
+
+    const zk::gi::TextExtents& e = layout.extents;
+    const double x0 = std::min(e.minX, 0.0), x1 = std::max(e.maxX, e.width);
+    const double y0 = std::min(e.minY, -e.descent), y1 = std::max(e.maxY, e.ascent);
+    double minX = INFINITY, minY = INFINITY, maxX = -INFINITY, maxY = -INFINITY;
+    for (double a : {x0, x1})
+        for (double b : {y0, y1}) {
+            const AcGePoint2d q = p + X * a + Y * b;
+            minX = std::min(minX, q.x), maxX = std::max(maxX, q.x);
+            minY = std::min(minY, q.y), maxY = std::max(maxY, q.y);
+        }
+    if (!meets(guard(), minX, minY, maxX, maxY)) return;
+    // Glyphs too small to see, or too large for cairo's coordinates, are not drawn.
+    const double scale = std::sqrt(std::abs(det));
+    if (height * scale < 0.05 || height * scale > 1e6) return;
+
+    flush();
+    cairo_save(m_cr);
+    // Text space: drawing units from the baseline-left corner, y down as cairo's fonts want.
+    cairo_matrix_t m;
+    cairo_matrix_init(&m, X.x, X.y, -Y.x, -Y.y, p.x, p.y);
+    cairo_transform(m_cr, &m);
+    setSource(m_rgb);
+    const double wf = layout.widthFactor, shear = std::tan(layout.obliqueAngle);
+    std::vector<cairo_glyph_t> glyphs;
+    for (const zk::gi::GlyphRun& run : layout.runs) {
+        cairo_font_face_t* face = CairoFonts::instance().faceFor(run.face);
+        if (face == nullptr || run.glyphs.empty()) continue;
+        const double em = run.emSize();
+        cairo_matrix_t fm;
+        cairo_matrix_init(&fm, em * wf, 0, -em * shear, em, 0, 0);
+        cairo_set_font_face(m_cr, face);
+        cairo_set_font_matrix(m_cr, &fm);
+        glyphs.resize(run.glyphs.size());
+        for (size_t i = 0; i < run.glyphs.size(); ++i) glyphs[i] = {run.glyphs[i], run.x[i], 0.0};
+        if (m_units.raster) {
+            // Outlines filled at their exact places (glyph images would be put on whole pixels).
+            cairo_glyph_path(m_cr, glyphs.data(), static_cast<int>(glyphs.size()));
+            cairo_fill(m_cr);
+        } else {
+            cairo_show_glyphs(m_cr, glyphs.data(), static_cast<int>(glyphs.size()));
+        }
+    }
+    cairo_restore(m_cr);
+}
+
+// ---- geometry ----
+
+Adesk::Boolean CairoWorldDraw::polyline(Adesk::UInt32 n, const AcGePoint3d* pts, const AcGeVector3d*,
+                                        Adesk::LongPtr) const {
+    if (hidden() || n == 0 || pts == nullptr) return Adesk::kFalse;
+    std::vector<AcGePoint2d>& page = self().m_scratch;
+    page.clear();
+    for (Adesk::UInt32 i = 0; i < n; ++i) page.push_back(m_view.toPage(pts[i]));
+    self().strokePoints(page, false);
+    return Adesk::kFalse;
+}
+
+Adesk::Boolean CairoWorldDraw::polygon(Adesk::UInt32 n, const AcGePoint3d* pts) const {
+    if (hidden() || n == 0 || pts == nullptr) return Adesk::kFalse;
+    std::vector<AcGePoint2d>& page = self().m_scratch;
+    page.clear();
+    for (Adesk::UInt32 i = 0; i < n; ++i) page.push_back(m_view.toPage(pts[i]));
+    if (m_fill == kAcGiFillAlways) self().fillPoints(page);
+    else self().strokePoints(page, true);
+    return Adesk::kFalse;
+}
+
+Adesk::Boolean CairoWorldDraw::circle(const AcGePoint3d& center, double radius, const AcGeVector3d& normal) const {
+    if (hidden()) return Adesk::kFalse;
+    self().arc(center, radius, normal, AcGeVector3d(), 2 * std::numbers::pi, 1, m_fill == kAcGiFillAlways);
+    return Adesk::kFalse;
+}
+
+Adesk::Boolean CairoWorldDraw::circularArc(const AcGePoint3d& center, double radius, const AcGeVector3d& normal,
+                                           const AcGeVector3d& startVector, double sweepAngle,
+                                           AcGiArcType arcType) const {
+    if (hidden()) return Adesk::kFalse;
+    const int closed = arcType == kAcGiArcSector ? 2 : arcType == kAcGiArcChord ? 1 : 0;
+    self().arc(center, radius, normal, startVector, sweepAngle, closed, closed != 0 && m_fill == kAcGiFillAlways);
+    return Adesk::kFalse;
+}
+
+Adesk::Boolean CairoWorldDraw::text(const AcGePoint3d& position, const AcGeVector3d& normal,
+                                    const AcGeVector3d& direction, double height, double width, double oblique,
+                                    const ACHAR* msg) const {
+    if (hidden() || msg == nullptr) return Adesk::kFalse;
+    zk::gi::FontSpec spec;
+    spec.fontFile = L"txt.shx";
+    self().drawText(position, normal, direction, spec, msg, height, width, oblique);
+    return Adesk::kFalse;
+}
+
+Adesk::Boolean CairoWorldDraw::text(const AcGePoint3d& position, const AcGeVector3d& normal,
+                                    const AcGeVector3d& direction, const ACHAR* msg, Adesk::Int32 length,
+                                    Adesk::Boolean, const AcGiTextStyle& style) const {
+    if (hidden() || msg == nullptr) return Adesk::kFalse;
+    const size_t whole = std::wcslen(msg);
+    const std::wstring_view s(msg, length < 0 ? whole : std::min(whole, static_cast<size_t>(length)));
+    self().drawText(position, normal, direction, style.fontSpec(), s, style.textSize(), style.xScale(),
+                    style.obliquingAngle());
+    return Adesk::kFalse;
+}
+
+// A lightweight polyline draws itself in lines, arcs and polygons, which come back here.
+Adesk::Boolean CairoWorldDraw::pline(const AcDbPolyline& lwBuf, Adesk::UInt32, Adesk::UInt32) const {
+    return const_cast<AcDbPolyline&>(lwBuf).worldDraw(&self());
+}
+
+Adesk::Boolean CairoWorldDraw::draw(AcGiDrawable* d) const {
+    return d != nullptr ? d->worldDraw(&self()) : Adesk::kFalse;
+}
+
+Adesk::Boolean CairoWorldDraw::ray(const AcGePoint3d& basePoint, const AcGeVector3d& direction) const {
+    if (hidden()) return Adesk::kFalse;
+    self().paintLine(m_view.toPage(basePoint), m_view.toPage(direction), 0, INFINITY);
+    return Adesk::kFalse;
+}
+
+Adesk::Boolean CairoWorldDraw::xline(const AcGePoint3d& p1, const AcGePoint3d& p2) const {
+    if (hidden()) return Adesk::kFalse;
+    self().paintLine(m_view.toPage(p1), m_view.toPage(p2 - p1), -INFINITY, INFINITY);
+    return Adesk::kFalse;
+}
+
+}  // namespace zk::render
