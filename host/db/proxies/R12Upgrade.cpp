@@ -28,7 +28,6 @@ const TypeParts kTypes[] = {
     {"VIEWPORT", {{"AcDbViewport", kRest}}},
     {"ATTDEF", {{"AcDbText", kRest}, {"AcDbAttributeDefinition", {3, 2, 70, 73, 74, 280}}}},
     {"ATTRIB", {{"AcDbText", kRest}, {"AcDbAttribute", {2, 70, 73, 74, 280}}}},
-    {"SEQEND", {}},
 };
 
 // Dimension parts after "AcDbDimension", by dimension type (group 70, low three bits).
