@@ -44,8 +44,9 @@ void saveDrawing(const AcDbDatabase& db, const std::string& path) {
 }
 
 void keepUntilExit(std::unique_ptr<AcDbDatabase> db) {
-    static std::vector<AcDbDatabase*> kept;  // reachable, so that leak checkers do not report it
-    kept.push_back(db.release());
+    // Never destroyed, so the drawings stay reachable at exit and leak checkers do not report them.
+    static auto* kept = new std::vector<AcDbDatabase*>();
+    kept->push_back(db.release());
 }
 
 }  // namespace zk::app

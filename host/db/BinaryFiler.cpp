@@ -6,6 +6,7 @@ namespace zk::db {
 
 Acad::ErrorStatus BinaryFiler::readBytes(void* buf, size_t n) {
     if (m_status != Acad::eOk) return m_status;
+    if (n == 0) return Acad::eOk;
     if (n > m_data.size() - m_pos) {
         std::memset(buf, 0, n);
         m_status = Acad::eEndOfFile;
@@ -17,6 +18,7 @@ Acad::ErrorStatus BinaryFiler::readBytes(void* buf, size_t n) {
 }
 
 Acad::ErrorStatus BinaryFiler::writeBytes(const void* buf, size_t n) {
+    if (n == 0) return m_status;
     const auto* p = static_cast<const std::uint8_t*>(buf);
     m_data.insert(m_data.end(), p, p + n);
     return m_status;

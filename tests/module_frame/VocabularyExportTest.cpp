@@ -222,11 +222,9 @@ std::string mangledAssignment(const std::string& cls) {
 
 class ExportedModule : public ::testing::Test {
 protected:
+    // The module is opened without the host's load and unload messages, so it stays loaded to
+    // the end of the process (closing it would drop what its start-up made without its unload).
     static void SetUpTestSuite() { handle = dlopen(ZK_MODULE_FILE, RTLD_LAZY | RTLD_LOCAL); }
-    static void TearDownTestSuite() {
-        if (handle) dlclose(handle);
-        handle = nullptr;
-    }
     void SetUp() override { ASSERT_NE(handle, nullptr) << dlerror(); }
     static void* handle;
 };
