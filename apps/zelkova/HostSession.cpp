@@ -17,8 +17,9 @@ HostSession::HostSession() {
 }
 
 HostSession::~HostSession() {
-    acrxDynamicLinker->unloadAll();
+    // Drawings first: objects of a module's classes run the module's code until deleted.
     acDocManager->closeAll();
+    acrxDynamicLinker->unloadAll();
 }
 
 bool HostSession::openDrawing(const std::string& path) {

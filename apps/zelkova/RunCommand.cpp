@@ -36,8 +36,9 @@ int runScript(const RunOptions& options) {
     if (!options.registry.empty()) zk::registry::SettingsStore::setStorePath(options.registry);
 
     HostSession session;
-    if (!session.openDrawing(options.drawing)) return kExitFileError;
+    // The module first: its classes must be known when the drawing's objects are read.
     if (!options.noModule) session.loadZelkovaModule();
+    if (!session.openDrawing(options.drawing)) return kExitFileError;
 
     zk::ed::Editor& ed = zk::ed::Editor::instance();
     zk::ed::ScriptInputSource script(*in);
