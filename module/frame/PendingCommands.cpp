@@ -2,10 +2,6 @@
 #include "module/frame/CommandTable.h"
 
 void coordDim() {}
-void xyDim() {}
-void abDim() {}
-void bxyDim() {}
-void babDim() {}
 void uniteDim() {}
 void dispartDim() {}
 void shiftDim() {}
