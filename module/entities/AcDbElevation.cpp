@@ -5,8 +5,10 @@
 #include "ArxBase/ArxPolyline.h"
 #include "ArxBase/ArxText.h"
 #include "base/AcutString.h"
+#include "db/AcDbDatabase.h"
 #include "db/AcDbDwgFiler.h"
 #include "db/AcDbDxfFiler.h"
+#include "db/AcDbSymbolTables.h"
 #include "db/entities/AcDbLine.h"
 #include "db/entities/AcDbText.h"
 #include "ge/AcGeVector2d.h"
@@ -47,6 +49,19 @@ AcDbElevation::AcDbElevation() : textStyleName(L"标高标注") {
 }
 
 AcDbElevation::~AcDbElevation() = default;
+
+void AcDbElevation::useTextStyleOf(AcDbDatabase* db) {
+    if (db == nullptr || (hasTextStyle && textStyleId.database() == db)) return;
+    AcDbTextStyleTable* table = nullptr;
+    if (db->getTextStyleTable(table, AcDb::kForRead) != Acad::eOk) return;
+    AcDbObjectId id;
+    const bool found = table->getAt(textStyleName, id) == Acad::eOk;
+    table->close();
+    if (!found) return;
+    textStyleId = id;
+    hasTextStyle = 1;
+    ArxText::Arx_getTextStyleFromId(giTextStyle, textStyleId);
+}
 
 // ---- filing ----
 
@@ -89,6 +104,7 @@ Acad::ErrorStatus AcDbElevation::dwgInFields(AcDbDwgFiler* filer) {
     Adesk::Boolean isFilled = false;
     filer->readBoolean(&isFilled);
     filled = isFilled;
+    useTextStyleOf(filer->database());
     return filer->filerStatus();
 }
 
@@ -114,6 +130,7 @@ Acad::ErrorStatus AcDbElevation::dxfInFields(AcDbDxfFiler* filer) {
     assertWriteEnabled();
     Acad::ErrorStatus es = AcDbEntity::dxfInFields(filer);
     if (es != Acad::eOk) return es;
+    useTextStyleOf(filer->database());
     // Older writers stored only the common groups: the mark keeps its defaults.
     if (!filer->atSubclassData(kSubclass)) return filer->filerStatus();
     zk::db::DxfItem next;

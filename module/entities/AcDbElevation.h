@@ -40,6 +40,9 @@ protected:
                                         AcDbIntArray& geomIds) const override;
 
 private:
+    // A mark read into a drawing draws with that drawing's style "标高标注" when it has one.
+    void useTextStyleOf(AcDbDatabase* db);
+
     // Stored in drawing files.
     AcGePoint3d tipPoint;      // the elevated point (WCS)
     AcGePoint3d lineStart;     // first top corner; start of the text line

@@ -5,8 +5,12 @@
 #include <filesystem>
 #include <fstream>
 
+#include "ArxBase/ArxEntity.h"
 #include "base/Utf.h"
 #include "db/AcDbBlockTable.h"
+#include "db/AcDbHostApplicationServices.h"
+#include "db/AcDbSymbolTables.h"
+#include "db_entities/RecordingDraw.h"
 #include "db_core/MemoryDxfFiler.h"
 #include "module_entities_elevation/ElevationMarks.h"
 
@@ -90,6 +94,32 @@ TEST_F(ElevationFiling, DxfFileWrittenAndReadBackKeepsEveryMark) {
         EXPECT_EQ(fieldsOf(*readBack[i]), marks[i]) << i;
         EXPECT_EQ(readBack[i]->layerName(), L"标高");
     }
+}
+
+TEST_F(ElevationFiling, MarkReadDrawsWithTheStyleOfItsOwnDrawing) {
+    // The saved drawing's style uses another font than the one the working drawing gets.
+    AcDbDatabase source;
+    acdbHostApplicationServices()->setWorkingDatabase(&source);
+    auto mark = makeMark(rightwardMark());
+    ASSERT_EQ(ArxEntity::Arx_addToModelSpace(mark.get()), Acad::eOk);
+    mark.release()->close();
+    AcDbTextStyleTable* table = nullptr;
+    AcDbTextStyleTableRecord* style = nullptr;
+    ASSERT_EQ(source.getTextStyleTable(table), Acad::eOk);
+    ASSERT_EQ(table->getAt(L"标高标注", style, AcDb::kForWrite), Acad::eOk);
+    table->close();
+    style->setFileName(L"gbenor.shx");
+    style->close();
+    ASSERT_EQ(source.saveAs(path("styled.dxf").c_str()), Acad::eOk) << source.lastFileError();
+
+    acdbHostApplicationServices()->setWorkingDatabase(&db);
+    const auto readBack = readMarks(path("styled.dxf"));
+    ASSERT_EQ(readBack.size(), 1u);
+    RecordingDraw draw;
+    readBack[0]->worldDraw(&draw);
+    const auto texts = draw.ofKind(DrawnItem::kText);
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0]->fontFile, L"gbenor.shx");
 }
 
 // Only the ENTITIES section, as small writers make it.
