@@ -13,6 +13,9 @@
 #include "dxf/DxfReader.h"
 #include "dxf/DxfWriter.h"
 
+// Fontconfig keeps its configuration for the life of the process (texts are measured with it).
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig\n"; }
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const std::string out = "/tmp/zk-fuzz-dxf-file-" + std::to_string(::getpid()) + ".dxf";
     zk::dxf::registerDxfFormat();

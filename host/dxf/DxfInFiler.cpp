@@ -1,5 +1,6 @@
 #include "dxf/DxfInFiler.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
@@ -17,10 +18,20 @@ std::string_view trimmed(std::string_view s) {
     return s;
 }
 
-// True when a string value needs decoding: bytes past ASCII, carets or escapes.
+// True when a string value needs decoding: bytes past ASCII, carets or escapes. Eight bytes
+// at a time: names and markers are mostly longer than that.
 bool needsDecoding(std::string_view s) {
-    for (char c : s)
-        if (static_cast<unsigned char>(c) >= 0x80 || c == '^' || c == '\\') return true;
+    constexpr std::uint64_t ones = 0x0101010101010101ULL, highs = 0x8080808080808080ULL;
+    auto zeroBytes = [](std::uint64_t v) { return (v - ones) & ~v & highs; };
+    const char* p = s.data();
+    std::size_t i = 0;
+    for (; i + 8 <= s.size(); i += 8) {
+        std::uint64_t w;
+        std::memcpy(&w, p + i, 8);
+        if ((w & highs) | zeroBytes(w ^ (ones * '^')) | zeroBytes(w ^ (ones * '\\'))) return true;
+    }
+    for (; i < s.size(); ++i)
+        if (static_cast<unsigned char>(p[i]) >= 0x80 || p[i] == '^' || p[i] == '\\') return true;
     return false;
 }
 
@@ -52,12 +63,28 @@ void toBinary(const Group& g, ads_binary& out) {
 
 }  // namespace
 
+void DxfInFiler::fail(const DxfError& e) {
+    if (!error_) error_ = e;
+    ended_ = true;
+    pushed_ = false;
+    status_ = Acad::eDxfReadAborted;
+}
+
+void DxfInFiler::throwIfFailed() {
+    if (!error_) return;
+    DxfError e = *error_;
+    error_.reset();
+    throw e;
+}
+
 void DxfInFiler::beginObject(bool isEntity) {
     pushed_ = false;
     ended_ = false;
     isEntity_ = isEntity;
     paperSpace_ = false;
     subclass_.clear();
+    error_.reset();
+    status_ = Acad::eOk;
 }
 
 std::string_view DxfInFiler::valueOf(const Group& g) {
@@ -74,20 +101,25 @@ bool DxfInFiler::nextItem(zk::db::DxfItem& item) {
         return true;
     }
     if (ended_) return false;
-    if (!reader_.next(group_)) {
-        ended_ = true;
+    try {
+        if (!reader_.next(group_)) {
+            ended_ = true;
+            return false;
+        }
+        if (group_.code == 0 || group_.code == 1001) {
+            reader_.pushBack(group_);
+            ended_ = true;
+            return false;
+        }
+        item_.code = group_.code;
+        item_.text = valueOf(group_);
+        if (item_.code == 100) subclass_.assign(item_.text);
+        else if (item_.code == 67 && isEntity_ && (subclass_.empty() || subclass_ == "AcDbEntity"))
+            paperSpace_ = asGroup(item_).asInt() != 0;
+    } catch (const DxfError& e) {
+        fail(e);
         return false;
     }
-    if (group_.code == 0 || group_.code == 1001) {
-        reader_.pushBack(group_);
-        ended_ = true;
-        return false;
-    }
-    item_.code = group_.code;
-    item_.text = valueOf(group_);
-    if (item_.code == 100) subclass_.assign(item_.text);
-    else if (item_.code == 67 && isEntity_ && (subclass_.empty() || subclass_ == "AcDbEntity"))
-        paperSpace_ = asGroup(item_).asInt() != 0;
     item = item_;
     return true;
 }
@@ -96,14 +128,33 @@ void DxfInFiler::pushBackItem() {
     if (!ended_) pushed_ = true;
 }
 
-double DxfInFiler::toDouble(const zk::db::DxfItem& item) { return asGroup(item).asDouble(); }
+double DxfInFiler::toDouble(const zk::db::DxfItem& item) {
+    try {
+        return asGroup(item).asDouble();
+    } catch (const DxfError& e) {
+        fail(e);
+        return 0;
+    }
+}
 
-Adesk::Int64 DxfInFiler::toInt(const zk::db::DxfItem& item) { return asGroup(item).asInt(); }
+Adesk::Int64 DxfInFiler::toInt(const zk::db::DxfItem& item) {
+    try {
+        return asGroup(item).asInt();
+    } catch (const DxfError& e) {
+        fail(e);
+        return 0;
+    }
+}
 
 std::wstring DxfInFiler::toString(const zk::db::DxfItem& item) { return zk::utf8ToWide(item.text); }
 
 AcDbObjectId DxfInFiler::toObjectId(const zk::db::DxfItem& item) {
-    std::uint64_t h = asGroup(item).asHandle();
+    std::uint64_t h = 0;
+    try {
+        h = asGroup(item).asHandle();
+    } catch (const DxfError& e) {
+        fail(e);
+    }
     AcDbObjectId id;
     if (h != 0) db_->getAcDbObjectId(id, true, AcDbHandle(h));
     return id;
@@ -197,7 +248,14 @@ void DxfInFiler::toResBuf(const zk::db::DxfItem& item, resbuf* rb) {
             rb->resval.rlname[1] = 0;
             break;
         }
-        case RbKind::kBinary: toBinary(asGroup(item), rb->resval.rbinary); break;
+        case RbKind::kBinary:
+            try {
+                toBinary(asGroup(item), rb->resval.rbinary);
+            } catch (const DxfError& e) {
+                fail(e);
+                rb->resval.rbinary = {0, nullptr};
+            }
+            break;
         case RbKind::kString:
         case RbKind::kNone:
             rb->restype = static_cast<short>(item.code);
@@ -215,6 +273,7 @@ Acad::ErrorStatus DxfInFiler::readResBuf(resbuf* rb) {
 }
 
 bool DxfInFiler::nextExtendedItem(zk::db::DxfItem& item) {
+    throwIfFailed();
     ended_ = false;
     if (pushed_) {
         pushed_ = false;
@@ -244,6 +303,7 @@ resbuf* DxfInFiler::readExtendedData() {
             *tail = rb;
             tail = &rb->rbnext;
             toResBuf(item, rb);
+            throwIfFailed();
         }
     } catch (...) {
         acutRelRb(head);

@@ -1,8 +1,14 @@
 // The filer that objects read their DXF groups through, over the group reader. It stops at
 // the end of the current object (its next 0 group) and at its extended data (1001).
+//
+// It throws nothing through the objects' code: a group it cannot read or convert ends the
+// object's groups (conversions give 0), the first such error is kept, and the reader throws
+// it once the object is done (throwIfFailed).
 #pragma once
+#include <optional>
 #include <string>
 #include "db/AcDbDxfFiler.h"
+#include "dxf/DxfError.h"
 #include "dxf/GroupReader.h"
 
 namespace zk::dxf {
@@ -21,6 +27,8 @@ public:
     resbuf* readExtendedData();
     // Line of the group read last.
     long line() const { return group_.line; }
+    // Throws the first error met while the object's groups were read.
+    void throwIfFailed();
 
     Acad::ErrorStatus filerStatus() const override { return status_; }
     void setFilerStatus(Acad::ErrorStatus es) override { status_ = es; }
@@ -50,6 +58,7 @@ public:
     Acad::ErrorStatus writeKept(const AcDbObject*, std::string_view) override { return Acad::eIsReading; }
 
 private:
+    void fail(const DxfError& e);
     // The value as objects see it: string groups decoded to UTF-8, others as written.
     std::string_view valueOf(const Group& g);
     Group asGroup(const zk::db::DxfItem& item) const { return Group{item.code, item.text, group_.line, nullptr}; }
@@ -69,6 +78,7 @@ private:
     bool ended_ = false;    // the object's groups are all read
     bool isEntity_ = false;
     bool paperSpace_ = false;
+    std::optional<DxfError> error_;
 };
 
 }  // namespace zk::dxf

@@ -274,6 +274,21 @@ int GroupReader::quickCode() {
     // With 16 bytes at hand, the at most 8 looked at need no bounds checks.
     if (end_ - pos_ < 16) return kNoCode;
     const char* p = buf_ + pos_;
+    auto digit = [](char c) { return static_cast<unsigned>(c - '0') < 10; };
+    // Codes right-aligned in three columns, as most writers put them: "  0", " 10", "100".
+    if (p[3] == '\n' && digit(p[2])) {
+        int v = p[2] - '0';
+        if (digit(p[1])) {
+            v += (p[1] - '0') * 10;
+            if (digit(p[0])) v += (p[0] - '0') * 100;
+            else if (p[0] != ' ') return kNoCode;
+        } else if (p[1] != ' ' || p[0] != ' ') {
+            return kNoCode;
+        }
+        pos_ += 4;
+        ++line_;
+        return v;
+    }
     int i = 0;
     while (i < 4 && p[i] == ' ') ++i;
     const bool negative = p[i] == '-';

@@ -71,12 +71,28 @@ void GroupWriter::writeCode(int code) {
     used_ += l.size;
 }
 
+// The first byte at or after i that needs the caret notation (a control character or a
+// caret), or the end. Eight bytes at a time; the bytes of UTF-8 sequences never need it.
+static std::size_t nextCaret(std::string_view s, std::size_t i) {
+    constexpr std::uint64_t ones = 0x0101010101010101ULL, highs = 0x8080808080808080ULL;
+    for (; i + 8 <= s.size(); i += 8) {
+        std::uint64_t w;
+        std::memcpy(&w, s.data() + i, 8);
+        const std::uint64_t caret = w ^ (ones * '^');
+        if (((w - ones * 0x20) & ~w & highs) | ((caret - ones) & ~caret & highs)) break;
+    }
+    for (; i < s.size(); ++i) {
+        unsigned char c = static_cast<unsigned char>(s[i]);
+        if (c < 0x20 || c == '^') return i;
+    }
+    return s.size();
+}
+
 void GroupWriter::write(int code, std::string_view utf8) {
     writeCode(code);
     std::size_t run = 0;
-    for (std::size_t i = 0; i < utf8.size(); ++i) {
+    for (std::size_t i = nextCaret(utf8, 0); i < utf8.size(); i = nextCaret(utf8, i + 1)) {
         unsigned char c = static_cast<unsigned char>(utf8[i]);
-        if (c >= 0x20 && c != '^') continue;
         append(utf8.substr(run, i - run));
         char caret[2] = {'^', c == '^' ? ' ' : static_cast<char>(c + 0x40)};
         append(std::string_view(caret, 2));
@@ -113,12 +129,16 @@ void GroupWriter::writeInt(int code, std::int64_t value) {
 
 void GroupWriter::writeHandle(int code, std::uint64_t handle) {
     writeCode(code);
+    char digits[16];
+    int n = 0;
+    do {
+        digits[n++] = "0123456789ABCDEF"[handle & 15];
+        handle >>= 4;
+    } while (handle != 0);
     char* p = room(24);
-    char* end = std::to_chars(p, p + 24, handle, 16).ptr;
-    for (char* q = p; q != end; ++q)
-        if (*q >= 'a') *q = static_cast<char>(*q - 'a' + 'A');
-    *end++ = '\n';
-    used_ += static_cast<std::size_t>(end - p);
+    for (int i = 0; i < n; ++i) p[i] = digits[n - 1 - i];
+    p[n] = '\n';
+    used_ += static_cast<std::size_t>(n + 1);
 }
 
 void GroupWriter::writeBool(int code, bool value) {

@@ -137,6 +137,7 @@ void DrawingReader::readBody(AcDbObject* obj, bool isEntity) {
     filer_.beginObject(isEntity);
     obj->dxfInFields(&filer_);
     filer_.keepRest(obj);
+    filer_.throwIfFailed();
     if (resbuf* xdata = filer_.readExtendedData()) {
         obj->setXData(xdata);
         acutRelRb(xdata);

@@ -105,6 +105,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"BinaryDxf", "AutoCAD Binary DXF\r\n\x1a", "binary DXF"},
         BadFile{"SectionWithoutName", "0\nSECTION\n9\nX\n0\nENDSEC\n0\nEOF\n", "section name"},
         BadFile{"BadExtendedData", withEntities("0\nLINE\n1001\nAPP\n8\n0\n"), "in extended data"},
+        BadFile{"BadNumberInObject",
+                kHead + "0\nSECTION\n2\nOBJECTS\n0\nDICTIONARY\n5\nA1\n100\nAcDbDictionary\n3\nX\n350\nA2\n"
+                        "0\nXRECORD\n5\nA2\n330\nA1\n100\nAcDbXrecord\n1\nname\n40\nnorth\n0\nENDSEC\n0\nEOF\n",
+                "expected a number"},
         BadFile{"ObjectInEntities", withEntities("0\nDICTIONARY\n5\n20\n"), "in the place of an entity"},
         BadFile{"NestedBlock",
                 "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n2\nA\n0\nBLOCK\n2\nB\n0\nENDBLK\n0\nENDSEC\n0\nEOF\n", "no \"0 ENDBLK\""},
