@@ -11,6 +11,7 @@
 #include "gi/AcGiTextStyle.h"
 #include "gi/fonts/FontLibrary.h"
 #include "render/CairoFonts.h"
+#include "render/GlyphOutlines.h"
 #include "render/PageClip.h"
 
 namespace zk::render {
@@ -18,9 +19,18 @@ namespace zk::render {
 namespace {
 
 // Lines are stroked in batches of at most this many segments.
-constexpr size_t kMaxBatch = 20000;
+constexpr size_t kMaxBatch = 256;
 // Circles larger than this on the page (page units) are drawn as chords that can be clipped.
 constexpr double kMaxArcRadius = 1e5;
+// Lines up to this wide (page units) get plain ends and corners, which look the same at that
+// width and stroke in half the time; wider ones get round ends and corners.
+constexpr double kPlainEndsWidth = 2.0;
+// How far chords of circles may stray from them on raster pages, pixels.
+constexpr double kRasterChordDeviation = 0.1;
+// Texts whose capitals are lower than this on raster pages (pixels) are drawn as their ink
+// box, about as dark as their glyphs would come out.
+constexpr double kSmallestGlyphs = 1.0;
+constexpr double kSmallTextCoverage = 0.4;
 
 const AcDbLayerTableRecord* layerRecord(AcDbObjectId id) {
     const zk::db::Stub* s = id.stub();
@@ -50,8 +60,6 @@ CairoWorldDraw::CairoWorldDraw(cairo_t* cr, const ViewTransform& view, const Pag
     : m_cr(cr), m_view(view), m_units(units), m_db(db) {
     cairo_save(m_cr);
     cairo_new_path(m_cr);
-    cairo_set_line_cap(m_cr, CAIRO_LINE_CAP_ROUND);
-    cairo_set_line_join(m_cr, CAIRO_LINE_JOIN_ROUND);
     cairo_set_fill_rule(m_cr, CAIRO_FILL_RULE_WINDING);
     // Glyphs exactly where the layout puts them, in the shapes it measured.
     cairo_font_options_t* options = cairo_font_options_create();
@@ -134,6 +142,9 @@ void CairoWorldDraw::flush() {
     if (!m_pending) return;
     setSource(m_pendingRgb);
     cairo_set_line_width(m_cr, m_pendingWidth);
+    const bool plain = m_pendingWidth <= kPlainEndsWidth;
+    cairo_set_line_cap(m_cr, plain ? CAIRO_LINE_CAP_BUTT : CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(m_cr, plain ? CAIRO_LINE_JOIN_MITER : CAIRO_LINE_JOIN_ROUND);
     cairo_stroke(m_cr);
     m_pending = false;
     m_pendingSegments = 0;
@@ -161,10 +172,19 @@ void CairoWorldDraw::strokePoints(const std::vector<AcGePoint2d>& pts, bool clos
     const PageRect g = guard();
     const bool inside = std::all_of(pts.begin(), pts.end(), [&](const AcGePoint2d& p) { return g.contains(p.x, p.y); });
     beginStroke();
+    const bool dot = std::all_of(pts.begin(), pts.end(), [&](const AcGePoint2d& p) { return p == pts[0]; });
+    if (dot) {
+        // Plain ends draw nothing of a line without length: a square dot as wide as the line.
+        if (!inside) return;
+        const double half = m_pendingWidth <= kPlainEndsWidth ? m_pendingWidth / 2 : 0.0;
+        cairo_move_to(m_cr, pts[0].x - half, pts[0].y);
+        cairo_line_to(m_cr, pts[0].x + half, pts[0].y);
+        ++m_pendingSegments;
+        return;
+    }
     if (inside) {
         cairo_move_to(m_cr, pts[0].x, pts[0].y);
         for (size_t i = 1; i < pts.size(); ++i) cairo_line_to(m_cr, pts[i].x, pts[i].y);
-        if (pts.size() == 1) cairo_line_to(m_cr, pts[0].x, pts[0].y);  // a dot
         if (closed && pts.size() > 2) cairo_close_path(m_cr);
         m_pendingSegments += pts.size();
         return;
@@ -172,9 +192,9 @@ void CairoWorldDraw::strokePoints(const std::vector<AcGePoint2d>& pts, bool clos
     // Segment by segment, what is left of each after clipping, joined where it meets.
     const size_t segments = closed && pts.size() > 2 ? pts.size() : pts.size() - 1;
     bool joined = false;
-    for (size_t i = 0; i < std::max<size_t>(segments, 1); ++i) {
+    for (size_t i = 0; i < segments; ++i) {
         const AcGePoint2d& a = pts[i];
-        const AcGePoint2d& b = pts.size() == 1 ? a : pts[(i + 1) % pts.size()];
+        const AcGePoint2d& b = pts[(i + 1) % pts.size()];
         double t0 = 0, t1 = 1;
         if (!finite(a) || !finite(b) || !clipLine(g, a, b - a, t0, t1)) {
             joined = false;
@@ -218,9 +238,11 @@ void CairoWorldDraw::arc(const AcGePoint3d& center, double radius, const AcGeVec
     const double det = U.x * V.y - U.y * V.x;
     std::vector<AcGePoint2d>& pts = m_scratch;
     pts.clear();
-    if (r > kMaxArcRadius || std::abs(det) <= 1e-9 * r * r) {
-        // Too large for cairo's coordinates, or seen edge on: chords within a quarter unit.
-        const double step = r > 0.25 ? 2 * std::acos(1 - 0.25 / r) : std::numbers::pi / 2;
+    if (m_units.raster || r > kMaxArcRadius || std::abs(det) <= 1e-9 * r * r) {
+        // Chords: on raster pages, and for circles too large for cairo's coordinates or seen
+        // edge on.
+        const double dev = m_units.raster ? kRasterChordDeviation : 0.25;
+        const double step = r > dev ? 2 * std::acos(1 - dev / r) : std::numbers::pi / 2;
         const int count = static_cast<int>(std::clamp(std::ceil(std::abs(sweep) / step), 4.0, 1e6));
         for (int i = 0; i <= count; ++i) {
             const double t = sweep * i / count;
@@ -284,13 +306,39 @@ void CairoWorldDraw::drawText(const AcGePoint3d& position, const AcGeVector3d& n
     if (height * scale < 0.05 || height * scale > 1e6) return;
 
     flush();
+    const double wf = layout.widthFactor, shear = std::tan(layout.obliqueAngle);
+    if (m_units.raster && height * Y.length() < kSmallestGlyphs) {
+        if (e.maxX <= e.minX || e.maxY <= e.minY) return;
+        for (auto [a, b] : {std::pair{e.minX, e.minY}, {e.maxX, e.minY}, {e.maxX, e.maxY}, {e.minX, e.maxY}}) {
+            const AcGePoint2d q = p + X * a + Y * b;
+            cairo_line_to(m_cr, q.x, q.y);
+        }
+        cairo_close_path(m_cr);
+        cairo_set_source_rgba(m_cr, ((m_rgb >> 16) & 0xFF) / 255.0, ((m_rgb >> 8) & 0xFF) / 255.0,
+                              (m_rgb & 0xFF) / 255.0, kSmallTextCoverage);
+        cairo_fill(m_cr);
+        return;
+    }
+    setSource(m_rgb);
+    if (m_units.raster) {
+        // Outlines filled at their exact places (glyph images would be put on whole pixels).
+        for (const zk::gi::GlyphRun& run : layout.runs) {
+            const double k = run.scale;
+            for (size_t i = 0; i < run.glyphs.size(); ++i) {
+                const Affine toPage{X.x * k * wf,          X.y * k * wf,          k * (X.x * shear + Y.x),
+                                    k * (X.y * shear + Y.y), p.x + X.x * run.x[i], p.y + X.y * run.x[i]};
+                GlyphOutlines::instance().append(m_cr, run.face, run.glyphs[i], toPage);
+            }
+            cairo_fill(m_cr);
+        }
+        return;
+    }
+    // Vector pages keep texts as text: the glyphs are shown in the text's own space (drawing
+    // units from the baseline-left corner, y down as cairo's fonts want).
     cairo_save(m_cr);
-    // Text space: drawing units from the baseline-left corner, y down as cairo's fonts want.
     cairo_matrix_t m;
     cairo_matrix_init(&m, X.x, X.y, -Y.x, -Y.y, p.x, p.y);
     cairo_transform(m_cr, &m);
-    setSource(m_rgb);
-    const double wf = layout.widthFactor, shear = std::tan(layout.obliqueAngle);
     std::vector<cairo_glyph_t> glyphs;
     for (const zk::gi::GlyphRun& run : layout.runs) {
         cairo_font_face_t* face = CairoFonts::instance().faceFor(run.face);
@@ -302,13 +350,7 @@ void CairoWorldDraw::drawText(const AcGePoint3d& position, const AcGeVector3d& n
         cairo_set_font_matrix(m_cr, &fm);
         glyphs.resize(run.glyphs.size());
         for (size_t i = 0; i < run.glyphs.size(); ++i) glyphs[i] = {run.glyphs[i], run.x[i], 0.0};
-        if (m_units.raster) {
-            // Outlines filled at their exact places (glyph images would be put on whole pixels).
-            cairo_glyph_path(m_cr, glyphs.data(), static_cast<int>(glyphs.size()));
-            cairo_fill(m_cr);
-        } else {
-            cairo_show_glyphs(m_cr, glyphs.data(), static_cast<int>(glyphs.size()));
-        }
+        cairo_show_glyphs(m_cr, glyphs.data(), static_cast<int>(glyphs.size()));
     }
     cairo_restore(m_cr);
 }

@@ -1,0 +1,46 @@
+// Glyph outlines in font units for raster pages: the layout's glyphs filled as paths at their
+// exact places (cairo would put glyph images on whole pixels), and decomposed once each
+// instead of once for every size and turn of a text.
+#pragma once
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include <cairo.h>
+#include <unordered_map>
+#include <vector>
+
+namespace zk::render {
+
+// x' = xx * x + xy * y + x0, y' = yx * x + yy * y + y0: font units to page units.
+struct Affine {
+    double xx, yx, xy, yy, x0, y0;
+};
+
+class GlyphOutlines {
+public:
+    // Used on the UI thread only; outlines are kept for the life of the process.
+    static GlyphOutlines& instance();
+
+    // Adds the glyph's outline, mapped to the page, to the context's path.
+    void append(cairo_t* cr, FT_Face face, FT_UInt glyph, const Affine& toPage);
+
+    enum class Op : unsigned char { Move, Line, Cubic, Close };
+    struct Outline {
+        std::vector<Op> ops;
+        std::vector<double> xy;  // points in font units: one for Move and Line, three for Cubic
+    };
+
+private:
+    const Outline& outline(FT_Face face, FT_UInt glyph);
+
+    struct Key {
+        FT_Face face;
+        FT_UInt glyph;
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        size_t operator()(const Key& k) const { return std::hash<const void*>()(k.face) ^ (size_t(k.glyph) * 0x9E3779B97F4A7C15ull); }
+    };
+    std::unordered_map<Key, Outline, KeyHash> m_outlines;
+};
+
+}  // namespace zk::render
