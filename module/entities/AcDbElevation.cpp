@@ -158,7 +158,7 @@ Acad::ErrorStatus AcDbElevation::dxfInFields(AcDbDxfFiler* filer) {
             case 290: filled = rb.resval.rint != 0; break;
         }
     }
-    return es == Acad::eEndOfObject ? Acad::eOk : (es != Acad::eOk ? es : filer->filerStatus());
+    return es != Acad::eOk ? es : filer->filerStatus();
 }
 
 // ---- drawing ----
