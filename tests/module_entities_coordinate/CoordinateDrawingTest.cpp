@@ -169,4 +169,16 @@ TEST_F(CoordinateDrawing, ExplodedTextsLieWhereTheDrawingPutsThem) {
     }
 }
 
+TEST_F(CoordinateDrawing, ASideNoteStillExplodesIntoTwoLinesAndTwoTexts) {
+    std::unique_ptr<AcDbCoordinate> c(new AcDbCoordinate({}, {5, 5, 0}, {25, 5, 0}, L"", L"X=1", 4.0, kGap));
+    AcDbVoidPtrArray pieces;
+    ASSERT_EQ(c->explode(pieces), Acad::eOk);
+    std::vector<std::unique_ptr<AcDbEntity>> owned;
+    for (void* p : pieces) owned.emplace_back(static_cast<AcDbEntity*>(p));
+    ASSERT_EQ(owned.size(), 4u);
+    auto* lower = AcDbText::cast(owned[3].get());
+    ASSERT_NE(lower, nullptr);
+    EXPECT_STREQ(lower->textStringConst(), L"");
+}
+
 }  // namespace
