@@ -2,12 +2,6 @@
 #include "module/frame/CommandTable.h"
 
 void coordDim() {}
-void uniteDim() {}
-void dispartDim() {}
-void shiftDim() {}
-void showMark() {}
-void hideMark() {}
-void moveDim() {}
 void editDim() {}
 void permuteDim() {}
 void coordParaSet() {}
