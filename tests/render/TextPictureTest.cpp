@@ -10,6 +10,7 @@
 #include <fstream>
 #include <numbers>
 #include "PictureFixture.h"
+#include "db/AcDbPoint.h"
 #include "db/AcDbText.h"
 #include "dxf/DxfFormat.h"
 #include "gi/fonts/FontLibrary.h"
@@ -87,6 +88,29 @@ INSTANTIATE_TEST_SUITE_P(
                     TextCase{"slanted and turned", L"界址点 J12", L"simhei.ttf", 4, -kPi / 3, 1.2, 15 * kPi / 180},
                     TextCase{"SHX style", L"ABC 123", L"txt.shx", 5, kPi / 2, 1, 0}),
     [](const testing::TestParamInfo<TextCase>& i) { return std::to_string(i.index); });
+
+// A text lower than a pixel shows as a faint bar over its ink box, and a point as a dot.
+TEST(TextPictureSmall, SubPixelTextsShowAsTheirInkBoxAndPointsAsDots) {
+    AcDbDatabase db;
+    const AcDbObjectId style = addTextStyle(db, L"样式", L"simsun.ttc");
+    auto* text = new AcDbText(AcGePoint3d(20, 30, 0), L"界址点 J12", style, 0.2);
+    AcDbExtents ext;
+    ASSERT_EQ(text->getGeomExtents(ext), Acad::eOk);
+    addToModelSpace(db, text);
+    addToModelSpace(db, new AcDbPoint(AcGePoint3d(60.1, 40.1, 0)));
+
+    const ViewTransform view(Window{0, 0, 100, 75}, 400, 300);  // the text is 0.8 pixels high
+    const Image img = drawImage(db, view);
+    const AcGePoint2d a = view.toPage(ext.minPoint()), b = view.toPage(ext.maxPoint());
+    const AcGePoint2d dot = view.toPage(AcGePoint3d(60.1, 40.1, 0));
+    auto inked = [](const Rgb& p) { return !p.isWhite(); };
+    auto faint = [](const Rgb& p) { return !p.isWhite() && !p.isDark(); };
+    EXPECT_GE(img.count(a.x, a.y, b.x, b.y, faint), int(b.x - a.x));
+    const int nearText = img.count(a.x - 1, a.y + 1, b.x + 1, b.y - 1, inked);
+    const int nearDot = img.count(dot.x - 2, dot.y - 2, dot.x + 2, dot.y + 2, inked);
+    EXPECT_GT(nearDot, 0) << "the point";
+    EXPECT_EQ(img.count(0, 0, 399, 299, inked), nearText + nearDot) << "ink elsewhere";
+}
 
 // A middle-centred text whose file gives a stale insertion point is placed by its alignment
 // point, as the platform places it.
