@@ -1,0 +1,41 @@
+"""MOVEDIM as a user runs it: an annotation picked, dragged to a new place with its annotated
+point, and its values worked out again for that point; read back from the saved drawing.
+
+Usage: cases_move.py ZELKOVA MODULE_FOLDER
+"""
+from annotations import Note, drawing, expect_notes, unchanged
+from harness import Case, main
+
+XY = Note((99.99, 50), (10, 10), (31, 10), "Y=99.99", "X=50.00")
+SIDE_Y = Note((1.5, 2.5), (10, 30), (30, 30), "", "Y=1.50")
+# Combined, the A/B values first, aligned with several spaces.
+COMBINED = Note((1, 1), (10, -10), (27, -10), "B=1.00   Y=1.00", "A=1.00   X=1.00")
+AB = Note((0, 0), (10, 10), (30, 10), "B=0.00", "A=0.00")
+LINE = ((0, -30), (40, -30))
+
+CASES = [
+    Case("MOVEDIM dropped back on the annotated point rewrites the same texts",
+         "MOVEDIM\n20,10\n99.99,50\n", args=drawing(XY), says=["\n选择坐标标注:", "\n指定插入点:"],
+         check=expect_notes(unchanged(XY))),
+    Case("MOVEDIM moves the annotation with its point, rewrites its values, scales the line with the text",
+         "MOVEDIM\n20,10\n100.01,50\n", args=drawing(XY),
+         check=expect_notes(("Y=100.01", "X=50.00", (100.01, 50.0), (10.02, 10.0), 24.0))),
+    Case("MOVEDIM asks again after a pick of another entity", "MOVEDIM\n20,-30\n20,10\n100.01,50\n",
+         args=drawing(XY, lines=[LINE]), check=expect_notes(("Y=100.01", "X=50.00", (100.01, 50.0), (10.02, 10.0), 24.0))),
+    Case("MOVEDIM on a side note rewrites its one value", "MOVEDIM\n20,30\n5,5\n", args=drawing(SIDE_Y),
+         check=expect_notes(("", "Y=5.00", (5.0, 5.0), (13.5, 32.5), 20.0))),
+    Case("MOVEDIM on a combined annotation keeps the order, joined by one space",
+         "MOVEDIM\n20,-10\n3,2\n", args=drawing(COMBINED),
+         check=expect_notes(("B=3.00 Y=3.00", "A=2.00 X=2.00", (3.0, 2.0), (12.0, -9.0),
+                             round(17 * 13 / 15 * 13 / 15, 6)))),
+    Case("MOVEDIM writes the A/B values of the UCS current at the move",
+         "UCS\n100,100\nMOVEDIM\n-80,-90\n5,5\n", args=drawing(AB),
+         check=expect_notes(("B=5.00", "A=5.00", (105.0, 105.0), (115.0, 115.0), 20.0))),
+    Case("MOVEDIM cancelled at the pick changes nothing", "MOVEDIM\n^C\n", args=drawing(XY),
+         check=expect_notes(unchanged(XY))),
+    Case("MOVEDIM cancelled during the drag changes nothing", "MOVEDIM\n20,10\n^C\n", args=drawing(XY),
+         check=expect_notes(unchanged(XY))),
+]
+
+if __name__ == "__main__":
+    main(CASES)
