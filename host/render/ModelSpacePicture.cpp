@@ -58,7 +58,11 @@ void drawModelSpace(cairo_t* cr, AcDbDatabase& db, const ViewTransform& view, co
     const auto* space = modelSpace(db);
     if (space == nullptr) return;
     cairo_save(cr);
-    const PageRect r = view.windowOnPage();
+    PageRect r = view.windowOnPage();
+    if (units.raster) {
+        // On whole pixels: cairo clips to a pixel-aligned box without a mask.
+        r = {std::round(r.left), std::round(r.top), std::round(r.right), std::round(r.bottom)};
+    }
     cairo_rectangle(cr, r.left, r.top, r.right - r.left, r.bottom - r.top);
     cairo_clip(cr);
     {
