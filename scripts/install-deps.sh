@@ -8,7 +8,7 @@ packages=(
   libboost-dev libfontconfig-dev libfreetype-dev libcairo2-dev libxlsxwriter-dev
   libicu-dev libcli11-dev libedit-dev
   fonts-noto-cjk fonts-wqy-zenhei fonts-dejavu-core
-  python3 python3-ezdxf librecad libreoffice-calc time
+  python3 python3-ezdxf librecad libreoffice-calc poppler-utils time
 )
 
 missing=()

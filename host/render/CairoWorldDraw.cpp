@@ -144,7 +144,7 @@ void CairoWorldDraw::flush() {
     cairo_set_line_width(m_cr, m_pendingWidth);
     const bool plain = m_pendingWidth <= kPlainEndsWidth;
     cairo_set_line_cap(m_cr, plain ? CAIRO_LINE_CAP_BUTT : CAIRO_LINE_CAP_ROUND);
-    cairo_set_line_join(m_cr, plain ? CAIRO_LINE_JOIN_MITER : CAIRO_LINE_JOIN_ROUND);
+    cairo_set_line_join(m_cr, plain ? CAIRO_LINE_JOIN_BEVEL : CAIRO_LINE_JOIN_ROUND);
     cairo_stroke(m_cr);
     m_pending = false;
     m_pendingSegments = 0;
