@@ -136,7 +136,11 @@ void AcDbBlockTableRecord::setOwnFlags(Adesk::Int16 flags) {
 Acad::ErrorStatus AcDbBlockTableRecord::dwgOutFields(AcDbDwgFiler* f) const {
     AcDbSymbolTableRecord::dwgOutFields(f);
     f->writeUInt32(static_cast<Adesk::UInt32>(m_entities.size()));
-    for (const auto& id : m_entities) f->writeHardOwnershipId(id);
+    // The entity list only grows (erased entities keep their place), so an undo snapshot
+    // keeps its length alone: undo cuts the list back to it. Snapshots then cost the same
+    // however many entities the block holds.
+    if (f->filerType() != AcDb::kUndoFiler)
+        for (const auto& id : m_entities) f->writeHardOwnershipId(id);
     f->writePoint3d(m_origin);
     f->writeString(m_comments);
     f->writeString(m_pathName);
@@ -152,11 +156,15 @@ Acad::ErrorStatus AcDbBlockTableRecord::dwgInFields(AcDbDwgFiler* f) {
     AcDbSymbolTableRecord::dwgInFields(f);
     Adesk::UInt32 n = 0;
     f->readUInt32(&n);
-    m_entities.clear();
-    for (Adesk::UInt32 i = 0; i < n && f->filerStatus() == Acad::eOk; ++i) {
-        AcDbObjectId id;
-        f->readHardOwnershipId(&id);
-        appendEntityId(id);
+    if (f->filerType() == AcDb::kUndoFiler) {
+        if (n < m_entities.size()) m_entities.resize(n);
+    } else {
+        m_entities.clear();
+        for (Adesk::UInt32 i = 0; i < n && f->filerStatus() == Acad::eOk; ++i) {
+            AcDbObjectId id;
+            f->readHardOwnershipId(&id);
+            appendEntityId(id);
+        }
     }
     f->readPoint3d(&m_origin);
     f->readString(m_comments);

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <numbers>
 #include "ed/InputParse.h"
+#include "ed/ObjectSnap.h"
 #include "ed/PromptLoop.h"
 #include "ge/Arc2.h"
 
@@ -36,13 +37,31 @@ const wchar_t* checkSign(double v, int flags) {
     return nullptr;
 }
 
+// An object snap override ("END" ...) and then the point to snap from; the snapped point.
+std::optional<AcGePoint3d> snappedPoint(AcDb::OsnapMode mode, bool& cancelled) {
+    Input next = Editor::instance().nextInput(zk::ed::kSnapFrom, InputKind::kPoint);
+    if (next.kind == Input::Kind::kEnd || next.kind == Input::Kind::kCancel) {
+        cancelled = true;
+        return std::nullopt;
+    }
+    std::optional<AcGePoint3d> pick = pointOf(next);
+    return pick ? zk::ed::snapPoint(mode, *pick) : std::nullopt;
+}
+
 int askPoint(const ads_point base, const wchar_t* prompt, InputKind kind, ads_point result,
              const Editor::InitGet& init) {
     std::optional<AcGePoint3d> taken;
+    bool cancelled = false;
     const int rc = zk::ed::ask(prompt, kind, init, zk::ed::kNeedPoint, [&](const Input& in, int) -> const wchar_t* {
+        if (in.kind == Input::Kind::kText)
+            if (auto mode = zk::ed::osnapOverride(in.text)) {
+                taken = snappedPoint(*mode, cancelled);
+                return taken || cancelled ? nullptr : zk::ed::kNoSnapPoint;
+            }
         taken = pointOf(in);
         return taken ? nullptr : zk::ed::kNeedPoint;
     });
+    if (cancelled) return RTCAN;
     if (rc == RTNORM) {
         Editor::instance().state().lastPoint = *taken;
         toAds(*taken, result);

@@ -32,6 +32,8 @@ int copyAnswer(const std::wstring& text, wchar_t* buf, size_t len);
 
 // Messages of the prompts.
 inline constexpr const wchar_t* kNeedPoint = L"\n需要点或选项关键字。";
+inline constexpr const wchar_t* kSnapFrom = L"\n于 ";
+inline constexpr const wchar_t* kNoSnapPoint = L"\n找不到对象捕捉点。";
 inline constexpr const wchar_t* kNeedInteger = L"\n需要整数值或选项关键字。";
 inline constexpr const wchar_t* kIntegerRange = L"\n需要 -32768 和 32767 之间的整数。";
 inline constexpr const wchar_t* kNeedReal = L"\n需要数值或选项关键字。";
