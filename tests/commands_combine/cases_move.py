@@ -31,6 +31,8 @@ CASES = [
     Case("MOVEDIM writes the A/B values of the UCS current at the move",
          "UCS\n100,100\nMOVEDIM\n-80,-90\n5,5\n", args=drawing(AB),
          check=expect_notes(("B=5.00", "A=5.00", (105.0, 105.0), (115.0, 115.0), 20.0))),
+    Case("U after MOVEDIM puts the annotation and its texts back", "MOVEDIM\n20,10\n100.01,50\nU\n",
+         args=drawing(XY), says=["放弃 MOVEDIM"], check=expect_notes(unchanged(XY))),
     Case("MOVEDIM cancelled at the pick changes nothing", "MOVEDIM\n^C\n", args=drawing(XY),
          check=expect_notes(unchanged(XY))),
     Case("MOVEDIM cancelled during the drag changes nothing", "MOVEDIM\n20,10\n^C\n", args=drawing(XY),
