@@ -1,5 +1,12 @@
 #include "DrawingFiles.h"
 
+#include <malloc.h>
+#include <sys/mman.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
 #include <new>
 #include <vector>
 #include <system_error>
@@ -15,8 +22,31 @@
 
 namespace zk::app {
 
+// A large drawing's objects take their memory in huge pages (where the system gives them on
+// request): far fewer page faults while reading, and a faster exit. The heap is grown once
+// by about what the drawing needs, marked, and given back to the allocator to use.
+static void prepareHeap(std::uintmax_t fileSize) {
+#if defined(__GLIBC__) && defined(MADV_HUGEPAGE)
+    constexpr std::size_t kHuge = std::size_t{2} << 20;
+    if (fileSize < 2 * kHuge) return;
+    const auto bytes = static_cast<std::size_t>(std::min<std::uintmax_t>(fileSize * 2, std::uintmax_t{4} << 30));
+    ::mallopt(M_MMAP_THRESHOLD, 64 << 20);  // big blocks from the heap, not from separate mappings
+    ::mallopt(M_TRIM_THRESHOLD, static_cast<int>(std::min<std::size_t>(bytes * 2, 1u << 30)));  // kept when freed
+    ::mallopt(M_TOP_PAD, 16 << 20);
+    void* block = std::malloc(bytes);
+    if (block == nullptr) return;
+    auto start = (reinterpret_cast<std::uintptr_t>(block) + kHuge - 1) & ~(kHuge - 1);
+    auto end = (reinterpret_cast<std::uintptr_t>(block) + bytes) & ~(kHuge - 1);
+    if (end > start) ::madvise(reinterpret_cast<void*>(start), end - start, MADV_HUGEPAGE);
+    std::free(block);
+#endif
+}
+
 std::unique_ptr<AcDbDatabase> loadDrawing(const std::string& path) {
     zk::dxf::registerDxfFormat();
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(path, ec);
+    if (!ec) prepareHeap(size);
     auto db = std::make_unique<AcDbDatabase>(false);
     try {
         ProgressBar bar("reading " + path);

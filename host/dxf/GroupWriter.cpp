@@ -1,7 +1,6 @@
 #include "dxf/GroupWriter.h"
 
-#include <array>
-#include <charconv>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <stdexcept>
@@ -9,146 +8,193 @@
 
 #include "dxf/DxfError.h"
 #include "dxf/GroupReader.h"
+#include "dxf/GroupText.h"
 
 namespace zk::dxf {
 
-GroupWriter::GroupWriter(const std::filesystem::path& path)
-    : file_(path), buf_(std::make_unique_for_overwrite<char[]>(kBufferSize)) {}
-
-void GroupWriter::flush() {
-    file_.write(std::string_view(buf_.get(), used_));
-    used_ = 0;
+std::unique_ptr<GroupWriter::Chunk> GroupWriter::newChunk() {
+    auto chunk = std::make_unique<Chunk>();
+    chunk->data.resize(kChunkSize);
+    return chunk;
 }
 
-char* GroupWriter::room(std::size_t n) {
-    if (kBufferSize - used_ < n) flush();
-    return buf_.get() + used_;
-}
-
-void GroupWriter::append(std::string_view s) {
-    if (kBufferSize - used_ < s.size()) {
-        flush();
-        if (s.size() > kBufferSize) {
-            file_.write(s);
-            return;
-        }
+GroupWriter::GroupWriter(const std::filesystem::path& path) : file_(path), chunk_(newChunk()) {
+    // Two formatters keep up with the objects' own writing on most machines.
+    const unsigned n = std::thread::hardware_concurrency() > 2 ? 2 : 1;
+    try {
+        for (unsigned i = 0; i < n; ++i) workers_.emplace_back([this] { work(); });
+    } catch (...) {
+        stop();
+        throw;
     }
-    std::memcpy(buf_.get() + used_, s.data(), s.size());
-    used_ += s.size();
 }
 
-namespace {
-
-// Every code line as written ("  0\n", " 10\n", "1001\n"), made once.
-struct CodeLine {
-    char text[7];
-    unsigned char size;
-};
-const std::array<CodeLine, kMaxGroupCode - kMinGroupCode + 1> kCodeLines = [] {
-    std::array<CodeLine, kMaxGroupCode - kMinGroupCode + 1> lines{};
-    for (int code = kMinGroupCode; code <= kMaxGroupCode; ++code) {
-        CodeLine& l = lines[code - kMinGroupCode];
-        char digits[8];
-        char* end = std::to_chars(digits, digits + sizeof digits, code).ptr;
-        std::size_t len = static_cast<std::size_t>(end - digits);
-        std::size_t pad = len < 3 ? 3 - len : 0;
-        std::memset(l.text, ' ', pad);
-        std::memcpy(l.text + pad, digits, len);
-        l.text[pad + len] = '\n';
-        l.size = static_cast<unsigned char>(pad + len + 1);
+GroupWriter::~GroupWriter() {
+    {
+        std::lock_guard lock(mutex_);
+        abandoned_ = true;  // not committed: nothing more is written
+        todo_.clear();
     }
-    return lines;
-}();
+    stop();
+}
 
-}  // namespace
+void GroupWriter::stop() {
+    {
+        std::lock_guard lock(mutex_);
+        ending_ = true;
+    }
+    changed_.notify_all();
+    for (auto& w : workers_)
+        if (w.joinable()) w.join();
+}
 
-void GroupWriter::writeCode(int code) {
+void GroupWriter::checkCode(int code) const {
     if (code < kMinGroupCode || code > kMaxGroupCode)
         throw std::invalid_argument("GroupWriter: group code " + std::to_string(code) + " is out of range");
-    const CodeLine& l = kCodeLines[code - kMinGroupCode];
-    char* p = room(8);
-    std::memcpy(p, l.text, sizeof l.text);
-    used_ += l.size;
 }
 
-// The first byte at or after i that needs the caret notation (a control character or a
-// caret), or the end. Eight bytes at a time; the bytes of UTF-8 sequences never need it.
-static std::size_t nextCaret(std::string_view s, std::size_t i) {
-    constexpr std::uint64_t ones = 0x0101010101010101ULL, highs = 0x8080808080808080ULL;
-    for (; i + 8 <= s.size(); i += 8) {
-        std::uint64_t w;
-        std::memcpy(&w, s.data() + i, 8);
-        const std::uint64_t caret = w ^ (ones * '^');
-        if (((w - ones * 0x20) & ~w & highs) | ((caret - ones) & ~caret & highs)) break;
+char* GroupWriter::reserve(std::size_t n) {
+    if (chunk_->data.size() - chunk_->used < n) {
+        send();
+        if (chunk_->data.size() < n) chunk_->data.resize(n);
     }
-    for (; i < s.size(); ++i) {
-        unsigned char c = static_cast<unsigned char>(s[i]);
-        if (c < 0x20 || c == '^') return i;
+    char* p = chunk_->data.data() + chunk_->used;
+    chunk_->used += n;
+    return p;
+}
+
+void GroupWriter::record(int code, Kind kind, const void* value, std::size_t size) {
+    const bool text = kind == kText;
+    char* p = reserve(3 + (text ? 4 : 0) + size);
+    const auto c = static_cast<std::int16_t>(code);
+    std::memcpy(p, &c, 2);
+    p[2] = static_cast<char>(kind);
+    p += 3;
+    if (text) {
+        const auto n = static_cast<std::uint32_t>(size);
+        std::memcpy(p, &n, 4);
+        p += 4;
     }
-    return s.size();
+    std::memcpy(p, value, size);
 }
 
 void GroupWriter::write(int code, std::string_view utf8) {
-    writeCode(code);
-    std::size_t run = 0;
-    for (std::size_t i = nextCaret(utf8, 0); i < utf8.size(); i = nextCaret(utf8, i + 1)) {
-        unsigned char c = static_cast<unsigned char>(utf8[i]);
-        append(utf8.substr(run, i - run));
-        char caret[2] = {'^', c == '^' ? ' ' : static_cast<char>(c + 0x40)};
-        append(std::string_view(caret, 2));
-        run = i + 1;
-    }
-    append(utf8.substr(run));
-    append("\n");
+    checkCode(code);
+    record(code, kText, utf8.data(), utf8.size());
 }
 
 void GroupWriter::writeDouble(int code, double value) {
     if (!std::isfinite(value))
         throw DxfError(0, "group code " + std::to_string(code) + ": cannot write the value " +
                               std::to_string(value) + " (not a finite number)");
-    writeCode(code);
-    char* p = room(40);
-    char* end = std::to_chars(p, p + 40, value).ptr;
-    bool real = false;
-    for (const char* q = p; q != end && !real; ++q) real = *q == '.' || *q == 'e';
-    if (!real) {
-        std::memcpy(end, ".0", 2);
-        end += 2;
-    }
-    *end++ = '\n';
-    used_ += static_cast<std::size_t>(end - p);
+    checkCode(code);
+    record(code, kDouble, &value, sizeof value);
 }
 
 void GroupWriter::writeInt(int code, std::int64_t value) {
-    writeCode(code);
-    char* p = room(24);
-    char* end = std::to_chars(p, p + 24, value).ptr;
-    *end++ = '\n';
-    used_ += static_cast<std::size_t>(end - p);
+    checkCode(code);
+    record(code, kInt, &value, sizeof value);
 }
 
 void GroupWriter::writeHandle(int code, std::uint64_t handle) {
-    writeCode(code);
-    char digits[16];
-    int n = 0;
-    do {
-        digits[n++] = "0123456789ABCDEF"[handle & 15];
-        handle >>= 4;
-    } while (handle != 0);
-    char* p = room(24);
-    for (int i = 0; i < n; ++i) p[i] = digits[n - 1 - i];
-    p[n] = '\n';
-    used_ += static_cast<std::size_t>(n + 1);
+    checkCode(code);
+    record(code, kHandle, &handle, sizeof handle);
 }
 
-void GroupWriter::writeBool(int code, bool value) {
-    writeCode(code);
-    append(value ? "1\n" : "0\n");
+void GroupWriter::writeBool(int code, bool value) { writeInt(code, value ? 1 : 0); }
+
+void GroupWriter::send() {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [&] { return sent_ - written_ < kChunksInFlight || failure_; });
+    if (failure_) std::rethrow_exception(failure_);
+    chunk_->seq = sent_++;
+    todo_.push_back(std::move(chunk_));
+    if (!spare_.empty()) {
+        chunk_ = std::move(spare_.back());
+        spare_.pop_back();
+    } else {
+        chunk_ = newChunk();
+    }
+    chunk_->used = 0;
+    lock.unlock();
+    changed_.notify_all();
 }
 
 void GroupWriter::commit() {
-    flush();
+    send();
+    {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [&] { return written_ == sent_ || failure_; });
+        if (failure_) std::rethrow_exception(failure_);
+    }
+    stop();
     file_.commit();
+}
+
+// Turns a chunk's groups into text.
+static void format(GroupText& text, const char* p, const char* end) {
+    while (p < end) {
+        std::int16_t code;
+        std::memcpy(&code, p, 2);
+        const char kind = p[2];
+        p += 3;
+        if (kind == 0) {
+            std::uint32_t n;
+            std::memcpy(&n, p, 4);
+            text.write(code, std::string_view(p + 4, n));
+            p += 4 + n;
+            continue;
+        }
+        char value[8];
+        std::memcpy(value, p, 8);
+        p += 8;
+        if (kind == 1) text.writeDouble(code, std::bit_cast<double>(value));
+        else if (kind == 2) text.writeInt(code, std::bit_cast<std::int64_t>(value));
+        else text.writeHandle(code, std::bit_cast<std::uint64_t>(value));
+    }
+}
+
+void GroupWriter::work() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        changed_.wait(lock, [&] { return !todo_.empty() || ending_ || failure_; });
+        if (todo_.empty() || failure_) return;
+        std::unique_ptr<Chunk> chunk = std::move(todo_.front());
+        todo_.pop_front();
+        lock.unlock();
+        try {
+            chunk->text.clear();
+            GroupText text(chunk->text);
+            format(text, chunk->data.data(), chunk->data.data() + chunk->used);
+        } catch (...) {
+            lock.lock();
+            failure_ = std::current_exception();
+            changed_.notify_all();
+            return;
+        }
+        lock.lock();
+        formatted_.emplace(chunk->seq, std::move(chunk));
+        // Chunks are written in order, by whichever worker finds the next one ready.
+        while (!writing_ && !failure_ && !formatted_.empty() && formatted_.begin()->first == written_) {
+            std::unique_ptr<Chunk> next = std::move(formatted_.begin()->second);
+            formatted_.erase(formatted_.begin());
+            writing_ = true;
+            const bool skip = abandoned_;
+            lock.unlock();
+            std::exception_ptr failed;
+            try {
+                if (!skip) file_.write(next->text.view());
+            } catch (...) {
+                failed = std::current_exception();
+            }
+            lock.lock();
+            writing_ = false;
+            if (failed) failure_ = failed;
+            ++written_;
+            spare_.push_back(std::move(next));
+            changed_.notify_all();
+        }
+    }
 }
 
 }  // namespace zk::dxf

@@ -7,43 +7,82 @@
 // Reals are written in the shortest form that reads back to the same double, always
 // with a decimal point or an exponent ("1.0", "0.1", "1e+20") as AutoCAD writes them.
 // Handles are uppercase hexadecimal.
+//
+// The groups are recorded as they come; other threads turn them into text, chunk by chunk,
+// and write the chunks in order, so that the caller goes on with the next objects meanwhile.
 #pragma once
+#include <condition_variable>
 #include <cstddef>
 #include <cstdint>
+#include <deque>
+#include <exception>
 #include <filesystem>
+#include <map>
 #include <memory>
+#include <mutex>
 #include <string_view>
+#include <thread>
+#include <vector>
 
 #include "dxf/AtomicFile.h"
+#include "dxf/GroupText.h"
 
 namespace zk::dxf {
 
 class GroupWriter {
 public:
     // Writes to a temporary beside path; the file at path changes only on commit().
-    // File errors throw std::system_error (see AtomicFile).
+    // File errors throw std::system_error (see AtomicFile), from a later call of these
+    // functions or from commit().
     explicit GroupWriter(const std::filesystem::path& path);
+    ~GroupWriter();
+    GroupWriter(const GroupWriter&) = delete;
+    GroupWriter& operator=(const GroupWriter&) = delete;
 
-    void write(int code, std::string_view utf8);
-    void writeDouble(int code, double value);  // throws DxfError for NaN and infinities
+    void write(int code, std::string_view utf8);  // std::invalid_argument for codes out of range
+    void writeDouble(int code, double value);      // throws DxfError for NaN and infinities
     void writeInt(int code, std::int64_t value);
     void writeHandle(int code, std::uint64_t handle);
     void writeBool(int code, bool value);
 
-    // Writes out what is buffered and replaces the file. Without it, nothing is changed.
+    // Writes out what is recorded and replaces the file. Without it, nothing is changed.
     void commit();
 
 private:
-    static constexpr std::size_t kBufferSize = std::size_t{1} << 20;
+    enum Kind : std::uint8_t { kText = 0, kDouble = 1, kInt = 2, kHandle = 3 };
+    // Recorded groups: code (2 bytes), kind (1), then 8 bytes of value, or a length (4) and
+    // the text's bytes; and the text they make.
+    struct Chunk {
+        std::vector<char> data;
+        std::size_t used = 0;
+        std::uint64_t seq = 0;
+        TextBuffer text;
+    };
+    static constexpr std::size_t kChunkSize = std::size_t{256} << 10;
+    static constexpr std::size_t kChunksInFlight = 8;
 
-    void writeCode(int code);
-    void append(std::string_view s);
-    char* room(std::size_t n);  // n <= 64
-    void flush();
+    static std::unique_ptr<Chunk> newChunk();
+    void record(int code, Kind kind, const void* value, std::size_t size);
+    char* reserve(std::size_t n);
+    void send();   // hands the current chunk to the workers
+    void stop();   // ends the workers
+    void work();   // a worker: formats chunks, writes those whose turn has come
+    void checkCode(int code) const;
 
     AtomicFile file_;
-    std::unique_ptr<char[]> buf_;
-    std::size_t used_ = 0;
+    std::unique_ptr<Chunk> chunk_;
+    std::uint64_t sent_ = 0;  // chunks handed over
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::deque<std::unique_ptr<Chunk>> todo_;
+    std::map<std::uint64_t, std::unique_ptr<Chunk>> formatted_;  // waiting for their turn
+    std::vector<std::unique_ptr<Chunk>> spare_;
+    std::uint64_t written_ = 0;  // chunks written
+    bool writing_ = false;       // a worker is writing
+    bool ending_ = false;        // no more chunks come
+    bool abandoned_ = false;     // what is recorded is not to be written
+    std::exception_ptr failure_;
+    std::vector<std::thread> workers_;
 };
 
 }  // namespace zk::dxf
