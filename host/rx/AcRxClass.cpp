@@ -20,8 +20,14 @@ AcRxClass* AcRxClass::desc() {
 }
 AcRxClass* AcRxClass::isA() const { return desc(); }
 
+AcRxClass* AcRxClass::myParent() const {
+    if (m_parent == nullptr && !m_parentName.empty())
+        m_parent = static_cast<AcRxClass*>(acrxClassDictionary()->at(m_parentName.c_str()));
+    return m_parent;
+}
+
 bool AcRxClass::isDerivedFrom(const AcRxClass* other) const {
-    for (const AcRxClass* c = this; c != nullptr; c = c->m_parent)
+    for (const AcRxClass* c = this; c != nullptr; c = c->myParent())
         if (c == other) return true;
     return false;
 }

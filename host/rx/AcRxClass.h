@@ -18,7 +18,8 @@ public:
     const ACHAR* dxfName() const { return m_dxfName.c_str(); }
     const ACHAR* appName() const { return m_appName.c_str(); }
     const ACHAR* parentName() const { return m_parentName.c_str(); }
-    AcRxClass* myParent() const { return m_parent; }
+    // The parent descriptor; found by name when the parent registered after this class.
+    AcRxClass* myParent() const;
     int proxyFlags() const { return m_proxyFlags; }
     int getClassVersion(int& maintVersion) const { maintVersion = m_maint; return m_dwgVersion; }
     AcRxPseudoConstructor constructor() const { return m_ctor; }
@@ -32,7 +33,7 @@ public:
 
 private:
     std::wstring m_name, m_parentName, m_dxfName, m_appName;
-    AcRxClass* m_parent = nullptr;
+    mutable AcRxClass* m_parent = nullptr;
     int m_dwgVersion, m_maint, m_proxyFlags;
     AcRxPseudoConstructor m_ctor;
     bool m_hostClass = false;
