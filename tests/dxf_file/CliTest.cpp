@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <sys/wait.h>
 
 #include "DxfTestSupport.h"
 
@@ -10,8 +11,11 @@ using namespace zk::test;
 namespace {
 
 std::filesystem::path zelkova() {
-    const char* bin = std::getenv("ZK_BINARY_DIR");
-    return bin ? std::filesystem::path(bin) / "apps/zelkova/zelkova" : std::filesystem::path();
+#ifdef ZK_ZELKOVA
+    return ZK_ZELKOVA;
+#else
+    return {};
+#endif
 }
 
 struct Outcome {

@@ -6,7 +6,7 @@
 #include "db/AcDbBlockTable.h"
 #include "db/proxies/AcDbProxyEntity.h"
 #include "db/proxies/AcDbProxyObject.h"
-#include "dxf/DxfInFiler.h"
+#include "dxf/DxfFormat.h"
 #include "rx/AcRxClass.h"
 
 using namespace zk::test;
@@ -395,6 +395,7 @@ public:
 }  // namespace
 
 TEST(KeptContent, ModuleClassesGetTheirClassRecordAndReadBackThroughThePlatformInterface) {
+    zk::dxf::registerDxfFormat();  // the host's classes first, as at start-up
     ZkTestMark::desc();
     AcDbDatabase db;
     auto* mark = new ZkTestMark();

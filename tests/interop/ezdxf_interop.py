@@ -89,7 +89,11 @@ def main_fields(e):
     elif t == "POLYLINE":
         fields += [tuple(rounded(v.dxf.location) for v in e.vertices), get("flags")]
     elif t in ("TEXT", "ATTRIB", "ATTDEF"):
-        fields += [get("insert"), get("height"), text_of(e.dxf.get("text", ""))]
+        # A text aligned by its second point (72, 73 not 0) is placed by that point: the first
+        # one follows from it and the font, as AutoCAD computes it, whatever the file said.
+        aligned = d.get("halign", 0) not in (0, 3, 5) or d.get("valign", 0) != 0
+        where = get("align_point") if aligned and d.hasattr("align_point") else get("insert")
+        fields += [where, get("height"), text_of(e.dxf.get("text", ""))]
     elif t == "MTEXT":
         fields += [get("insert"), text_of(e.text)]
     elif t == "POINT":
