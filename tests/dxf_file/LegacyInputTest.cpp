@@ -183,3 +183,24 @@ TEST(LegacyInput, BlockWhoseOwnerHandleIsMissingIsFoundByName) {
     ASSERT_EQ(mark->entityIds().size(), 1u);
     EXPECT_EQ(mark->entityIds()[0].handle().value(), 0x40u);
 }
+
+TEST(LegacyInput, R12MeshKeepsItsVerticesWithTheMarkersOfTheirKind) {
+    // A polyface mesh: two vertices and a face record, kept as proxies up to their SEQEND.
+    const std::string in = entitiesFile(
+        "0\nPOLYLINE\n8\n0\n66\n1\n70\n64\n71\n2\n72\n1\n10\n0\n20\n0\n30\n0\n"
+        "0\nVERTEX\n8\n0\n10\n0\n20\n0\n30\n0\n70\n192\n"
+        "0\nVERTEX\n8\n0\n10\n1\n20\n0\n30\n1\n70\n192\n"
+        "0\nVERTEX\n8\n0\n10\n0\n20\n0\n30\n0\n70\n128\n71\n1\n72\n2\n"
+        "0\nSEQEND\n8\n0\n");
+    const std::string out = writeText(*readText(in));
+    EXPECT_EQ(markersOf(objectsOfType(out, "POLYLINE").at(0)), (std::vector<std::string>{"AcDbEntity", "AcDbPolyFaceMesh"}));
+    const auto vertices = objectsOfType(out, "VERTEX");
+    ASSERT_EQ(vertices.size(), 3u);
+    EXPECT_EQ(markersOf(vertices[0]), (std::vector<std::string>{"AcDbEntity", "AcDbVertex", "AcDbPolyFaceMeshVertex"}));
+    EXPECT_EQ(markersOf(vertices[2]), (std::vector<std::string>{"AcDbEntity", "AcDbVertex", "AcDbFaceRecord"}));
+    EXPECT_GT(codeAfterMarker(vertices[2], "AcDbFaceRecord", 71), 0);
+    // The vertices belong to the mesh, which comes before them.
+    const std::string mesh = objectsOfType(out, "POLYLINE").at(0)[1].second;
+    for (const auto& v : vertices) EXPECT_EQ(valueOf(v, 330), mesh);
+    EXPECT_EQ(writeText(*readText(out)), out);
+}

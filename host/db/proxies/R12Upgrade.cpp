@@ -1,44 +1,55 @@
 #include "db/proxies/R12Upgrade.h"
 #include <algorithm>
+#include <array>
 #include <charconv>
-#include <initializer_list>
+#include <span>
 #include "db/AcDbDxfFiler.h"
 
 namespace zk::db {
 namespace {
 
-// One subclass of an entity type: its marker and the groups it takes (x codes of points);
-// no codes means every group no other part takes, and -1 (no group code) none at all.
+// One subclass of an entity type: its marker and the groups it takes (x codes of points).
+// A part that takes the rest gets every group no other part takes; a part with neither is
+// a marker alone.
 struct Part {
     const char* marker;
-    std::initializer_list<int> codes;
+    std::span<const int> codes = {};
+    bool rest = false;
 };
+
+constexpr int kAttdefCodes[] = {3, 2, 70, 73, 74, 280};
+constexpr int kAttribCodes[] = {2, 70, 73, 74, 280};
+constexpr int kAlignedCodes[] = {13, 14, 50};
+constexpr int kTwoLineAngularCodes[] = {13, 14, 15, 16};
+constexpr int kRadialCodes[] = {15, 40};
+constexpr int kThreePointAngularCodes[] = {13, 14, 15};
+constexpr int kOrdinateCodes[] = {13, 14};
+
 struct TypeParts {
     const char* type;
-    std::initializer_list<Part> parts;
+    std::array<Part, 2> parts;
+    int count;
 };
 
-constexpr std::initializer_list<int> kRest{};
-
 const TypeParts kTypes[] = {
-    {"SOLID", {{"AcDbTrace", kRest}}},
-    {"TRACE", {{"AcDbTrace", kRest}}},
-    {"3DFACE", {{"AcDbFace", kRest}}},
-    {"SHAPE", {{"AcDbShape", kRest}}},
-    {"VIEWPORT", {{"AcDbViewport", kRest}}},
-    {"ATTDEF", {{"AcDbText", kRest}, {"AcDbAttributeDefinition", {3, 2, 70, 73, 74, 280}}}},
-    {"ATTRIB", {{"AcDbText", kRest}, {"AcDbAttribute", {2, 70, 73, 74, 280}}}},
+    {"SOLID", {{{"AcDbTrace", {}, true}}}, 1},
+    {"TRACE", {{{"AcDbTrace", {}, true}}}, 1},
+    {"3DFACE", {{{"AcDbFace", {}, true}}}, 1},
+    {"SHAPE", {{{"AcDbShape", {}, true}}}, 1},
+    {"VIEWPORT", {{{"AcDbViewport", {}, true}}}, 1},
+    {"ATTDEF", {{{"AcDbText", {}, true}, {"AcDbAttributeDefinition", kAttdefCodes}}}, 2},
+    {"ATTRIB", {{{"AcDbText", {}, true}, {"AcDbAttribute", kAttribCodes}}}, 2},
 };
 
 // Dimension parts after "AcDbDimension", by dimension type (group 70, low three bits).
-const std::initializer_list<Part> kDimensionParts[] = {
-    {{"AcDbAlignedDimension", {13, 14, 50}}, {"AcDbRotatedDimension", {-1}}},
-    {{"AcDbAlignedDimension", {13, 14, 50}}},
-    {{"AcDb2LineAngularDimension", {13, 14, 15, 16}}},
-    {{"AcDbDiametricDimension", {15, 40}}},
-    {{"AcDbRadialDimension", {15, 40}}},
-    {{"AcDb3PointAngularDimension", {13, 14, 15}}},
-    {{"AcDbOrdinateDimension", {13, 14}}},
+const TypeParts kDimensionParts[] = {
+    {"rotated", {{{"AcDbAlignedDimension", kAlignedCodes}, {"AcDbRotatedDimension"}}}, 2},
+    {"aligned", {{{"AcDbAlignedDimension", kAlignedCodes}}}, 1},
+    {"angular", {{{"AcDb2LineAngularDimension", kTwoLineAngularCodes}}}, 1},
+    {"diameter", {{{"AcDbDiametricDimension", kRadialCodes}}}, 1},
+    {"radius", {{{"AcDbRadialDimension", kRadialCodes}}}, 1},
+    {"angular 3 points", {{{"AcDb3PointAngularDimension", kThreePointAngularCodes}}}, 1},
+    {"ordinate", {{{"AcDbOrdinateDimension", kOrdinateCodes}}}, 1},
 };
 
 // Groups of the common entity part (R2000's "AcDbEntity").
@@ -63,6 +74,10 @@ bool takes(const Part& part, int code) {
     return std::find(part.codes.begin(), part.codes.end(), pointBase(code)) != part.codes.end();
 }
 
+void appendParts(std::vector<Part>& parts, const TypeParts& t) {
+    parts.insert(parts.end(), t.parts.begin(), t.parts.begin() + t.count);
+}
+
 // The flags (group 70) of an entity, 0 when it has none.
 int flagsOf(const std::vector<KeptGroup>& groups) {
     for (const auto& g : groups) {
@@ -79,26 +94,23 @@ int flagsOf(const std::vector<KeptGroup>& groups) {
 // The parts of a type; those of dimensions, polylines and vertices depend on their flags.
 std::vector<Part> partsOf(std::string_view dxfName, const std::vector<KeptGroup>& groups) {
     const int flags = flagsOf(groups);
+    std::vector<Part> parts;
     if (dxfName == "DIMENSION") {
-        std::vector<Part> parts{{"AcDbDimension", kRest}};
-        const auto& more = kDimensionParts[std::min(flags & 7, 6)];
-        parts.insert(parts.end(), more.begin(), more.end());
-        return parts;
+        parts.push_back({"AcDbDimension", {}, true});
+        appendParts(parts, kDimensionParts[std::min(flags & 7, 6)]);
+    } else if (dxfName == "POLYLINE") {
+        parts.push_back({flags & 16 ? "AcDbPolygonMesh" : flags & 64 ? "AcDbPolyFaceMesh"
+                         : flags & 8  ? "AcDb3dPolyline"  : "AcDb2dPolyline", {}, true});
+    } else if (dxfName == "VERTEX") {
+        parts.push_back({"AcDbVertex"});
+        parts.push_back({(flags & 192) == 192 ? "AcDbPolyFaceMeshVertex" : flags & 128 ? "AcDbFaceRecord"
+                         : flags & 64          ? "AcDbPolygonMeshVertex"  : flags & 32  ? "AcDb3dPolylineVertex"
+                                               : "AcDb2dVertex", {}, true});
+    } else {
+        for (const auto& t : kTypes)
+            if (dxfName == t.type) appendParts(parts, t);
     }
-    if (dxfName == "POLYLINE") {
-        const char* marker = flags & 16 ? "AcDbPolygonMesh" : flags & 64 ? "AcDbPolyFaceMesh"
-                           : flags & 8  ? "AcDb3dPolyline"  : "AcDb2dPolyline";
-        return {{marker, kRest}};
-    }
-    if (dxfName == "VERTEX") {
-        const char* marker = (flags & 192) == 192 ? "AcDbPolyFaceMeshVertex" : flags & 128 ? "AcDbFaceRecord"
-                           : flags & 64          ? "AcDbPolygonMeshVertex"  : flags & 32  ? "AcDb3dPolylineVertex"
-                                                 : "AcDb2dVertex";
-        return {{"AcDbVertex", {-1}}, {marker, kRest}};
-    }
-    for (const auto& t : kTypes)
-        if (dxfName == t.type) return std::vector<Part>(t.parts.begin(), t.parts.end());
-    return {};
+    return parts;
 }
 
 void writeGroup(AcDbDxfFiler* filer, const KeptGroup& g) { filer->writeText(g.code, g.text); }
@@ -121,11 +133,8 @@ void writeUpgradedR12Entity(AcDbDxfFiler* filer, std::string_view dxfName, const
     auto partOf = [&](int code) -> const Part* {
         const Part* rest = nullptr;
         for (const auto& p : parts) {
-            if (p.codes.size() == 0) {
-                if (rest == nullptr) rest = &p;
-            } else if (takes(p, code)) {
-                return &p;
-            }
+            if (takes(p, code)) return &p;
+            if (p.rest && rest == nullptr) rest = &p;
         }
         return rest;
     };
