@@ -1,5 +1,7 @@
 // zelkova dump IN.dxf: lists what was read of a drawing: version, code page, entities by
 // type, layers, text styles, blocks and the first entities with their main fields.
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -19,6 +21,23 @@ namespace zk::app {
 namespace {
 
 std::string utf8(const std::wstring& s) { return zk::wideToUtf8(s); }
+std::string orDash(const std::wstring& s) { return s.empty() ? std::string("-") : utf8(s); }
+
+// Columns a character takes on a terminal: two for the wide (CJK) ones.
+int columns(wchar_t c) {
+    const auto u = static_cast<std::uint32_t>(c);
+    const bool wide = (u >= 0x1100 && u <= 0x115F) || (u >= 0x2E80 && u <= 0xA4CF) || (u >= 0xAC00 && u <= 0xD7A3) ||
+                      (u >= 0xF900 && u <= 0xFAFF) || (u >= 0xFE30 && u <= 0xFE4F) || (u >= 0xFF00 && u <= 0xFF60) ||
+                      (u >= 0xFFE0 && u <= 0xFFE6) || (u >= 0x20000 && u <= 0x3FFFD);
+    return wide ? 2 : 1;
+}
+
+// A name padded with blanks to a column width, for names in any script.
+std::string padded(const std::wstring& name, int width = 20) {
+    int used = 0;
+    for (wchar_t c : name) used += columns(c);
+    return utf8(name) + std::string(static_cast<size_t>(std::max(1, width - used)), ' ');
+}
 
 template <class T>
 const T* live(AcDbObjectId id) {
@@ -120,7 +139,7 @@ void dump(const AcDbDatabase& db, const std::string& path, size_t firstEntities)
         }
     });
     std::printf("\nentities (model space %zu, paper space %zu, in blocks %zu)\n", model, paper, inBlocks);
-    for (const auto& [type, n] : types) std::printf("  %-20s %zu\n", type.c_str(), n);
+    for (const auto& [type, n] : types) std::printf("  %s%zu\n", padded(zk::utf8ToWide(type)).c_str(), n);
 
     std::printf("\nlayers\n");
     eachRecord<AcDbLayerTableRecord>(db, db.layerTableId(), [&](const AcDbLayerTableRecord& l) {
@@ -129,22 +148,22 @@ void dump(const AcDbDatabase& db, const std::string& path, size_t firstEntities)
         if (l.isFrozen()) flags += " frozen";
         if (l.isLocked()) flags += " locked";
         if (!l.isPlottable()) flags += " no-plot";
-        std::printf("  %-20s colour %s  linetype %s  lineweight %s%s\n", utf8(l.name()).c_str(),
+        std::printf("  %scolour %s  linetype %s  lineweight %s%s\n", padded(l.name()).c_str(),
                     colorText(l.color()).c_str(), utf8(zk::db::recordName(l.linetypeObjectId())).c_str(),
                     lineWeightText(l.lineWeight()).c_str(), flags.c_str());
     });
 
     std::printf("\ntext styles\n");
     eachRecord<AcDbTextStyleTableRecord>(db, db.textStyleTableId(), [&](const AcDbTextStyleTableRecord& s) {
-        std::printf("  %-20s font %s  big font %s  typeface %s  height %g  width %g\n", utf8(s.name()).c_str(),
-                    utf8(s.fileNameText()).c_str(), utf8(s.bigFontText()).c_str(), utf8(s.typefaceText()).c_str(),
+        std::printf("  %sfont %s  big font %s  typeface %s  height %g  width %g\n", padded(s.name()).c_str(),
+                    orDash(s.fileNameText()).c_str(), orDash(s.bigFontText()).c_str(), orDash(s.typefaceText()).c_str(),
                     s.textSize(), s.xScale());
     });
 
     std::printf("\nblocks\n");
     eachRecord<AcDbBlockTableRecord>(db, db.blockTableId(), [&](const AcDbBlockTableRecord& b) {
         const AcGePoint3d o = b.origin();
-        std::printf("  %-20s %zu entities  base (%g,%g,%g)\n", utf8(b.name()).c_str(), liveEntities(b), o.x, o.y, o.z);
+        std::printf("  %s%zu entities  base (%g,%g,%g)\n", padded(b.name()).c_str(), liveEntities(b), o.x, o.y, o.z);
     });
 
     std::printf("\nfirst entities of model space\n");
