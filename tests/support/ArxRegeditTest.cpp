@@ -1,5 +1,7 @@
 #include <cstdlib>
 #include <filesystem>
+#include <string>
+#include <unistd.h>
 #include <numbers>
 #include "ArxBase/ArxRegedit.h"
 #include "ArxBase/ArxTransClass.h"
@@ -15,7 +17,10 @@ namespace fs = std::filesystem;
 class ArxRegeditTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        m_file = fs::path(::testing::TempDir()) / "zk-support-registry.ini";
+        // A file of its own: tests run side by side in separate processes.
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        m_file = fs::path(::testing::TempDir()) /
+                 ("zk-support-registry-" + std::string(info->name()) + "-" + std::to_string(getpid()) + ".ini");
         fs::remove(m_file);
         zk::registry::SettingsStore::setStorePath(m_file);
     }
