@@ -46,7 +46,7 @@ Stub* AcDbDatabase::newStub(std::uint64_t handle) {
     Stub* s = &m_stubs.back();
     s->db = this;
     s->handle = handle;
-    m_byHandle.emplace(handle, s);
+    m_byHandle.insert(s);
     if (handle >= m_nextHandle) m_nextHandle = handle + 1;
     return s;
 }
@@ -71,9 +71,8 @@ Acad::ErrorStatus AcDbDatabase::getAcDbObjectId(AcDbObjectId& retId, bool create
                                                 const AcDbHandle& h, Adesk::UInt32) {
     retId.setNull();
     if (h.isNull()) return Acad::eNullHandle;
-    auto it = m_byHandle.find(h.value());
-    if (it != m_byHandle.end()) {
-        retId = AcDbObjectId(it->second);
+    if (zk::db::Stub* found = m_byHandle.find(h.value())) {
+        retId = AcDbObjectId(found);
         return Acad::eOk;
     }
     if (!createIfNotFound) return Acad::eUnknownHandle;

@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include "db/AcDbObject.h"
 #include "db/DbStub.h"
+#include "db/HandleTable.h"
 #include "db/HeaderVars.h"
 #include "db/SpatialIndex.h"
 #include "db/UndoManager.h"
@@ -220,7 +221,7 @@ private:
     void buildStaleIndex() const;
 
     std::deque<zk::db::Stub> m_stubs;
-    std::unordered_map<std::uint64_t, zk::db::Stub*> m_byHandle;
+    zk::db::HandleTable m_byHandle;
     std::uint64_t m_nextHandle = 1;
     AcDbObjectId m_tables[kTableCount];
     AcDbObjectId m_namedDict, m_modelSpace, m_paperSpace;
