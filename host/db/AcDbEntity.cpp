@@ -21,6 +21,19 @@ static AcDbDatabase* targetDb(const AcDbEntity* e) {
     return db ? db : acdbHostApplicationServices()->workingDatabase();
 }
 
+// True for the linetype name "ByLayer" in any case. No letter outside ASCII lowers to one of
+// its letters, so comparing the ASCII bytes is comparing the folded names.
+static bool isByLayer(std::string_view name) {
+    constexpr std::string_view byLayer = "bylayer";
+    if (name.size() != byLayer.size()) return false;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        char c = name[i];
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        if (c != byLayer[i]) return false;
+    }
+    return true;
+}
+
 ACHAR* AcDbEntity::layer() const { return acutNewString(layerName().c_str()); }
 std::wstring AcDbEntity::layerName() const { return zk::db::recordName(m_layer); }
 
@@ -216,10 +229,10 @@ bool AcDbEntity::isOwnSubclassMarker(std::string_view marker) const { return mar
 bool AcDbEntity::dxfInGroup(AcDbDxfFiler* filer, const zk::db::DxfItem& item) {
     switch (item.code) {
         case 8:
-            m_layer = zk::db::recordByName(filer->database(), AcDbDatabase::kLayer, filer->toString(item), true);
+            m_layer = zk::db::recordByName(filer->database(), AcDbDatabase::kLayer, item.text, true);
             return true;
         case 6:
-            m_linetype = zk::db::recordByName(filer->database(), AcDbDatabase::kLinetype, filer->toString(item), true);
+            m_linetype = zk::db::recordByName(filer->database(), AcDbDatabase::kLinetype, item.text, true);
             return true;
         case 62: {
             Adesk::Int64 v = filer->toInt(item);
@@ -253,10 +266,10 @@ Acad::ErrorStatus AcDbEntity::dxfOutFields(AcDbDxfFiler* filer) const {
     filer->writeSubclass("AcDbEntity");
     AcDbDatabase* db = database();
     if (db && ownerId() == db->paperSpaceId()) filer->writeInt(67, 1);
-    std::wstring layer = zk::db::recordName(m_layer);
-    filer->writeString(8, layer.empty() ? std::wstring(L"0") : layer);
-    std::wstring lt = zk::db::recordName(m_linetype);
-    if (!lt.empty() && zk::db::foldSymbolName(lt) != L"bylayer") filer->writeString(6, lt);
+    const std::string& layer = zk::db::recordNameUtf8(m_layer);
+    filer->writeText(8, layer.empty() ? std::string_view("0") : std::string_view(layer));
+    const std::string& lt = zk::db::recordNameUtf8(m_linetype);
+    if (!lt.empty() && !isByLayer(lt)) filer->writeText(6, lt);
     if (m_color.isByColor()) {
         filer->writeInt(62, m_color.colorIndex());
         filer->writeInt(420, static_cast<Adesk::Int64>(m_color.rgb()));
