@@ -65,7 +65,7 @@ private:
     const KeptFileContent* kept_;
 
     std::vector<ClassInfo> classes_;
-    std::vector<const AcRxClass*> classKeys_;  // the classes of classes_, scanned to find one
+    std::unordered_map<const AcRxClass*, std::size_t> classIndex_;  // where in classes_ each class is
     std::size_t lastClass_ = 0;
     std::unordered_map<std::string, std::int64_t> proxyCounts_;  // by original DXF name
     std::vector<const AcDbObject*> objects_;                     // OBJECTS after the named dictionary

@@ -28,12 +28,11 @@ DrawingWriter::DrawingWriter(const AcDbDatabase* db, GroupWriter& writer, const 
 
 DrawingWriter::ClassInfo& DrawingWriter::infoOf(const AcDbObject* obj) {
     const AcRxClass* cls = obj->isA();
-    if (lastClass_ < classes_.size() && classKeys_[lastClass_] == cls) return classes_[lastClass_];
-    for (std::size_t i = 0; i < classKeys_.size(); ++i)
-        if (classKeys_[i] == cls) {
-            lastClass_ = i;
-            return classes_[i];
-        }
+    if (lastClass_ < classes_.size() && classes_[lastClass_].cls == cls) return classes_[lastClass_];
+    if (auto it = classIndex_.find(cls); it != classIndex_.end()) {
+        lastClass_ = it->second;
+        return classes_[lastClass_];
+    }
     ClassInfo info;
     info.cls = cls;
     info.proxy = cls == AcDbProxyEntity::desc() || cls == AcDbProxyObject::desc();
@@ -44,7 +43,7 @@ DrawingWriter::ClassInfo& DrawingWriter::infoOf(const AcDbObject* obj) {
     info.custom = !cls->isHostClass();
     if (!info.proxy) info.dxfName = dxfRecordName(obj);
     lastClass_ = classes_.size();
-    classKeys_.push_back(cls);
+    classIndex_.emplace(cls, lastClass_);
     classes_.push_back(std::move(info));
     return classes_.back();
 }
