@@ -5,6 +5,7 @@
 #include "db/AcDbDictionary.h"
 #include "db/AcDbEntity.h"
 #include "db/AcDbHostApplicationServices.h"
+#include "db/AcDbSymbolTable.h"
 #include "db/AcDbSymbolTables.h"
 #include "db/DbStub.h"
 #include "db/ObjectAccess.h"
@@ -28,10 +29,13 @@ AcDbHostApplicationServices* acdbHostApplicationServices() {
 }
 
 AcDbDatabase::AcDbDatabase(bool buildDefaultDrawing, bool) {
+    // Name caches keyed by database must not mistake this one for one that lived at its address.
+    ++zk::db::symbolNameGeneration();
     if (buildDefaultDrawing) ensureStandardContents();
 }
 
 AcDbDatabase::~AcDbDatabase() {
+    ++zk::db::symbolNameGeneration();
     if (acdbHostApplicationServices()->workingDatabase() == this)
         acdbHostApplicationServices()->setWorkingDatabase(nullptr);
     for (auto& s : m_stubs) {
