@@ -76,9 +76,8 @@ public:
     Adesk::Boolean text(const AcGePoint3d& position, const AcGeVector3d& normal, const AcGeVector3d& direction,
                         double height, double width, double oblique, const ACHAR* msg) const override {
         if (msg == nullptr || height <= 0) return Adesk::kFalse;
-        zk::gi::FontSpec spec;
-        spec.fontFile = L"txt.shx";
-        addBox(position, normal, direction, zk::gi::FontLibrary::instance().measure(spec, msg, height, width, oblique));
+        const zk::gi::StyleFont styleFont = zk::gi::defaultTextFont();
+        addBox(position, normal, direction, zk::gi::FontLibrary::instance().measure(styleFont, msg, height, width, oblique));
         return Adesk::kFalse;
     }
     Adesk::Boolean text(const AcGePoint3d& position, const AcGeVector3d& normal, const AcGeVector3d& direction,
@@ -86,7 +85,7 @@ public:
         if (msg == nullptr) return Adesk::kFalse;
         std::wstring_view s(msg, length < 0 ? std::wcslen(msg) : static_cast<size_t>(length));
         addBox(position, normal, direction,
-               zk::gi::FontLibrary::instance().measure(style.fontSpec(), s, style.textSize(), style.xScale(),
+               zk::gi::FontLibrary::instance().measure(style.styleFont(), s, style.textSize(), style.xScale(),
                                                        style.obliquingAngle()));
         return Adesk::kFalse;
     }

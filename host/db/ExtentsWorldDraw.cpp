@@ -63,9 +63,8 @@ Adesk::Boolean ExtentsWorldDraw::text(const AcGePoint3d& position, const AcGeVec
                                       const AcGeVector3d& direction, double height, double width, double oblique,
                                       const ACHAR* msg) const {
     if (msg == nullptr || height <= 0) return Adesk::kFalse;
-    zk::gi::FontSpec spec;
-    spec.fontFile = L"txt.shx";
-    zk::gi::TextExtents e = zk::gi::FontLibrary::instance().measure(spec, msg, height, width, oblique);
+    const zk::gi::StyleFont styleFont = zk::gi::defaultTextFont();
+    zk::gi::TextExtents e = zk::gi::FontLibrary::instance().measure(styleFont, msg, height, width, oblique);
     if (e.maxX <= e.minX && e.maxY <= e.minY) {
         m_ext.addPoint(position);
         return Adesk::kFalse;
@@ -79,7 +78,7 @@ Adesk::Boolean ExtentsWorldDraw::text(const AcGePoint3d& position, const AcGeVec
                                       Adesk::Boolean, const AcGiTextStyle& style) const {
     if (msg == nullptr) return Adesk::kFalse;
     std::wstring_view s(msg, length < 0 ? std::wcslen(msg) : static_cast<size_t>(length));
-    zk::gi::TextExtents e = zk::gi::FontLibrary::instance().measure(style.fontSpec(), s, style.textSize(),
+    zk::gi::TextExtents e = zk::gi::FontLibrary::instance().measure(style.styleFont(), s, style.textSize(),
                                                                    style.xScale(), style.obliquingAngle());
     if (e.maxX <= e.minX && e.maxY <= e.minY) {
         m_ext.addPoint(position);

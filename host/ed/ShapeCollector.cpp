@@ -133,10 +133,9 @@ private:
     Adesk::Boolean text(const AcGePoint3d& position, const AcGeVector3d& normal, const AcGeVector3d& direction,
                         double height, double width, double oblique, const ACHAR* msg) const override {
         if (msg == nullptr || height <= 0) return Adesk::kFalse;
-        zk::gi::FontSpec spec;
-        spec.fontFile = L"txt.shx";
+        const zk::gi::StyleFont styleFont = zk::gi::defaultTextFont();
         addTextBox(position, normal, direction,
-                   zk::gi::FontLibrary::instance().measure(spec, msg, height, width, oblique), height);
+                   zk::gi::FontLibrary::instance().measure(styleFont, msg, height, width, oblique), height);
         return Adesk::kFalse;
     }
 
@@ -146,7 +145,7 @@ private:
         if (msg == nullptr) return Adesk::kFalse;
         std::wstring_view s(msg, length < 0 ? std::wcslen(msg) : static_cast<size_t>(length));
         addTextBox(position, normal, direction,
-                   zk::gi::FontLibrary::instance().measure(style.fontSpec(), s, style.textSize(), style.xScale(),
+                   zk::gi::FontLibrary::instance().measure(style.styleFont(), s, style.textSize(), style.xScale(),
                                                            style.obliquingAngle()),
                    style.textSize());
         return Adesk::kFalse;

@@ -23,16 +23,16 @@ Acad::ErrorStatus AcGiTextStyle::font(ACHAR*& typeface, bool& bold, bool& italic
     return Acad::eOk;
 }
 
-zk::gi::FontSpec AcGiTextStyle::fontSpec() const {
-    zk::gi::FontSpec spec;
-    spec.fontFile = m_fileName;
-    spec.bigFontFile = m_bigFont;
-    spec.typeface = m_typeface;
-    spec.bold = m_bold;
-    spec.italic = m_italic;
-    spec.charset = m_charset;
-    spec.pitchAndFamily = m_pitch;
-    return spec;
+zk::gi::StyleFont AcGiTextStyle::styleFont() const {
+    zk::gi::StyleFont styleFont;
+    styleFont.fontFile = m_fileName;
+    styleFont.bigFontFile = m_bigFont;
+    styleFont.typeface = m_typeface;
+    styleFont.bold = m_bold;
+    styleFont.italic = m_italic;
+    styleFont.charset = m_charset;
+    styleFont.pitchAndFamily = m_pitch;
+    return styleFont;
 }
 
 AcGePoint2d AcGiTextStyle::extents(const ACHAR* pStr, Adesk::Boolean, int len, Adesk::Boolean,
@@ -40,6 +40,6 @@ AcGePoint2d AcGiTextStyle::extents(const ACHAR* pStr, Adesk::Boolean, int len, A
     if (pStr == nullptr) return AcGePoint2d(0, 0);
     std::wstring_view text(pStr, len < 0 ? std::wcslen(pStr) : static_cast<size_t>(len));
     zk::gi::TextExtents e =
-        zk::gi::FontLibrary::instance().measure(fontSpec(), text, m_size, m_xScale, m_oblique);
+        zk::gi::FontLibrary::instance().measure(styleFont(), text, m_size, m_xScale, m_oblique);
     return AcGePoint2d(e.width, e.ascent + e.descent);
 }

@@ -7,7 +7,7 @@
 #include "ge/AcGePoint2d.h"
 
 class AcGiWorldDraw;
-namespace zk::gi { struct FontSpec; }
+namespace zk::gi { struct StyleFont; }
 
 class AcGiTextStyle {
 public:
@@ -49,7 +49,7 @@ public:
     AcGePoint2d extents(const ACHAR* pStr, Adesk::Boolean penups = Adesk::kTrue, int len = -1,
                         Adesk::Boolean raw = Adesk::kFalse, AcGiWorldDraw* ctxt = nullptr) const;
 
-    zk::gi::FontSpec fontSpec() const;
+    zk::gi::StyleFont styleFont() const;
 
 private:
     std::wstring m_fileName, m_bigFont, m_typeface, m_styleName;

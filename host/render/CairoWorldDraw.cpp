@@ -274,11 +274,11 @@ void CairoWorldDraw::arc(const AcGePoint3d& center, double radius, const AcGeVec
 }
 
 void CairoWorldDraw::drawText(const AcGePoint3d& position, const AcGeVector3d& normal, const AcGeVector3d& direction,
-                              const zk::gi::FontSpec& spec, std::wstring_view text, double height,
+                              const zk::gi::StyleFont& styleFont, std::wstring_view text, double height,
                               double widthFactor, double oblique) {
     if (text.empty()) return;
     const zk::gi::TextLayout layout =
-        zk::gi::FontLibrary::instance().layout(spec, text, height, widthFactor, oblique);
+        zk::gi::FontLibrary::instance().layout(styleFont, text, height, widthFactor, oblique);
     if (layout.runs.empty()) return;
     // The text's frame on the page: X along the baseline, Y up the letters, per drawing unit.
     const AcGeVector3d n = unitOr(normal, AcGeVector3d::kZAxis);
@@ -396,9 +396,8 @@ Adesk::Boolean CairoWorldDraw::text(const AcGePoint3d& position, const AcGeVecto
                                     const AcGeVector3d& direction, double height, double width, double oblique,
                                     const ACHAR* msg) const {
     if (hidden() || msg == nullptr) return Adesk::kFalse;
-    zk::gi::FontSpec spec;
-    spec.fontFile = L"txt.shx";
-    self().drawText(position, normal, direction, spec, msg, height, width, oblique);
+    const zk::gi::StyleFont styleFont = zk::gi::defaultTextFont();
+    self().drawText(position, normal, direction, styleFont, msg, height, width, oblique);
     return Adesk::kFalse;
 }
 
@@ -408,7 +407,7 @@ Adesk::Boolean CairoWorldDraw::text(const AcGePoint3d& position, const AcGeVecto
     if (hidden() || msg == nullptr) return Adesk::kFalse;
     const size_t whole = std::wcslen(msg);
     const std::wstring_view s(msg, length < 0 ? whole : std::min(whole, static_cast<size_t>(length)));
-    self().drawText(position, normal, direction, style.fontSpec(), s, style.textSize(), style.xScale(),
+    self().drawText(position, normal, direction, style.styleFont(), s, style.textSize(), style.xScale(),
                     style.obliquingAngle());
     return Adesk::kFalse;
 }

@@ -8,7 +8,7 @@
 #include <vector>
 #include "db/AcDbEntity.h"
 #include "gi/AcGiWorldDraw.h"
-#include "gi/fonts/FontSpec.h"
+#include "gi/fonts/StyleFont.h"
 #include "render/PageUnits.h"
 #include "render/ViewTransform.h"
 
@@ -88,7 +88,7 @@ private:
     void arc(const AcGePoint3d& center, double radius, const AcGeVector3d& normal, const AcGeVector3d& startVector,
              double sweep, int closed, bool filled);
     void drawText(const AcGePoint3d& position, const AcGeVector3d& normal, const AcGeVector3d& direction,
-                  const zk::gi::FontSpec& spec, std::wstring_view text, double height, double widthFactor,
+                  const zk::gi::StyleFont& styleFont, std::wstring_view text, double height, double widthFactor,
                   double oblique);
     void paintLine(const AcGePoint2d& from, const AcGeVector2d& dir, double t0, double t1);
     PageRect guard() const;

@@ -15,7 +15,7 @@ namespace {
 
 enum class Length { None, HH, H, L, LL, J, Z, T, BigL, Wide, Size, I32 };
 
-struct Spec {
+struct Directive {
     std::string flags;
     int width = 0;
     int precision = -1;  // none
@@ -49,22 +49,22 @@ Length readLength(const wchar_t*& p) {
     }
 }
 
-// Formats one value with C's snprintf; spec is "%<flags>*.*<length><conversion>".
+// Formats one value with C's snprintf; pattern is "%<flags>*.*<length><conversion>".
 template <class T>
-void appendPrintf(std::wstring& out, const std::string& spec, const Spec& s, T value) {
+void appendPrintf(std::wstring& out, const std::string& pattern, const Directive& s, T value) {
     char small[128];
-    const int n = std::snprintf(small, sizeof small, spec.c_str(), s.width, s.precision, value);
+    const int n = std::snprintf(small, sizeof small, pattern.c_str(), s.width, s.precision, value);
     if (n < 0) return;
     if (static_cast<std::size_t>(n) < sizeof small) {
         out.append(small, small + n);
         return;
     }
     std::string big(static_cast<std::size_t>(n) + 1, '\0');
-    std::snprintf(big.data(), big.size(), spec.c_str(), s.width, s.precision, value);
+    std::snprintf(big.data(), big.size(), pattern.c_str(), s.width, s.precision, value);
     out.append(big.begin(), big.begin() + n);
 }
 
-void appendPadded(std::wstring& out, std::wstring_view text, const Spec& s) {
+void appendPadded(std::wstring& out, std::wstring_view text, const Directive& s) {
     const std::size_t pad = static_cast<std::size_t>(s.width) > text.size() ? s.width - text.size() : 0;
     const bool left = s.flags.find('-') != std::string::npos;
     if (!left) out.append(pad, L' ');
@@ -72,13 +72,13 @@ void appendPadded(std::wstring& out, std::wstring_view text, const Spec& s) {
     if (left) out.append(pad, L' ');
 }
 
-void appendWideString(std::wstring& out, const wchar_t* text, const Spec& s) {
+void appendWideString(std::wstring& out, const wchar_t* text, const Directive& s) {
     if (!text) text = L"(null)";
     const std::size_t length = s.precision >= 0 ? ::wcsnlen(text, s.precision) : std::wcslen(text);
     appendPadded(out, std::wstring_view(text, length), s);
 }
 
-void appendNarrowString(std::wstring& out, const char* text, const Spec& s) {
+void appendNarrowString(std::wstring& out, const char* text, const Directive& s) {
     if (!text) return appendWideString(out, nullptr, s);
     const std::size_t bytes = s.precision >= 0 ? strnlen(text, s.precision) : std::strlen(text);
     std::wstring wide = utf8ToWide(std::string_view(text, bytes));
@@ -99,35 +99,35 @@ std::string lengthText(Length length) {
     }
 }
 
-void appendSigned(std::wstring& out, std::string spec, const Spec& s, va_list& args) {
-    spec += lengthText(s.length) + 'd';
+void appendSigned(std::wstring& out, std::string pattern, const Directive& s, va_list& args) {
+    pattern += lengthText(s.length) + 'd';
     switch (s.length) {
-        case Length::L: return appendPrintf(out, spec, s, va_arg(args, long));
-        case Length::LL: return appendPrintf(out, spec, s, va_arg(args, long long));
-        case Length::J: return appendPrintf(out, spec, s, va_arg(args, intmax_t));
-        case Length::Z: case Length::Size: return appendPrintf(out, spec, s, va_arg(args, std::ptrdiff_t));
-        case Length::T: return appendPrintf(out, spec, s, va_arg(args, std::ptrdiff_t));
-        default: return appendPrintf(out, spec, s, va_arg(args, int));
+        case Length::L: return appendPrintf(out, pattern, s, va_arg(args, long));
+        case Length::LL: return appendPrintf(out, pattern, s, va_arg(args, long long));
+        case Length::J: return appendPrintf(out, pattern, s, va_arg(args, intmax_t));
+        case Length::Z: case Length::Size: return appendPrintf(out, pattern, s, va_arg(args, std::ptrdiff_t));
+        case Length::T: return appendPrintf(out, pattern, s, va_arg(args, std::ptrdiff_t));
+        default: return appendPrintf(out, pattern, s, va_arg(args, int));
     }
 }
 
-void appendUnsigned(std::wstring& out, std::string spec, char conversion, const Spec& s, va_list& args) {
-    spec += lengthText(s.length) + conversion;
+void appendUnsigned(std::wstring& out, std::string pattern, char conversion, const Directive& s, va_list& args) {
+    pattern += lengthText(s.length) + conversion;
     switch (s.length) {
-        case Length::L: return appendPrintf(out, spec, s, va_arg(args, unsigned long));
-        case Length::LL: return appendPrintf(out, spec, s, va_arg(args, unsigned long long));
-        case Length::J: return appendPrintf(out, spec, s, va_arg(args, uintmax_t));
-        case Length::Z: case Length::Size: return appendPrintf(out, spec, s, va_arg(args, std::size_t));
-        case Length::T: return appendPrintf(out, spec, s, va_arg(args, std::make_unsigned_t<std::ptrdiff_t>));
-        default: return appendPrintf(out, spec, s, va_arg(args, unsigned int));
+        case Length::L: return appendPrintf(out, pattern, s, va_arg(args, unsigned long));
+        case Length::LL: return appendPrintf(out, pattern, s, va_arg(args, unsigned long long));
+        case Length::J: return appendPrintf(out, pattern, s, va_arg(args, uintmax_t));
+        case Length::Z: case Length::Size: return appendPrintf(out, pattern, s, va_arg(args, std::size_t));
+        case Length::T: return appendPrintf(out, pattern, s, va_arg(args, std::make_unsigned_t<std::ptrdiff_t>));
+        default: return appendPrintf(out, pattern, s, va_arg(args, unsigned int));
     }
 }
 
-void appendFloat(std::wstring& out, std::string spec, char conversion, const Spec& s, va_list& args) {
+void appendFloat(std::wstring& out, std::string pattern, char conversion, const Directive& s, va_list& args) {
     if (s.length == Length::BigL) {
-        return appendPrintf(out, spec + 'L' + conversion, s, va_arg(args, long double));
+        return appendPrintf(out, pattern + 'L' + conversion, s, va_arg(args, long double));
     }
-    appendPrintf(out, spec + conversion, s, va_arg(args, double));
+    appendPrintf(out, pattern + conversion, s, va_arg(args, double));
 }
 
 bool isWideLength(Length length) { return length == Length::L || length == Length::Wide; }
@@ -146,7 +146,7 @@ std::wstring formatWide(const wchar_t* format, va_list ap) {
             continue;
         }
         const wchar_t* start = p++;
-        Spec s;
+        Directive s;
         while (*p && std::wcschr(L"-+ #0", *p)) s.flags.push_back(static_cast<char>(*p++));
         if (*p == L'*') {
             ++p;
@@ -174,16 +174,16 @@ std::wstring formatWide(const wchar_t* format, va_list ap) {
             break;
         }
         const wchar_t conversion = *p++;
-        const std::string spec = "%" + s.flags + "*.*";
+        const std::string pattern = "%" + s.flags + "*.*";
         switch (conversion) {
             case L'd': case L'i':
-                appendSigned(out, spec, s, args);
+                appendSigned(out, pattern, s, args);
                 break;
             case L'u': case L'o': case L'x': case L'X':
-                appendUnsigned(out, spec, static_cast<char>(conversion), s, args);
+                appendUnsigned(out, pattern, static_cast<char>(conversion), s, args);
                 break;
             case L'f': case L'F': case L'e': case L'E': case L'g': case L'G': case L'a': case L'A':
-                appendFloat(out, spec, static_cast<char>(conversion), s, args);
+                appendFloat(out, pattern, static_cast<char>(conversion), s, args);
                 break;
             case L'c': case L'C': {
                 const bool narrow = s.length == Length::H || (conversion == L'C' && !isWideLength(s.length));
@@ -202,7 +202,7 @@ std::wstring formatWide(const wchar_t* format, va_list ap) {
                 break;
             }
             case L'p': {
-                Spec hex;
+                Directive hex;
                 hex.flags = "0";
                 hex.width = 2 * sizeof(void*);
                 appendPrintf(out, "%0*.*llX", hex, static_cast<unsigned long long>(

@@ -15,14 +15,14 @@ AcRxClass* registeredClass(const ACHAR* name) {
 
 }  // namespace
 
-bool rxInitCustomClass(AcRxClass*& desc, const CustomClassSpec& spec) {
-    if (AcRxObject* held = acrxClassDictionary()->at(spec.name)) {
+bool rxInitCustomClass(AcRxClass*& desc, const CustomClassInfo& info) {
+    if (AcRxObject* held = acrxClassDictionary()->at(info.name)) {
         if (desc != nullptr && held == desc) return true;
-        acutPrintf(L"\nClass mismatch: %s", spec.name);
+        acutPrintf(L"\nClass mismatch: %s", info.name);
         return false;
     }
-    desc = newAcRxClass(spec.name, spec.parentName, spec.dwgVersion, spec.maintVersion,
-                        spec.proxyFlags, spec.constructor, spec.dxfName, spec.appName);
+    desc = newAcRxClass(info.name, info.parentName, info.dwgVersion, info.maintVersion,
+                        info.proxyFlags, info.constructor, info.dxfName, info.appName);
     return desc != nullptr;
 }
 

@@ -5,7 +5,7 @@
 #include <span>
 #include "rx/AcRxClass.h"
 
-struct CustomClassSpec {
+struct CustomClassInfo {
     const ACHAR* name;
     const ACHAR* parentName;
     int dwgVersion;
@@ -19,7 +19,7 @@ struct CustomClassSpec {
 // rxInit of a custom class: nothing when the class dictionary holds this descriptor already;
 // "Class mismatch" with the class name and false when it holds another under the name; else
 // makes the descriptor (newAcRxClass). True when the class is registered with desc afterwards.
-bool rxInitCustomClass(AcRxClass*& desc, const CustomClassSpec& spec);
+bool rxInitCustomClass(AcRxClass*& desc, const CustomClassInfo& info);
 // desc() of a custom class: the descriptor, looked up in the class dictionary once.
 AcRxClass* customClassDesc(AcRxClass*& desc, const ACHAR* name);
 
@@ -42,10 +42,10 @@ AcRxClass* customClassDesc(AcRxClass*& desc, const ACHAR* name);
     AcRxClass* CLASS::isA() const { return CLASS::desc(); }                              \
     bool CLASS::rxInit() {                                                               \
         PARENT::desc();                                                                  \
-        static const CustomClassSpec spec = {                                            \
+        static const CustomClassInfo info = {                                            \
             L## #CLASS, L## #PARENT, DWGVER, MAINTVER, PROXYFLAGS,                       \
             []() -> AcRxObject* { return new CLASS(); }, DXFNAME, APPNAME};              \
-        return rxInitCustomClass(gpDesc, spec);                                          \
+        return rxInitCustomClass(gpDesc, info);                                          \
     }
 
 // A class of the module: its rxInit and the slot of its descriptor.

@@ -17,9 +17,8 @@ namespace {
 
 // The size of a text in the default style, as the font library measures it.
 zk::gi::TextExtents measured(const std::wstring& s, double height, double widthFactor = 1.0) {
-    zk::gi::FontSpec spec;
-    spec.fontFile = L"txt.shx";
-    return zk::gi::FontLibrary::instance().measure(spec, s, height, widthFactor, 0.0);
+    const zk::gi::StyleFont styleFont = zk::gi::defaultTextFont();
+    return zk::gi::FontLibrary::instance().measure(styleFont, s, height, widthFactor, 0.0);
 }
 
 void expectNear(const AcGePoint3d& actual, const AcGePoint3d& expected, double tol = 1e-9) {

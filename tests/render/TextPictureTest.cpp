@@ -48,7 +48,7 @@ TEST_P(TextPicture, DrawnGlyphsFillTheMeasuredInkBox) {
     AcGiTextStyle gi;
     zk::db::fillTextStyle(gi, style);
     const zk::gi::TextExtents e =
-        zk::gi::FontLibrary::instance().measure(gi.fontSpec(), c.text, c.height, c.widthFactor, c.oblique);
+        zk::gi::FontLibrary::instance().measure(gi.styleFont(), c.text, c.height, c.widthFactor, c.oblique);
     ASSERT_GT(e.maxX, e.minX);
 
     const ViewTransform view(Window{0, 0, 100, 75}, 800, 600);  // 8 pixels a unit
@@ -153,7 +153,7 @@ TEST(TextPictureFonts, DrawingTextsLeavesTheMeasuringFacesAsTheyWere) {
     addToModelSpace(db, new AcDbText(AcGePoint3d(10, 10, 0), L"坐标 QW", style, 5, 0.7));
     AcGiTextStyle gi;
     zk::db::fillTextStyle(gi, style);
-    const zk::gi::TextLayout layout = zk::gi::FontLibrary::instance().layout(gi.fontSpec(), L"坐标 QW", 5);
+    const zk::gi::TextLayout layout = zk::gi::FontLibrary::instance().layout(gi.styleFont(), L"坐标 QW", 5);
     ASSERT_FALSE(layout.runs.empty());
     std::vector<std::pair<FT_Face, FT_UInt>> glyphs;
     std::vector<FT_BBox> before;

@@ -186,7 +186,7 @@ AcGiTextStyle AcDbText::giStyle() const {
 AcDbText::Metrics AcDbText::measure() const {
     const zk::db::DecodedText decoded = zk::db::decodeTextControlCodes(textStringConst());
     const zk::gi::TextExtents e =
-        zk::gi::FontLibrary::instance().measure(giStyle().fontSpec(), decoded.text, m_height, m_widthFactor, m_oblique);
+        zk::gi::FontLibrary::instance().measure(giStyle().styleFont(), decoded.text, m_height, m_widthFactor, m_oblique);
     return {e.width, e.descent, e.minY, e.maxY, e.maxX > e.minX || e.maxY > e.minY};
 }
 
@@ -257,7 +257,7 @@ Adesk::Boolean AcDbText::subWorldDraw(AcGiWorldDraw* mode) {
     const AcGeVector3d up = drawNormal.crossProduct(dir);
     auto widthTo = [&](size_t end) {
         return zk::gi::FontLibrary::instance()
-            .measure(style.fontSpec(), std::wstring_view(decoded.text).substr(0, end), m_height, m_widthFactor, m_oblique)
+            .measure(style.styleFont(), std::wstring_view(decoded.text).substr(0, end), m_height, m_widthFactor, m_oblique)
             .width;
     };
     auto drawRuns = [&](const std::vector<zk::db::DecodedText::Run>& runs, double y) {

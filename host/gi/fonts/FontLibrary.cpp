@@ -13,7 +13,7 @@ namespace {
 
 constexpr double kMaxOblique = 85.0 * std::numbers::pi / 180.0;
 
-std::wstring specKey(const FontSpec& s, const std::filesystem::path& fontsDir) {
+std::wstring styleFontKey(const StyleFont& s, const std::filesystem::path& fontsDir) {
     std::wstring key;
     key.reserve(64);
     for (const std::wstring* part : {&s.fontFile, &s.bigFontFile, &s.typeface}) {
@@ -68,18 +68,18 @@ FontFace* FontLibrary::openFile(const std::string& path, const std::string& type
     return first;
 }
 
-FontLibrary::Resolved& FontLibrary::resolve(const FontSpec& spec) {
+FontLibrary::Resolved& FontLibrary::resolve(const StyleFont& styleFont) {
     const std::filesystem::path fontsDir = hostFontsDir();
-    std::wstring key = specKey(spec, fontsDir);
+    std::wstring key = styleFontKey(styleFont, fontsDir);
     if (auto it = resolved_.find(key); it != resolved_.end()) return *it->second;
 
     auto r = std::make_unique<Resolved>();
-    r->request = primaryRequest(spec);
-    r->cjk = cjkRequest(spec);
-    r->bigFont = !spec.bigFontFile.empty();
+    r->request = primaryRequest(styleFont);
+    r->cjk = cjkRequest(styleFont);
+    r->bigFont = !styleFont.bigFontFile.empty();
 
-    const std::string file = fontFileBaseName(wideToUtf8(spec.fontFile));
-    const std::string typeface = wideToUtf8(spec.typeface);
+    const std::string file = fontFileBaseName(wideToUtf8(styleFont.fontFile));
+    const std::string typeface = wideToUtf8(styleFont.typeface);
     if (isOutlineFontFile(file)) {
         if (auto path = findFontFileIn(fontsDir, file)) r->primary = openFile(path->string(), typeface);
         if (!r->primary)
@@ -109,23 +109,23 @@ std::pair<FontFace*, FT_UInt> FontLibrary::glyphFor(Resolved& r, char32_t cp) {
     return found;
 }
 
-FT_Face FontLibrary::face(const FontSpec& spec) {
-    FontFace* primary = resolve(spec).primary;
+FT_Face FontLibrary::face(const StyleFont& styleFont) {
+    FontFace* primary = resolve(styleFont).primary;
     return primary ? primary->ft() : nullptr;
 }
 
-std::string FontLibrary::resolvedFacePath(const FontSpec& spec) {
-    FontFace* primary = resolve(spec).primary;
+std::string FontLibrary::resolvedFacePath(const StyleFont& styleFont) {
+    FontFace* primary = resolve(styleFont).primary;
     return primary ? primary->path() : std::string();
 }
 
-TextLayout FontLibrary::layout(const FontSpec& spec, std::wstring_view text, double height, double widthFactor,
+TextLayout FontLibrary::layout(const StyleFont& styleFont, std::wstring_view text, double height, double widthFactor,
                                double obliqueAngle) {
     TextLayout out;
     out.widthFactor = (std::isfinite(widthFactor) && widthFactor > 0) ? widthFactor : 1.0;
     out.obliqueAngle = std::isfinite(obliqueAngle) ? std::clamp(obliqueAngle, -kMaxOblique, kMaxOblique) : 0.0;
     if (!std::isfinite(height) || height <= 0) return out;
-    Resolved& r = resolve(spec);
+    Resolved& r = resolve(styleFont);
     if (!r.primary) return out;
 
     const double wf = out.widthFactor;
@@ -183,9 +183,9 @@ std::optional<FaceLocation> FontLibrary::fileOf(FT_Face face) const {
     return std::nullopt;
 }
 
-TextExtents FontLibrary::measure(const FontSpec& spec, std::wstring_view text, double height, double widthFactor,
+TextExtents FontLibrary::measure(const StyleFont& styleFont, std::wstring_view text, double height, double widthFactor,
                                  double obliqueAngle) {
-    return layout(spec, text, height, widthFactor, obliqueAngle).extents;
+    return layout(styleFont, text, height, widthFactor, obliqueAngle).extents;
 }
 
 }  // namespace zk::gi

@@ -66,8 +66,8 @@
 //
 // Caching
 // -------
-// Used on the single UI thread only, without locking. Resolved specs (keyed by
-// the spec and the Fonts folder in force), per-character fallbacks, faces and
+// Used on the single UI thread only, without locking. Resolved style fonts (keyed by
+// the style font and the Fonts folder in force), per-character fallbacks, faces and
 // glyph metrics are cached for the life of the process; FT_Face handles that
 // this class gives out stay valid until exit.
 #pragma once
@@ -85,7 +85,7 @@
 
 #include "gi/fonts/FontFace.h"
 #include "gi/fonts/FontMatch.h"
-#include "gi/fonts/FontSpec.h"
+#include "gi/fonts/StyleFont.h"
 
 namespace zk::gi {
 
@@ -116,20 +116,20 @@ public:
     FontLibrary& operator=(const FontLibrary&) = delete;
 
     // The file of the primary face; empty only when the system has no font at all.
-    std::string resolvedFacePath(const FontSpec& spec);
+    std::string resolvedFacePath(const StyleFont& styleFont);
 
     // The primary face; nullptr only when the system has no font at all.
-    FT_Face face(const FontSpec& spec);
+    FT_Face face(const StyleFont& styleFont);
 
     // The file and face index of a face this library gave out, for back ends that open a
     // copy of their own (a renderer that sets sizes and transforms on its faces would change
     // what this library measures); nothing for any other face.
     std::optional<FaceLocation> fileOf(FT_Face face) const;
 
-    TextLayout layout(const FontSpec& spec, std::wstring_view text, double height,
+    TextLayout layout(const StyleFont& styleFont, std::wstring_view text, double height,
                       double widthFactor = 1.0, double obliqueAngle = 0.0);
 
-    TextExtents measure(const FontSpec& spec, std::wstring_view text, double height,
+    TextExtents measure(const StyleFont& styleFont, std::wstring_view text, double height,
                         double widthFactor = 1.0, double obliqueAngle = 0.0);
 
 private:
@@ -143,7 +143,7 @@ private:
         std::unordered_map<char32_t, std::pair<FontFace*, FT_UInt>> fallback;
     };
 
-    Resolved& resolve(const FontSpec& spec);
+    Resolved& resolve(const StyleFont& styleFont);
     FontFace* openFile(const std::string& path, const std::string& typeface);
     FontFace* openFace(const FaceLocation& where);
     std::pair<FontFace*, FT_UInt> glyphFor(Resolved& r, char32_t cp);

@@ -125,7 +125,7 @@ void appendCjkFamilies(std::vector<std::string>& families, Look look, const std:
     }
 }
 
-// What a spec names, before it becomes a query.
+// What a style font names, before it becomes a query.
 struct Named {
     std::string family;  // empty for SHX fonts and styles without a font
     Look look = Look::Sans;
@@ -135,18 +135,18 @@ struct Named {
     std::string cjkLang;  // language of the CJK glyphs
 };
 
-Named classify(const FontSpec& spec) {
+Named classify(const StyleFont& styleFont) {
     Named n;
-    n.bold = spec.bold;
-    n.italic = spec.italic;
-    std::string typeface = wideToUtf8(spec.typeface);
+    n.bold = styleFont.bold;
+    n.italic = styleFont.italic;
+    std::string typeface = wideToUtf8(styleFont.typeface);
     if (!typeface.empty() && typeface.front() == '@') typeface.erase(0, 1);  // vertical writing
-    const std::string file = fontFileBaseName(wideToUtf8(spec.fontFile));
+    const std::string file = fontFileBaseName(wideToUtf8(styleFont.fontFile));
     const KnownFont* known = nullptr;
     if (!typeface.empty()) {
         n.family = typeface;
         known = findKnown(typeface);
-        n.look = known ? known->look : lookForPitchAndFamily(spec.pitchAndFamily);
+        n.look = known ? known->look : lookForPitchAndFamily(styleFont.pitchAndFamily);
     } else if (!file.empty() && fontFileExtension(file) != "shx") {
         n.family = fontFileStem(file);
         known = findKnown(n.family);
@@ -158,7 +158,7 @@ Named classify(const FontSpec& spec) {
         n.italic = n.italic || known->italic;
     }
     // A CJK character set makes an unknown face a CJK one; Arial stays Arial.
-    n.cjkLang = langForCharset(spec.charset);
+    n.cjkLang = langForCharset(styleFont.charset);
     if (!n.cjkLang.empty() && !known) n.cjk = true;
     if (n.cjkLang.empty()) n.cjkLang = "zh-cn";
     return n;
@@ -173,8 +173,8 @@ std::string asciiLower(std::string_view s) {
     return out;
 }
 
-FaceRequest primaryRequest(const FontSpec& spec) {
-    const Named n = classify(spec);
+FaceRequest primaryRequest(const StyleFont& styleFont) {
+    const Named n = classify(styleFont);
     FaceRequest r{{}, n.cjk ? n.cjkLang : "en", n.bold, n.italic};
     if (!n.family.empty()) r.families.push_back(n.family);
     if (n.cjk) appendCjkFamilies(r.families, n.look, n.cjkLang);
@@ -182,8 +182,8 @@ FaceRequest primaryRequest(const FontSpec& spec) {
     return r;
 }
 
-FaceRequest cjkRequest(const FontSpec& spec) {
-    const Named n = classify(spec);
+FaceRequest cjkRequest(const StyleFont& styleFont) {
+    const Named n = classify(styleFont);
     FaceRequest r{{}, n.cjkLang, n.bold, n.italic};
     appendCjkFamilies(r.families, n.look, n.cjkLang);
     r.families.push_back(genericFamily(n.look));

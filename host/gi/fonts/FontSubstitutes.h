@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "gi/fonts/FontSpec.h"
+#include "gi/fonts/StyleFont.h"
 
 namespace zk::gi {
 
@@ -18,10 +18,10 @@ struct FaceRequest {
 
 // The face for the text of a style as a whole (Latin letters, digits, and
 // everything else the chosen face has).
-FaceRequest primaryRequest(const FontSpec& spec);
+FaceRequest primaryRequest(const StyleFont& styleFont);
 
 // The face that CJK characters come from when the primary face lacks them.
-FaceRequest cjkRequest(const FontSpec& spec);
+FaceRequest cjkRequest(const StyleFont& styleFont);
 
 // CJK ideographs, kana, hangul, CJK punctuation and full-width forms.
 bool isCjk(char32_t cp);

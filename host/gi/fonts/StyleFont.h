@@ -7,7 +7,7 @@ namespace zk::gi {
 // What a text style record names: a font file and big-font file (SHX or
 // TrueType file names, as stored in the drawing) and/or a TrueType typeface
 // with the platform's LOGFONT-like attributes.
-struct FontSpec {
+struct StyleFont {
     std::wstring fontFile;
     std::wstring bigFontFile;
     std::wstring typeface;
@@ -16,6 +16,13 @@ struct FontSpec {
     int charset = 0;
     int pitchAndFamily = 0;
 };
+
+// The font of texts drawn without a text style: the platform's default "txt.shx".
+inline StyleFont defaultTextFont() {
+    StyleFont font;
+    font.fontFile = L"txt.shx";
+    return font;
+}
 
 // Drawing units; origin at the baseline-left of the text, before rotation.
 struct TextExtents {
