@@ -1,11 +1,16 @@
 #include "db/HandleTable.h"
 #include "db/DbStub.h"
 
+#include <bit>
+
 namespace zk::db {
 
-// Fibonacci hashing spreads the mostly consecutive handles of a drawing over the table.
+// Runs of eight consecutive handles share one cache line of the table, and Fibonacci hashing
+// (the product's high bits) spreads the runs over it: a drawing's handles are mostly
+// consecutive, so reading one looks up its objects' handles in the same few lines.
 std::size_t HandleTable::indexOf(std::uint64_t handle) const {
-    return static_cast<std::size_t>(handle * 0x9E3779B97F4A7C15ull) & (m_slots.size() - 1);
+    const std::uint64_t run = (handle >> 3) * 0x9E3779B97F4A7C15ull;
+    return static_cast<std::size_t>((run >> m_runShift) << 3 | (handle & 7));
 }
 
 Stub* HandleTable::find(std::uint64_t handle) const {
@@ -37,6 +42,7 @@ void HandleTable::grow(std::size_t capacity) {
     std::vector<Stub*> old;
     old.swap(m_slots);
     m_slots.assign(capacity, nullptr);
+    m_runShift = 64 - (std::countr_zero(capacity) - 3);
     const std::size_t mask = capacity - 1;
     for (Stub* s : old) {
         if (s == nullptr) continue;

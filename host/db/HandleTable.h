@@ -20,7 +20,8 @@ public:
 private:
     void grow(std::size_t capacity);
     std::size_t indexOf(std::uint64_t handle) const;
-    std::vector<Stub*> m_slots;  // a power of two long, at most half full
+    std::vector<Stub*> m_slots;  // a power of two long (64 or more), at most half full
+    int m_runShift = 64;         // 64 less the bits that number the table's runs of eight
     std::size_t m_count = 0;
 };
 
