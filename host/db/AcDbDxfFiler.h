@@ -8,16 +8,19 @@
 #include "db/AcDb.h"
 #include "db/AcDbObjectId.h"
 #include "db/AdsCodes.h"
+#include "db/DxfNumber.h"
 #include "ge/AcGePoint2d.h"
 #include "ge/AcGePoint3d.h"
 #include "ge/AcGeVector3d.h"
 #include "rx/AcRxObject.h"
 
 namespace zk::db {
-// One group as read: its code and its value text (UTF-8, caret codes decoded).
+// One group as read: its code and its value text (UTF-8, caret codes decoded), with the
+// number the reader may have parsed from it already.
 struct DxfItem {
     int code = 0;
     std::string_view text;
+    DxfNumber number;
 };
 }  // namespace zk::db
 

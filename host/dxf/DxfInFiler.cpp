@@ -113,6 +113,7 @@ bool DxfInFiler::nextItem(zk::db::DxfItem& item) {
         }
         item_.code = group_.code;
         item_.text = valueOf(group_);
+        item_.number = group_.number;
         if (item_.code == 100) subclass_.assign(item_.text);
         else if (item_.code == 67 && isEntity_ && (subclass_.empty() || subclass_ == "AcDbEntity"))
             paperSpace_ = asGroup(item_).asInt() != 0;
@@ -285,7 +286,7 @@ bool DxfInFiler::nextExtendedItem(zk::db::DxfItem& item) {
         reader_.pushBack(group_);
         return false;
     }
-    item_ = {group_.code, valueOf(group_)};
+    item_ = {group_.code, valueOf(group_), group_.number};
     item = item_;
     return true;
 }

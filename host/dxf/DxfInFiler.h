@@ -61,7 +61,9 @@ private:
     void fail(const DxfError& e);
     // The value as objects see it: string groups decoded to UTF-8, others as written.
     std::string_view valueOf(const Group& g);
-    Group asGroup(const zk::db::DxfItem& item) const { return Group{item.code, item.text, group_.line, nullptr}; }
+    Group asGroup(const zk::db::DxfItem& item) const {
+        return Group{item.code, item.text, group_.line, nullptr, item.number};
+    }
     // The next group of extended data, up to the object's end.
     bool nextExtendedItem(zk::db::DxfItem& item);
     // Fills rb from a group (points take the groups of their y and z).

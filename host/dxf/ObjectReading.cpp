@@ -282,7 +282,7 @@ void DrawingReader::fixBlockOwner() {
     AcDbObjectId named = db::recordByName(db_, AcDbDatabase::kBlock, zk::utf8ToWide(name->asString()), true);
     if (named.isNull()) return;
     fixedOwner_ = named.handle().hex();
-    owner->value = fixedOwner_;
+    owner->setValue(fixedOwner_);
 }
 
 void DrawingReader::readBlock() {

@@ -160,7 +160,7 @@ TEST_F(DxfFiles, OpeningAMissingFileOrAFolderFailsClearly) {
 }
 
 TEST(DxfGroupValues, Numbers) {
-    auto group = [](int code, std::string_view v) { return Group{code, v, 7, nullptr}; };
+    auto group = [](int code, std::string_view v) { return Group{code, v, 7, nullptr, {}}; };
     struct D {
         std::string_view text;
         double value;
@@ -287,7 +287,7 @@ TEST(DxfCodePage, DecodesStringValues) {
         {"AC1024", "ANSI_1252", "\\S1^ 2;", "\\S1^2;"},
     };
     for (const Case& c : cases) {
-        Group g{1, c.raw, 1, nullptr};
+        Group g{1, c.raw, 1, nullptr, {}};
         CodePage cp = CodePage::forDrawing(c.acadVer, c.codePage);
         g.codePage = &cp;
         EXPECT_EQ(g.asString(), c.text) << c.acadVer << " " << c.codePage << " '" << c.raw << "'";

@@ -1,0 +1,145 @@
+#include "dxf/Group.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+#include "dxf/DxfError.h"
+
+namespace zk::dxf {
+namespace {
+
+constexpr auto kGroupTypes = [] {
+    std::array<GroupType, kMaxGroupCode - kMinGroupCode + 1> types{};
+    types.fill(GroupType::String);
+    auto set = [&](int from, int to, GroupType type) {
+        for (int code = from; code <= to; ++code) types[code - kMinGroupCode] = type;
+    };
+    set(10, 59, GroupType::Double);
+    set(60, 79, GroupType::Int16);
+    set(90, 99, GroupType::Int32);
+    set(105, 105, GroupType::Handle);
+    set(110, 149, GroupType::Double);
+    set(160, 169, GroupType::Int64);
+    set(170, 179, GroupType::Int16);
+    set(210, 239, GroupType::Double);
+    set(270, 289, GroupType::Int16);
+    set(290, 299, GroupType::Bool);
+    set(310, 319, GroupType::Binary);
+    set(320, 369, GroupType::Handle);
+    set(370, 389, GroupType::Int16);
+    set(390, 399, GroupType::Handle);
+    set(400, 409, GroupType::Int16);
+    set(420, 429, GroupType::Int32);
+    set(440, 459, GroupType::Int32);
+    set(460, 469, GroupType::Double);
+    set(480, 481, GroupType::Handle);
+    set(1004, 1004, GroupType::Binary);
+    set(1005, 1005, GroupType::Handle);
+    set(1010, 1059, GroupType::Double);
+    set(1060, 1070, GroupType::Int16);
+    set(1071, 1071, GroupType::Int32);
+    return types;
+}();
+
+[[noreturn]] void notA(const Group& g, const char* kind) {
+    throw DxfError(g.line, "group code " + std::to_string(g.code) + ": expected " + kind + ", found " +
+                               quotedValue(g.value));
+}
+
+// The number text with blanks and one leading '+' removed ("+-1" stays invalid).
+std::string_view numberText(std::string_view s) {
+    s = trimBlanks(s);
+    if (s.size() > 1 && s[0] == '+' && s[1] != '-' && s[1] != '+') s.remove_prefix(1);
+    return s;
+}
+
+template <class T>
+bool parseAll(std::string_view s, T& value, int base = 10) {
+    const char* end = s.data() + s.size();
+    std::from_chars_result r;
+    if constexpr (std::is_floating_point_v<T>) r = std::from_chars(s.data(), end, value);
+    else r = std::from_chars(s.data(), end, value, base);
+    return !s.empty() && r.ec == std::errc() && r.ptr == end;
+}
+
+}  // namespace
+
+std::string_view trimBlanks(std::string_view s) {
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
+    return s;
+}
+
+std::string quotedValue(std::string_view s) {
+    if (s.empty()) return "an empty line";
+    std::string q = "'";
+    for (char c : s.substr(0, 40)) q.push_back(c >= 0x20 && c < 0x7F ? c : '?');
+    if (s.size() > 40) q += "...";
+    return q + "'";
+}
+
+GroupType groupType(int code) {
+    if (code < kMinGroupCode || code > kMaxGroupCode) return GroupType::String;
+    return kGroupTypes[code - kMinGroupCode];
+}
+
+double Group::asDouble() const {
+    if (number.kind == zk::db::DxfNumber::Kind::Real) return number.real;
+    double v = 0;
+    if (!parseAll(numberText(value), v) || !std::isfinite(v)) notA(*this, "a number");
+    return v;
+}
+
+std::int64_t Group::asInt() const {
+    std::int64_t v = 0;
+    if (number.kind == zk::db::DxfNumber::Kind::Integer) {
+        v = number.integer;
+    } else {
+        std::string_view s = numberText(value);
+        if (!parseAll(s, v)) {
+            // Some writers put integers as "1.0".
+            double d = 0;
+            if (!parseAll(s, d) || d != std::trunc(d) || !(std::fabs(d) < 9.2e18)) notA(*this, "an integer");
+            v = static_cast<std::int64_t>(d);
+        }
+    }
+    std::int64_t lo = std::numeric_limits<std::int64_t>::min(), hi = std::numeric_limits<std::int64_t>::max();
+    switch (groupType(code)) {
+        case GroupType::Int16:
+        case GroupType::Bool:
+            lo = std::numeric_limits<std::int16_t>::min();
+            hi = std::numeric_limits<std::uint16_t>::max();
+            break;
+        case GroupType::Int32:
+            lo = std::numeric_limits<std::int32_t>::min();
+            hi = std::numeric_limits<std::uint32_t>::max();
+            break;
+        default:
+            break;
+    }
+    if (v < lo || v > hi)
+        throw DxfError(line, "group code " + std::to_string(code) + ": the integer " + std::to_string(v) +
+                                 " is out of range");
+    return v;
+}
+
+bool Group::asBool() const { return asInt() != 0; }
+
+std::uint64_t Group::asHandle() const {
+    if (number.kind == zk::db::DxfNumber::Kind::Handle) return number.handle;
+    std::string_view s = trimBlanks(value);
+    std::uint64_t h = 0;
+    if (s.size() > 16 || !parseAll(s, h, 16)) notA(*this, "a hexadecimal handle");
+    return h;
+}
+
+std::string Group::asString() const {
+    static const CodePage utf8 = CodePage::utf8();
+    std::string out;
+    (codePage ? *codePage : utf8).decodeText(value, out);
+    return out;
+}
+
+}  // namespace zk::dxf

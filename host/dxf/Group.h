@@ -1,0 +1,50 @@
+// One group code / value pair of an ASCII DXF file, and the kinds of value codes hold.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "db/DxfNumber.h"
+#include "dxf/CodePage.h"
+
+namespace zk::dxf {
+
+// What the value of a group holds, by group code as the DXF reference assigns them.
+// Codes in the gaps of the reference's table read as strings so that they are kept.
+enum class GroupType { String, Double, Int16, Int32, Int64, Bool, Handle, Binary };
+
+constexpr int kMinGroupCode = -5;
+constexpr int kMaxGroupCode = 1071;
+
+GroupType groupType(int code);
+
+struct Group {
+    int code = 0;
+    std::string_view value;  // the value line as written, without its line end
+    long line = 0;           // 1-based line of the value
+    const CodePage* codePage = nullptr;  // the reader's; null reads strings as UTF-8
+    // The value as a number, when the reader parsed it already.
+    zk::db::DxfNumber number;
+
+    // These throw DxfError with the line when the value is not a number of the kind asked.
+    // Blanks around numbers are allowed. Integers must fit the width of the code's type;
+    // 16- and 32-bit values may also be written unsigned, as some writers store flags.
+    double asDouble() const;  // finite numbers only
+    std::int64_t asInt() const;
+    bool asBool() const;             // any integer, nonzero is true
+    std::uint64_t asHandle() const;  // 1 to 16 hex digits
+    std::string asString() const;    // UTF-8, see CodePage::decodeText
+
+    // Gives the group another value text, which must outlive the group's use.
+    void setValue(std::string_view text) {
+        value = text;
+        number = {};
+    }
+};
+
+// The text without blanks (and a trailing carriage return) around it.
+std::string_view trimBlanks(std::string_view s);
+// The value as a user can read it in a message: at most 40 bytes, unprintables as '?'.
+std::string quotedValue(std::string_view s);
+
+}  // namespace zk::dxf

@@ -1,0 +1,198 @@
+#include "dxf/GroupSource.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <condition_variable>
+#include <cstring>
+#include <deque>
+#include <mutex>
+#include <thread>
+
+#include "dxf/DxfError.h"
+#include "dxf/GroupScanner.h"
+
+namespace zk::dxf {
+namespace {
+
+// Groups of text in memory: nothing is copied, each chunk is scanned when asked for.
+class MemorySource final : public GroupSource {
+public:
+    MemorySource(std::string_view text, std::size_t start, ReaderLimits limits)
+        : text_(text), pos_(start), scanner_(limits.maxLine) {
+        size_ = text.size();
+    }
+
+    GroupChunk* next(GroupChunk*) override {
+        chunk_.groups.clear();
+        chunk_.error = nullptr;
+        try {
+            pos_ += scanner_.scan(text_.data() + pos_, text_.size() - pos_, true, chunk_.groups, kGroupsPerChunk);
+            chunk_.last = pos_ == text_.size();
+        } catch (...) {
+            chunk_.error = std::current_exception();
+            chunk_.last = true;
+        }
+        chunk_.endOffset = pos_;
+        return &chunk_;
+    }
+
+private:
+    static constexpr std::size_t kGroupsPerChunk = 8192;
+    std::string_view text_;
+    std::size_t pos_;
+    GroupScanner scanner_;
+    GroupChunk chunk_;
+};
+
+// Groups of a file, read a block at a time into the chunk's own text. A group cut by the
+// end of a block starts the next chunk's text.
+class FileSource final : public GroupSource {
+public:
+    FileSource(OpenedFile file, std::size_t start, ReaderLimits limits)
+        : file_(std::move(file)), limits_(limits), scanner_(limits.maxLine), carry_(file_.head.substr(start)),
+          offset_(start), eof_(file_.atEnd) {
+        size_ = file_.size;
+        limits_.bufferSize = std::max<std::size_t>(limits_.bufferSize, 1);
+        if (file_.regular && file_.size > limits_.bufferSize) thread_ = std::thread([this] { produceAhead(); });
+    }
+
+    ~FileSource() override {
+        if (thread_.joinable()) {
+            {
+                std::lock_guard lock(mutex_);
+                stopping_ = true;
+            }
+            changed_.notify_all();
+            thread_.join();
+        }
+        ::close(file_.fd);
+    }
+
+    GroupChunk* next(GroupChunk* done) override {
+        if (!thread_.joinable()) {
+            if (!current_) current_ = std::make_unique<GroupChunk>();
+            produce(*current_);
+            return current_.get();
+        }
+        std::unique_lock lock(mutex_);
+        if (done != nullptr) free_.push_back(std::move(current_));
+        changed_.notify_all();
+        changed_.wait(lock, [&] { return !full_.empty(); });
+        current_ = std::move(full_.front());
+        full_.pop_front();
+        changed_.notify_all();
+        return current_.get();
+    }
+
+private:
+    // Chunks in flight at most: the reader's, and those read ahead.
+    static constexpr std::size_t kChunks = 4;
+
+    // The thread's work: chunks filled while the reader reads the earlier ones.
+    void produceAhead() {
+        for (;;) {
+            std::unique_ptr<GroupChunk> chunk;
+            {
+                std::unique_lock lock(mutex_);
+                changed_.wait(lock, [&] { return stopping_ || !free_.empty() || made_ < kChunks; });
+                if (stopping_) return;
+                if (!free_.empty()) {
+                    chunk = std::move(free_.back());
+                    free_.pop_back();
+                } else {
+                    chunk = std::make_unique<GroupChunk>();
+                    ++made_;
+                }
+            }
+            produce(*chunk);
+            const bool last = chunk->last;
+            {
+                std::lock_guard lock(mutex_);
+                full_.push_back(std::move(chunk));
+            }
+            changed_.notify_all();
+            if (last) return;
+        }
+    }
+
+    void produce(GroupChunk& chunk) {
+        chunk.groups.clear();
+        chunk.error = nullptr;
+        chunk.last = false;
+        try {
+            fill(chunk);
+        } catch (...) {
+            chunk.error = std::current_exception();
+            chunk.last = true;
+        }
+    }
+
+    // Reads until the chunk's text holds at least one whole group, or the file ends.
+    void fill(GroupChunk& chunk) {
+        std::size_t len = carry_.size();
+        reserve(chunk, len + limits_.bufferSize, 0);
+        std::memcpy(chunk.text.get(), carry_.data(), len);
+        for (;;) {
+            if (!eof_) {
+                if (len == chunk.textCapacity) reserve(chunk, chunk.textCapacity * 2, len);
+                len += readSome(chunk.text.get() + len, chunk.textCapacity - len);
+            }
+            const std::size_t used = scanner_.scan(chunk.text.get(), len, eof_, chunk.groups, SIZE_MAX);
+            if (chunk.groups.empty() && !eof_) continue;
+            carry_.assign(chunk.text.get() + used, len - used);
+            offset_ += used;
+            chunk.endOffset = offset_;
+            chunk.last = eof_;
+            return;
+        }
+    }
+
+    // Room for capacity bytes of text in the chunk, its first kept bytes kept.
+    static void reserve(GroupChunk& chunk, std::size_t capacity, std::size_t kept) {
+        if (chunk.textCapacity >= capacity) return;
+        auto bigger = std::make_unique_for_overwrite<char[]>(capacity);
+        if (kept > 0) std::memcpy(bigger.get(), chunk.text.get(), kept);
+        chunk.text = std::move(bigger);
+        chunk.textCapacity = capacity;
+    }
+
+    std::size_t readSome(char* into, std::size_t room) {
+        ssize_t n;
+        do n = ::read(file_.fd, into, room);
+        while (n < 0 && errno == EINTR);
+        if (n < 0)
+            throw DxfError(scanner_.lines() + 1, "cannot read '" + file_.path.string() + "': " + std::strerror(errno));
+        if (n == 0) eof_ = true;
+        return static_cast<std::size_t>(n);
+    }
+
+    OpenedFile file_;
+    ReaderLimits limits_;
+    GroupScanner scanner_;
+    std::string carry_;  // the start of a group cut by the end of the last chunk's text
+    std::uint64_t offset_;
+    bool eof_;
+
+    std::unique_ptr<GroupChunk> current_;  // the reader's
+    std::thread thread_;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::deque<std::unique_ptr<GroupChunk>> full_;  // filled, in order
+    std::vector<std::unique_ptr<GroupChunk>> free_;  // read, to be filled again
+    std::size_t made_ = 0;
+    bool stopping_ = false;
+};
+
+}  // namespace
+
+std::unique_ptr<GroupSource> memoryGroupSource(std::string_view text, std::size_t start, ReaderLimits limits) {
+    return std::make_unique<MemorySource>(text, start, limits);
+}
+
+std::unique_ptr<GroupSource> fileGroupSource(OpenedFile file, std::size_t start, ReaderLimits limits) {
+    return std::make_unique<FileSource>(std::move(file), start, limits);
+}
+
+}  // namespace zk::dxf
