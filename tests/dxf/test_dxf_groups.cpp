@@ -205,6 +205,55 @@ TEST(DxfGroupValues, Numbers) {
     }
 }
 
+// The reader parses plainly written numbers as it scans; whatever it parsed or left must give
+// what the value's text gives, errors included.
+TEST_F(DxfFiles, NumbersParsedWhileScanningMatchTheirText) {
+    const std::pair<int, std::string_view> values[] = {
+        {10, "1.5"},   {10, "-0.0"},      {20, "1e5"},    {30, " 2"},     {40, "+3"},      {10, "1.5x"},
+        {10, "nan"},   {10, ""},          {70, "     5"}, {70, "-32768"}, {70, "65535"},   {70, "70000"},
+        {70, "1.0"},   {62, "  -7"},      {70, "5 "},     {90, "-"},      {160, "999999999999999999"},
+        {160, "9223372036854775807"},     {160, "-9223372036854775808"},  {290, "0"},      {5, "1f"},
+        {330, "ABCDEF"}, {330, "ffffffffFFFFFFFF"}, {5, "0"}, {5, "G"},   {5, " 1F"},      {5, "12345678901234567"}};
+    std::string text;
+    for (const auto& [code, value] : values) text += std::to_string(code) + "\n" + std::string(value) + "\n";
+    auto outcome = [](const Group& g) -> std::string {
+        try {
+            switch (groupType(g.code)) {
+                case GroupType::Double: return std::to_string(g.asDouble());
+                case GroupType::Handle: return std::to_string(g.asHandle());
+                default: return std::to_string(g.asInt());
+            }
+        } catch (const DxfError& e) {
+            return e.what();
+        }
+    };
+    fs::path file = put("numbers.dxf", text);
+    for (std::size_t buffer : {std::size_t{5}, std::size_t{1} << 20}) {
+        auto reader = GroupReader::openFile(file, {.bufferSize = buffer});
+        Group g;
+        for (const auto& [code, value] : values) {
+            ASSERT_TRUE(reader.next(g));
+            EXPECT_EQ(outcome(g), outcome(Group{code, value, g.line, nullptr, {}})) << code << " '" << value << "'";
+        }
+        EXPECT_FALSE(reader.next(g));
+    }
+}
+
+// A reader given up before the end of a file stops the thread that reads ahead.
+TEST_F(DxfFiles, ReaderLeftBeforeTheEndStopsReadingAhead) {
+    std::string text;
+    for (int i = 0; i < 20000; ++i) text += " 10\n" + std::to_string(i) + ".25\n";
+    fs::path file = put("long.dxf", text);
+    for (int stopAfter : {0, 1, 3000, 19999}) {
+        auto reader = GroupReader::openFile(file, {.bufferSize = 1024});
+        Group g;
+        for (int i = 0; i < stopAfter; ++i) {
+            ASSERT_TRUE(reader.next(g));
+            ASSERT_EQ(g.asDouble(), i + 0.25);
+        }
+    }
+}
+
 TEST_F(DxfFiles, HostileInputsGiveAnErrorOnTheRightLine) {
     struct Case {
         const char* name;
