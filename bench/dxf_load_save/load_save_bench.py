@@ -72,8 +72,14 @@ def main():
     workdir = args.workdir or tempfile.mkdtemp(prefix="zk-bench-")
     os.makedirs(workdir, exist_ok=True)
     ezdxf_script = "import ezdxf,sys; ezdxf.readfile(sys.argv[1]).saveas(sys.argv[2])"
-    print("%9s %9s %10s %10s %8s %11s %10s" % ("entities", "file MB", "zelkova s", "ezdxf s", "speedup",
-                                                 "peak MB", "peak/file"))
+    # The program's own footprint (its code and libraries), from a drawing with no entities.
+    empty = os.path.join(workdir, "drawing-0.dxf")
+    if not os.path.exists(empty):
+        make_drawing(empty, 0)
+    base = peak_rss_kib([args.zelkova, "convert", empty, os.path.join(workdir, "out.dxf")]) * 1024
+    print("zelkova's own peak memory (an empty drawing): %.1f MB" % (base / 1e6))
+    print("%9s %9s %10s %10s %8s %11s %10s %12s" % ("entities", "file MB", "zelkova s", "ezdxf s", "speedup",
+                                                      "peak MB", "peak/file", "above own/file"))
     for count in [int(c) for c in args.sizes.split(",")]:
         src = os.path.join(workdir, "drawing-%d.dxf" % count)
         if not os.path.exists(src):
@@ -83,8 +89,8 @@ def main():
         ours = best_of(args.runs, lambda: timed([args.zelkova, "convert", src, out]))
         theirs = timed([sys.executable, "-c", ezdxf_script, src, out])
         peak = peak_rss_kib([args.zelkova, "convert", src, out]) * 1024
-        print("%9d %9.1f %10.3f %10.2f %7.0fx %11.1f %10.2f" % (count, size / 1e6, ours, theirs, theirs / ours,
-                                                               peak / 1e6, peak / size))
+        print("%9d %9.1f %10.3f %10.2f %7.0fx %11.1f %10.2f %12.2f" % (
+            count, size / 1e6, ours, theirs, theirs / ours, peak / 1e6, peak / size, (peak - base) / size))
     return 0
 
 

@@ -88,7 +88,7 @@ public:
 
 private:
     // Chunks in flight at most: the reader's, and those read ahead.
-    static constexpr std::size_t kChunks = 4;
+    static constexpr std::size_t kChunks = 8;
 
     // The thread's work: chunks filled while the reader reads the earlier ones.
     void produceAhead() {

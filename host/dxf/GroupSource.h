@@ -15,7 +15,7 @@
 namespace zk::dxf {
 
 struct ReaderLimits {
-    std::size_t bufferSize = std::size_t{256} << 10;  // bytes read from the file at a time
+    std::size_t bufferSize = std::size_t{64} << 10;   // bytes read from the file at a time
     std::size_t maxLine = std::size_t{64} << 20;      // longer lines are an error
 };
 

@@ -58,7 +58,7 @@ private:
         std::uint64_t seq = 0;
         TextBuffer text;
     };
-    static constexpr std::size_t kChunkSize = std::size_t{256} << 10;
+    static constexpr std::size_t kChunkSize = std::size_t{128} << 10;
     static constexpr std::size_t kChunksInFlight = 8;
 
     static std::unique_ptr<Chunk> newChunk();
