@@ -46,6 +46,24 @@ bool parseCode(std::string_view line, int& code) {
     return true;
 }
 
+// A handle as bare hex digits.
+void readHandle(Group& g) {
+    std::string_view v = g.value;
+    if (v.empty() || v.size() > 16) return;
+    std::uint64_t h = 0;
+    for (char c : v) {
+        unsigned d = static_cast<unsigned>(c - '0');
+        if (d > 9) {
+            d = static_cast<unsigned>((c | 0x20) - 'a');
+            if (d > 5) return;
+            d += 10;
+        }
+        h = h << 4 | d;
+    }
+    g.number.kind = Kind::Handle;
+    g.number.handle = h;
+}
+
 // Numbers as most writers put them: reals without blanks or '+', integers right-aligned
 // with blanks before them, handles as bare hex digits. Anything else is left to the slow
 // and strict parse when the value is used.
@@ -81,22 +99,12 @@ void readNumber(Group& g) {
             g.number.integer = negative ? -n : n;
             return;
         }
-        case GroupType::Handle: {
-            if (v.empty() || v.size() > 16) return;
-            std::uint64_t h = 0;
-            for (char c : v) {
-                unsigned d = static_cast<unsigned>(c - '0');
-                if (d > 9) {
-                    d = static_cast<unsigned>((c | 0x20) - 'a');
-                    if (d > 5) return;
-                    d += 10;
-                }
-                h = h << 4 | d;
-            }
-            g.number.kind = Kind::Handle;
-            g.number.handle = h;
+        case GroupType::Handle:
+            return readHandle(g);
+        case GroupType::String:
+            // An object's own handle: a string code by the reference's table, hex by use.
+            if (g.code == 5) readHandle(g);
             return;
-        }
         default:
             return;
     }

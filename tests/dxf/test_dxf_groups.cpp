@@ -218,11 +218,9 @@ TEST_F(DxfFiles, NumbersParsedWhileScanningMatchTheirText) {
     for (const auto& [code, value] : values) text += std::to_string(code) + "\n" + std::string(value) + "\n";
     auto outcome = [](const Group& g) -> std::string {
         try {
-            switch (groupType(g.code)) {
-                case GroupType::Double: return std::to_string(g.asDouble());
-                case GroupType::Handle: return std::to_string(g.asHandle());
-                default: return std::to_string(g.asInt());
-            }
+            if (g.code == 5 || groupType(g.code) == GroupType::Handle) return std::to_string(g.asHandle());
+            if (groupType(g.code) == GroupType::Double) return std::to_string(g.asDouble());
+            return std::to_string(g.asInt());
         } catch (const DxfError& e) {
             return e.what();
         }
