@@ -211,11 +211,15 @@ std::size_t GroupScanner::scan(const char* text, std::size_t size, bool atEnd, s
         g.code = code;
         g.value = value;
         g.line = c.line;
-        readNumber(g);
+        if (numbers_) readNumber(g);
         scanned = c.pos;
         lines_ = c.line;
     }
     return scanned;
+}
+
+void GroupScanner::readNumbers(std::vector<Group>& groups) {
+    for (Group& g : groups) readNumber(g);
 }
 
 }  // namespace zk::dxf

@@ -11,7 +11,8 @@ namespace zk::dxf {
 
 class GroupScanner {
 public:
-    explicit GroupScanner(std::size_t maxLine) : maxLine_(maxLine) {}
+    // numbers: parse the numbers as the groups are scanned; else readNumbers() does later.
+    GroupScanner(std::size_t maxLine, bool numbers) : maxLine_(maxLine), numbers_(numbers) {}
 
     // Appends to out the whole groups at the start of text[0, size), at most maxGroups of
     // them, and returns the bytes they take. Unless atEnd (no text follows), a group that
@@ -23,8 +24,12 @@ public:
     // Lines of the groups scanned so far.
     long lines() const { return lines_; }
 
+    // Parses the numbers of groups scanned without.
+    static void readNumbers(std::vector<Group>& groups);
+
 private:
     std::size_t maxLine_;
+    bool numbers_;
     long lines_ = 0;
 };
 

@@ -20,7 +20,7 @@ namespace {
 class MemorySource final : public GroupSource {
 public:
     MemorySource(std::string_view text, std::size_t start, ReaderLimits limits)
-        : text_(text), pos_(start), scanner_(limits.maxLine) {
+        : text_(text), pos_(start), scanner_(limits.maxLine, true) {
         size_ = text.size();
     }
 
@@ -47,31 +47,35 @@ private:
 };
 
 // Groups of a file, read a block at a time into the chunk's own text. A group cut by the
-// end of a block starts the next chunk's text.
+// end of a block starts the next chunk's text. Read ahead, one thread reads the file and
+// splits it into groups, another parses their numbers, while the reader reads earlier ones.
 class FileSource final : public GroupSource {
 public:
     FileSource(OpenedFile file, std::size_t start, ReaderLimits limits)
-        : file_(std::move(file)), limits_(limits), scanner_(limits.maxLine), carry_(file_.head.substr(start)),
-          offset_(start), eof_(file_.atEnd) {
+        : file_(std::move(file)), limits_(limits), ahead_(file_.regular && file_.size > limits.bufferSize),
+          scanner_(limits.maxLine, !ahead_), carry_(file_.head.substr(start)), offset_(start), eof_(file_.atEnd) {
         size_ = file_.size;
         limits_.bufferSize = std::max<std::size_t>(limits_.bufferSize, 1);
-        if (file_.regular && file_.size > limits_.bufferSize) thread_ = std::thread([this] { produceAhead(); });
+        if (!ahead_) return;
+        splitter_ = std::thread([this] { splitAhead(); });
+        numberer_ = std::thread([this] { readNumbersAhead(); });
     }
 
     ~FileSource() override {
-        if (thread_.joinable()) {
+        if (ahead_) {
             {
                 std::lock_guard lock(mutex_);
                 stopping_ = true;
             }
             changed_.notify_all();
-            thread_.join();
+            splitter_.join();
+            numberer_.join();
         }
         ::close(file_.fd);
     }
 
     GroupChunk* next(GroupChunk* done) override {
-        if (!thread_.joinable()) {
+        if (!ahead_) {
             if (!current_) current_ = std::make_unique<GroupChunk>();
             produce(*current_);
             return current_.get();
@@ -90,8 +94,8 @@ private:
     // Chunks in flight at most: the reader's, and those read ahead.
     static constexpr std::size_t kChunks = 8;
 
-    // The thread's work: chunks filled while the reader reads the earlier ones.
-    void produceAhead() {
+    // The first thread's work: chunks split into groups while the reader reads earlier ones.
+    void splitAhead() {
         for (;;) {
             std::unique_ptr<GroupChunk> chunk;
             {
@@ -107,6 +111,28 @@ private:
                 }
             }
             produce(*chunk);
+            const bool last = chunk->last;
+            {
+                std::lock_guard lock(mutex_);
+                split_.push_back(std::move(chunk));
+            }
+            changed_.notify_all();
+            if (last) return;
+        }
+    }
+
+    // The second thread's: the numbers of split chunks, in order.
+    void readNumbersAhead() {
+        for (;;) {
+            std::unique_ptr<GroupChunk> chunk;
+            {
+                std::unique_lock lock(mutex_);
+                changed_.wait(lock, [&] { return stopping_ || !split_.empty(); });
+                if (stopping_) return;
+                chunk = std::move(split_.front());
+                split_.pop_front();
+            }
+            GroupScanner::readNumbers(chunk->groups);
             const bool last = chunk->last;
             {
                 std::lock_guard lock(mutex_);
@@ -132,7 +158,8 @@ private:
     // Reads until the chunk's text holds at least one whole group, or the file ends.
     void fill(GroupChunk& chunk) {
         std::size_t len = carry_.size();
-        reserve(chunk, len + limits_.bufferSize, 0);
+        // Room for a read after the cut group, kept when the chunk is filled again.
+        reserve(chunk, std::max(2 * limits_.bufferSize, len + limits_.bufferSize), 0);
         std::memcpy(chunk.text.get(), carry_.data(), len);
         for (;;) {
             if (!eof_) {
@@ -170,16 +197,19 @@ private:
 
     OpenedFile file_;
     ReaderLimits limits_;
+    bool ahead_;  // read ahead on threads of its own
     GroupScanner scanner_;
     std::string carry_;  // the start of a group cut by the end of the last chunk's text
     std::uint64_t offset_;
     bool eof_;
 
     std::unique_ptr<GroupChunk> current_;  // the reader's
-    std::thread thread_;
+    std::thread splitter_;
+    std::thread numberer_;
     std::mutex mutex_;
     std::condition_variable changed_;
-    std::deque<std::unique_ptr<GroupChunk>> full_;  // filled, in order
+    std::deque<std::unique_ptr<GroupChunk>> split_;  // split into groups, in order
+    std::deque<std::unique_ptr<GroupChunk>> full_;   // numbers read too, in order
     std::vector<std::unique_ptr<GroupChunk>> free_;  // read, to be filled again
     std::size_t made_ = 0;
     bool stopping_ = false;
