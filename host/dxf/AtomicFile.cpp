@@ -23,15 +23,29 @@ mode_t processUmask() {
     return mask;
 }
 
+// The file that path names, following symbolic links, so that a save through a link
+// replaces the file it names and keeps the link.
+std::filesystem::path followLinks(const std::filesystem::path& path) {
+    std::filesystem::path file = path;
+    std::error_code ec;
+    for (int hops = 0; hops < 40 && std::filesystem::is_symlink(file, ec); ++hops) {
+        std::filesystem::path next = std::filesystem::read_symlink(file, ec);
+        if (ec) break;
+        file = next.is_absolute() ? next : file.parent_path() / next;
+    }
+    return file;
+}
+
 }  // namespace
 
 void AtomicFile::open(const std::filesystem::path& target) {
     rollback();
     target_ = target;
     if (target_.filename().empty()) fail("cannot create", EISDIR);
-    std::filesystem::path dir = target_.parent_path();
+    replaced_ = followLinks(target_);
+    std::filesystem::path dir = replaced_.parent_path();
     std::string hidden = ".";
-    hidden += target_.filename().string();
+    hidden += replaced_.filename().string();
     hidden += ".XXXXXX";
     std::string name = (dir.empty() ? std::filesystem::path(".") : dir) / hidden;
     int fd = ::mkostemp(name.data(), O_CLOEXEC);
@@ -41,7 +55,7 @@ void AtomicFile::open(const std::filesystem::path& target) {
     written_ = 0;
     // The new file gets the old one's permissions, or those a new file would get.
     struct stat st {};
-    mode_t mode = ::stat(target_.c_str(), &st) == 0 ? (st.st_mode & 07777) : (0666 & ~processUmask());
+    mode_t mode = ::stat(replaced_.c_str(), &st) == 0 ? (st.st_mode & 07777) : (0666 & ~processUmask());
     if (::fchmod(fd_, mode) != 0) fail("cannot create", errno);
 }
 
@@ -66,10 +80,10 @@ void AtomicFile::commit() {
     int fd = fd_;
     fd_ = -1;
     if (::close(fd) != 0) fail("cannot write", errno);
-    if (::rename(temp_.c_str(), target_.c_str()) != 0) fail("cannot replace", errno);
+    if (::rename(temp_.c_str(), replaced_.c_str()) != 0) fail("cannot replace", errno);
     temp_.clear();
     // Make the rename itself durable; the data is in place whatever this gives.
-    std::filesystem::path dir = target_.parent_path();
+    std::filesystem::path dir = replaced_.parent_path();
     int dfd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dfd >= 0) {
         ::fsync(dfd);

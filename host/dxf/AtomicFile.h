@@ -34,6 +34,7 @@ private:
     [[noreturn]] void fail(const char* what, int err);
 
     std::filesystem::path target_;
+    std::filesystem::path replaced_;  // the file replaced: target_, or the file a link there names
     std::filesystem::path temp_;
     int fd_ = -1;
     off_t written_ = 0;  // bytes written so far

@@ -462,6 +462,26 @@ TEST_F(DxfFiles, AtomicFileReplacesOnCommitOnly) {
     EXPECT_EQ(entries(), std::vector<std::string>{"settings.ini"});
 }
 
+// Saving through a link (to a file elsewhere, or a link to a link) replaces the file it
+// names and keeps the links; a dangling link gets its file made.
+TEST_F(DxfFiles, AtomicFileWritesThroughSymbolicLinks) {
+    fs::create_directory(dir / "store");
+    put("store/real.dxf", "old");
+    fs::create_symlink("store/real.dxf", dir / "link.dxf");
+    fs::create_symlink(dir / "link.dxf", dir / "link2.dxf");
+    fs::create_symlink("store/missing.dxf", dir / "dangling.dxf");
+    for (const char* name : {"link.dxf", "link2.dxf", "dangling.dxf"}) {
+        AtomicFile f(dir / name);
+        f.write(name);
+        f.commit();
+        EXPECT_TRUE(fs::is_symlink(dir / name)) << name;
+        EXPECT_EQ(slurp(dir / name), name);
+    }
+    EXPECT_EQ(slurp(dir / "store/real.dxf"), "link2.dxf");
+    EXPECT_EQ(slurp(dir / "store/missing.dxf"), "dangling.dxf");
+    EXPECT_EQ(entries(), (std::vector<std::string>{"dangling.dxf", "link.dxf", "link2.dxf", "store"}));
+}
+
 TEST_F(DxfFiles, AtomicFileFailuresKeepTheOldFile) {
     fs::path file = put("drawing.dxf", "old");
     // A write beyond the process's file size limit fails with EFBIG, even for root.
