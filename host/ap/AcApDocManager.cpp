@@ -1,4 +1,5 @@
 #include "ap/AcApDocManager.h"
+#include "ap/ModuleObjects.h"
 #include "ap/SavedView.h"
 #include <algorithm>
 #include "base/Utf.h"
@@ -7,7 +8,16 @@
 #include "ed/Editor.h"
 #include "rx/AcRxDynamicLinker.h"
 
-AcApDocManager::AcApDocManager() = default;
+AcApDocManager::AcApDocManager() {
+    // A module stays loaded while objects of its classes are in open drawings.
+    acrxDynamicLinker->setUnloadCheck([this](const std::wstring& name, const void* code) -> std::wstring {
+        std::vector<AcDbDatabase*> databases;
+        for (const auto& doc : m_docs) databases.push_back(doc->database());
+        const std::size_t count = zk::ap::objectsFromModule(databases, code);
+        if (count == 0) return {};
+        return name + L" 的 " + std::to_wstring(count) + L" 个对象还在打开的图形中, 不能卸载。";
+    });
+}
 AcApDocManager::~AcApDocManager() { closeAll(); }
 
 template <class F>

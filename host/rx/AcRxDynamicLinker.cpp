@@ -201,6 +201,13 @@ bool AcRxDynamicLinker::unloadModule(const ACHAR* fileName, bool asCmd) {
         say(L"\n" + m->name + L" 已锁定, 不能卸载。");
         return false;
     }
+    if (m_unloadCheck) {
+        const std::wstring why = m_unloadCheck(m->name, reinterpret_cast<const void*>(m->entry));
+        if (!why.empty()) {
+            say(L"\n" + why);
+            return false;
+        }
+    }
     if (m->entry(AcRx::kUnloadAppMsg, m) != AcRx::kRetOK) {
         say(L"\n" + m->name + L" 拒绝卸载。");
         return false;

@@ -94,6 +94,11 @@ public:
     using MessageSink = std::function<void(const std::wstring&)>;
     void setMessageSink(MessageSink sink);
 
+    // Asked before a module is unloaded by unloadModule (not at the host's exit), with the
+    // module's name and the address of code in it: why it must stay, or "" to go on.
+    using UnloadCheck = std::function<std::wstring(const std::wstring& moduleName, const void* codeInModule)>;
+    void setUnloadCheck(UnloadCheck check) { m_unloadCheck = std::move(check); }
+
     struct Module;
 
 private:
@@ -105,6 +110,7 @@ private:
     std::vector<std::unique_ptr<Module>> m_modules;
     std::vector<AcRxDLinkerReactor*> m_reactors;
     MessageSink m_sink;
+    UnloadCheck m_unloadCheck;
 };
 
 // The linker registered in the system registry under "DynamicLinker".

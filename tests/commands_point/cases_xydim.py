@@ -67,6 +67,11 @@ CASES = [
                "XYDIM\n888.88,111.11\n900,120\n950,120\n"
                "XYDIM\n111.11,111.11\n120,120\n150,120\n"
                "XYDIM\n1888.88,111.11\n1900,120\n1950,120\n", same_width),
+    # The module stays loaded while its annotations are in the drawing (their code is in it).
+    point_case("the module stays while its annotations are open",
+               f"XYDIM\n{POINT}360,530\n400,531\nARX\nU\nzelkova\nXYDIM\n100,100\n110,110\n120,110\n",
+               lambda doc, run: expect(len(annotations(doc)), 2),
+               says=["zelkova 的 1 个对象还在打开的图形中, 不能卸载。"], never_says=["zelkova 已卸载。"]),
     # Points by reference: a reference point with an offset, a reference line by two points.
     point_case("points by reference point and reference line",
                "XYDIM\nP\n340,510\n5.678,2.341\nL\n350,520\n370,520\n10\n5\n400,525\n",
