@@ -58,19 +58,16 @@ public:
         limits_.bufferSize = std::max<std::size_t>(limits_.bufferSize, 1);
         if (!ahead_) return;
         splitter_ = std::thread([this] { splitAhead(); });
-        numberer_ = std::thread([this] { readNumbersAhead(); });
+        try {
+            numberer_ = std::thread([this] { readNumbersAhead(); });
+        } catch (...) {
+            stopThreads();
+            throw;
+        }
     }
 
     ~FileSource() override {
-        if (ahead_) {
-            {
-                std::lock_guard lock(mutex_);
-                stopping_ = true;
-            }
-            changed_.notify_all();
-            splitter_.join();
-            numberer_.join();
-        }
+        stopThreads();
         ::close(file_.fd);
     }
 
@@ -93,6 +90,16 @@ public:
 private:
     // Chunks in flight at most: the reader's, and those read ahead.
     static constexpr std::size_t kChunks = 8;
+
+    void stopThreads() {
+        {
+            std::lock_guard lock(mutex_);
+            stopping_ = true;
+        }
+        changed_.notify_all();
+        if (splitter_.joinable()) splitter_.join();
+        if (numberer_.joinable()) numberer_.join();
+    }
 
     // The first thread's work: chunks split into groups while the reader reads earlier ones.
     void splitAhead() {
