@@ -42,6 +42,15 @@ void AtomicFile::open(const std::filesystem::path& target) {
     rollback();
     target_ = target;
     if (target_.filename().empty()) fail("cannot create", EISDIR);
+    struct stat st {};
+    if (::stat(target_.c_str(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode)) {
+        int fd = ::open(target_.c_str(), O_WRONLY | O_CLOEXEC);
+        if (fd < 0) fail("cannot open", errno);
+        fd_ = fd;
+        direct_ = true;
+        written_ = 0;
+        return;
+    }
     replaced_ = followLinks(target_);
     std::filesystem::path dir = replaced_.parent_path();
     std::string hidden = ".";
@@ -54,7 +63,6 @@ void AtomicFile::open(const std::filesystem::path& target) {
     temp_ = name;
     written_ = 0;
     // The new file gets the old one's permissions, or those a new file would get.
-    struct stat st {};
     mode_t mode = ::stat(replaced_.c_str(), &st) == 0 ? (st.st_mode & 07777) : (0666 & ~processUmask());
     if (::fchmod(fd_, mode) != 0) fail("cannot create", errno);
 }
@@ -69,13 +77,20 @@ void AtomicFile::write(std::string_view data) {
         }
         data.remove_prefix(static_cast<size_t>(n));
         // Start writing the new data to the disk now, so that commit's sync waits for less.
-        ::sync_file_range(fd_, written_, n, SYNC_FILE_RANGE_WRITE);
+        if (!direct_) ::sync_file_range(fd_, written_, n, SYNC_FILE_RANGE_WRITE);
         written_ += static_cast<off_t>(n);
     }
 }
 
 void AtomicFile::commit() {
     if (fd_ < 0) throw std::logic_error("AtomicFile::commit: no file is open");
+    if (direct_) {
+        int fd = fd_;
+        fd_ = -1;
+        direct_ = false;
+        if (::close(fd) != 0) fail("cannot write", errno);
+        return;
+    }
     if (::fsync(fd_) != 0) fail("cannot write", errno);
     int fd = fd_;
     fd_ = -1;
@@ -96,6 +111,7 @@ void AtomicFile::rollback() noexcept {
         ::close(fd_);
         fd_ = -1;
     }
+    direct_ = false;
     if (!temp_.empty()) {
         ::unlink(temp_.c_str());
         temp_.clear();

@@ -1,6 +1,8 @@
 // Replacing a file all at once: the data goes to a temporary file beside the target,
 // which is synced and renamed over the target on commit. Until then, and whenever a
-// step fails, the file that was there stays as it was.
+// step fails, the file that was there stays as it was. A target that is neither a file nor
+// a folder (a device such as /dev/null, a pipe such as /dev/stdout) cannot be replaced: it
+// is written to as it is.
 #pragma once
 #include <sys/types.h>
 
@@ -37,7 +39,8 @@ private:
     std::filesystem::path replaced_;  // the file replaced: target_, or the file a link there names
     std::filesystem::path temp_;
     int fd_ = -1;
-    off_t written_ = 0;  // bytes written so far
+    bool direct_ = false;  // writing to the target itself, a device or a pipe
+    off_t written_ = 0;    // bytes written so far
 };
 
 }  // namespace zk::dxf

@@ -4,6 +4,8 @@
 #include <stdlib.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <bit>
@@ -480,6 +482,37 @@ TEST_F(DxfFiles, AtomicFileWritesThroughSymbolicLinks) {
     EXPECT_EQ(slurp(dir / "store/real.dxf"), "link2.dxf");
     EXPECT_EQ(slurp(dir / "store/missing.dxf"), "dangling.dxf");
     EXPECT_EQ(entries(), (std::vector<std::string>{"dangling.dxf", "link.dxf", "link2.dxf", "store"}));
+}
+
+// A device or a pipe cannot be replaced by a file (as root, /dev/null would become one): it is
+// written to as it is.
+TEST_F(DxfFiles, AtomicFileWritesToDevicesAndPipesAsTheyAre) {
+    // A null device of our own (making one needs root): a failure must not break /dev/null.
+    const fs::path device = dir / "null";
+    if (::mknod(device.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0) {
+        AtomicFile f(device);
+        f.write("nothing");
+        f.commit();
+        struct stat st {};
+        ASSERT_EQ(::stat(device.c_str(), &st), 0);
+        EXPECT_TRUE(S_ISCHR(st.st_mode));
+        fs::remove(device);
+    }
+
+    int ends[2];
+    ASSERT_EQ(::pipe(ends), 0);
+    {
+        AtomicFile f("/proc/self/fd/" + std::to_string(ends[1]));
+        f.write("through ");
+        f.write("the pipe");
+        f.commit();
+    }
+    ::close(ends[1]);
+    char got[64] = {};
+    EXPECT_EQ(::read(ends[0], got, sizeof got - 1), 16);
+    EXPECT_STREQ(got, "through the pipe");
+    ::close(ends[0]);
+    EXPECT_TRUE(entries().empty());
 }
 
 TEST_F(DxfFiles, AtomicFileFailuresKeepTheOldFile) {
