@@ -77,7 +77,7 @@ TEST(CurveGrips, MovingGrips) {
     // The midpoint pulled towards the chord flattens the arc; the ends stay.
     AcDbArc half(AcGePoint3d(0, 0, 0), 1.0, 0.0, M_PI);
     half.moveGripPointsAt({2}, AcGeVector3d(0, -0.5, 0));
-    AcGePoint3d s, e, m;
+    AcGePoint3d s, e;
     half.getStartPoint(s);
     half.getEndPoint(e);
     EXPECT_TRUE(near3d(s, AcGePoint3d(1, 0, 0)));

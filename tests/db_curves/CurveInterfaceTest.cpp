@@ -21,7 +21,9 @@ TEST_P(InterfaceEveryKind, ParamDistPointRoundTrips) {
         ASSERT_EQ(c->getPointAtParam(t, p), Acad::eOk) << t;
         double back = -1, dist = -1, tAtDist = -1;
         ASSERT_EQ(c->getParamAtPoint(p, back), Acad::eOk) << "t=" << t;
-        if (!(c->isClosed() && k == 16)) EXPECT_NEAR(back, t, 1e-9);  // a closed curve's end is its start
+        if (!(c->isClosed() && k == 16)) {
+            EXPECT_NEAR(back, t, 1e-9);  // a closed curve's end is its start
+        }
         ASSERT_EQ(c->getDistAtParam(t, dist), Acad::eOk);
         EXPECT_GT(dist, lastDist - 1e-12);
         lastDist = dist;
@@ -61,7 +63,9 @@ TEST_P(InterfaceEveryKind, PointsOffTheCurveAndParamsOutOfRangeAreRefused) {
     c->getPointAtParam(t0, p);
     EXPECT_EQ(c->getParamAtPoint(p + AcGeVector3d(0.01, 0.02, 0.03), param), Acad::eInvalidInput);
     EXPECT_EQ(c->getPointAtParam(t0 - 0.5, q), Acad::eInvalidInput);
-    if (c->getEndParam(t1) == Acad::eOk) EXPECT_EQ(c->getPointAtParam(t1 + 0.5, q), Acad::eInvalidInput);
+    if (c->getEndParam(t1) == Acad::eOk) {
+        EXPECT_EQ(c->getPointAtParam(t1 + 0.5, q), Acad::eInvalidInput);
+    }
 }
 
 TEST_P(InterfaceEveryKind, ClosestPointIsNoFartherThanAnySample) {

@@ -65,7 +65,9 @@ TEST_F(DxfFiles, EveryKindSavedAndReadBackKeepsItsGroupsAndSubEntities) {
         ASSERT_EQ(b->isA(), a->isA()) << i;
         SCOPED_TRACE(zk::wideToUtf8(a->isA()->name()));
         expectSameGroups(deepGroups(b), deepGroups(a));
-        if (const auto* c = dynamic_cast<const zk::db::ComplexEntity*>(b)) EXPECT_FALSE(c->seqEndId().isNull());
+        if (const auto* c = dynamic_cast<const zk::db::ComplexEntity*>(b)) {
+            EXPECT_FALSE(c->seqEndId().isNull());
+        }
     }
 }
 

@@ -323,7 +323,9 @@ TEST(KeptContent, UnknownEntitiesAndObjectsAreWrittenAsRead) {
     auto entityIn = from(in, {0, "FUTURE_ENTITY"}), entityOut = from(groupsOf(out), {0, "FUTURE_ENTITY"});
     ASSERT_EQ(entityIn.size(), entityOut.size());
     for (size_t i = 0; i < entityIn.size(); ++i)
-        if (i != 2) EXPECT_EQ(entityIn[i], entityOut[i]) << i;
+        if (i != 2) {
+            EXPECT_EQ(entityIn[i], entityOut[i]) << i;
+        }
     EXPECT_EQ(entityOut[2], (Group{330, db->modelSpaceId().handle().hex()}));
     EXPECT_EQ(from(in, {0, "FUTURE_OBJECT"}), from(groupsOf(out), {0, "FUTURE_OBJECT"}));
 }

@@ -34,7 +34,9 @@ void EditorTest::script(const std::string& text) {
 }
 
 AcDbObjectId EditorTest::append(AcDbEntity* e, const wchar_t* layer) {
-    if (layer != nullptr) EXPECT_EQ(e->setLayer(layer), Acad::eOk);
+    if (layer != nullptr) {
+        EXPECT_EQ(e->setLayer(layer), Acad::eOk);
+    }
     AcDbBlockTableRecord* ms = nullptr;
     EXPECT_EQ(acdbOpenObject(ms, m_db->modelSpaceId(), AcDb::kForWrite), Acad::eOk);
     AcDbObjectId id;

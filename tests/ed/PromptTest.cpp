@@ -101,8 +101,12 @@ TEST_F(PromptTest, NumbersWithTheirControls) {
         acedInitGet(c.flags, nullptr);
         int v = -99;
         ASSERT_EQ(acedGetInt(L"\n整数:", &v), c.rc) << c.script;
-        if (c.rc == RTNORM) EXPECT_EQ(v, c.value) << c.script;
-        if (c.message) EXPECT_TRUE(transcriptHas(c.message)) << c.script;
+        if (c.rc == RTNORM) {
+            EXPECT_EQ(v, c.value) << c.script;
+        }
+        if (c.message) {
+            EXPECT_TRUE(transcriptHas(c.message)) << c.script;
+        }
     }
     script("x\n-2.5e1\n");
     double r = 0;

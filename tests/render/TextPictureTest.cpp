@@ -125,13 +125,13 @@ TEST(TextPictureFile, AJustifiedTextIsDrawnAroundItsAlignmentPoint) {
 
     const ViewTransform view(Window{0, 0, 100, 75}, 800, 600);
     const Image img = drawImage(db, view);
-    double sx = 0, sy = 0, minX = INFINITY, maxX = -INFINITY;
+    double sy = 0, minX = INFINITY, maxX = -INFINITY;
     int n = 0;
     for (int y = 0; y < img.height; ++y)
         for (int x = 0; x < img.width; ++x)
             if (img.at(x, y).isDark()) {
                 const AcGePoint3d w = view.toWorld(AcGePoint2d(x + 0.5, y + 0.5));
-                sx += w.x, sy += w.y, ++n;
+                sy += w.y, ++n;
                 minX = std::min(minX, w.x), maxX = std::max(maxX, w.x);
             }
     ASSERT_GT(n, 0);
