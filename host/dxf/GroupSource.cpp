@@ -168,13 +168,18 @@ private:
         // Room for a read after the cut group, kept when the chunk is filled again.
         reserve(chunk, std::max(2 * limits_.bufferSize, len + limits_.bufferSize), 0);
         std::memcpy(chunk.text.get(), carry_.data(), len);
+        bool cut = false;  // the text holds no whole group yet
         for (;;) {
             if (!eof_) {
                 if (len == chunk.textCapacity) reserve(chunk, chunk.textCapacity * 2, len);
                 len += readSome(chunk.text.get() + len, chunk.textCapacity - len);
             }
+            // A group longer than a block is scanned again only once its text has filled the
+            // room (which doubles), not after every read: pipes give small reads.
+            if (cut && !eof_ && len < chunk.textCapacity) continue;
             const std::size_t used = scanner_.scan(chunk.text.get(), len, eof_, chunk.groups, SIZE_MAX);
-            if (chunk.groups.empty() && !eof_) continue;
+            cut = chunk.groups.empty();
+            if (cut && !eof_) continue;
             carry_.assign(chunk.text.get() + used, len - used);
             offset_ += used;
             chunk.endOffset = offset_;

@@ -19,6 +19,7 @@
 #include <sstream>
 #include <string>
 #include <system_error>
+#include <thread>
 #include <vector>
 
 #include "dxf/AtomicFile.h"
@@ -130,6 +131,28 @@ TEST_F(DxfFiles, FileReaderGivesTheSameGroupsWhateverTheBufferSize) {
         EXPECT_EQ(readAll(reader), expected) << "buffer " << buffer;
         EXPECT_EQ(reader.offset(), text.size());
     }
+}
+
+// A pipe gives its text in small pieces: groups longer than a read, and lines cut anywhere,
+// come out as from memory.
+TEST(DxfGroupReader, ReadsAPipeInSmallPiecesAsFromMemory) {
+    std::string text = "  0\nSECTION\n  1\n" + std::string(100000, 'L') + "\n 10\n1.5\n";
+    for (int i = 0; i < 300; ++i) text += " 70\n" + std::to_string(i) + "\n  1\n" + std::string(i * 13 % 700, 'v') + "\n";
+    auto memory = GroupReader::fromMemory(text);
+    const std::vector<Read> expected = readAll(memory);
+    int ends[2];
+    ASSERT_EQ(::pipe(ends), 0);
+    std::thread writer([&] {
+        for (std::size_t at = 0; at < text.size(); at += 777)
+            if (::write(ends[1], text.data() + at, std::min<std::size_t>(777, text.size() - at)) < 0) break;
+        ::close(ends[1]);
+    });
+    {
+        auto reader = GroupReader::openFile("/proc/self/fd/" + std::to_string(ends[0]), {.bufferSize = 64});
+        EXPECT_EQ(readAll(reader), expected);
+    }
+    writer.join();
+    ::close(ends[0]);
 }
 
 TEST_F(DxfFiles, PushedBackGroupIsReadAgainUnchanged) {
