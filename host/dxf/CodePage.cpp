@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "base/Utf.h"
+#include "dxf/Blanks.h"
 
 namespace zk::dxf {
 namespace {
@@ -49,12 +50,6 @@ bool sameName(std::string_view a, std::string_view b) {
         if (x != b[i]) return false;
     }
     return true;
-}
-
-std::string_view trimmed(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
-    return s;
 }
 
 // True when s is ASCII and holds nothing that decodeText would change.

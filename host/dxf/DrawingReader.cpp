@@ -5,16 +5,11 @@
 #include "db/AcDbSymbolTable.h"
 #include "db/HeaderVars.h"
 #include "db/ObjectAccess.h"
+#include "dxf/Blanks.h"
 #include "dxf/DxfError.h"
 
 namespace zk::dxf {
 namespace {
-
-std::string_view trimmed(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
-    return s;
-}
 
 // A group as kept: strings decoded to UTF-8, numbers without blanks.
 db::KeptGroup keptGroup(const Group& g, const CodePage& codePage) {

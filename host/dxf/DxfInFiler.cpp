@@ -7,16 +7,11 @@
 #include "base/AcutString.h"
 #include "base/Utf.h"
 #include "db/AcDbDatabase.h"
+#include "dxf/Blanks.h"
 #include "dxf/DxfError.h"
 
 namespace zk::dxf {
 namespace {
-
-std::string_view trimmed(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
-    return s;
-}
 
 // True when a string value needs decoding: bytes past ASCII, carets or escapes. Eight bytes
 // at a time: names and markers are mostly longer than that.

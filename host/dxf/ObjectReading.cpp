@@ -13,17 +13,12 @@
 #include "db/entities/AcDb3dPolyline.h"
 #include "db/proxies/AcDbProxyEntity.h"
 #include "db/proxies/AcDbProxyObject.h"
+#include "dxf/Blanks.h"
 #include "dxf/DxfError.h"
 #include "rx/AcRxClass.h"
 
 namespace zk::dxf {
 namespace {
-
-std::string_view trimmed(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
-    return s;
-}
 
 struct TableKind {
     const char* name;
