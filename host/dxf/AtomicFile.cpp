@@ -42,8 +42,9 @@ void AtomicFile::open(const std::filesystem::path& target) {
     rollback();
     target_ = target;
     if (target_.filename().empty()) fail("cannot create", EISDIR);
-    struct stat st {};
-    if (::stat(target_.c_str(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode)) {
+    struct stat st {};  // of the file a link names, as stat follows links
+    const bool exists = ::stat(target_.c_str(), &st) == 0;
+    if (exists && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode)) {
         int fd = ::open(target_.c_str(), O_WRONLY | O_CLOEXEC);
         if (fd < 0) fail("cannot open", errno);
         fd_ = fd;
@@ -63,7 +64,7 @@ void AtomicFile::open(const std::filesystem::path& target) {
     temp_ = name;
     written_ = 0;
     // The new file gets the old one's permissions, or those a new file would get.
-    mode_t mode = ::stat(replaced_.c_str(), &st) == 0 ? (st.st_mode & 07777) : (0666 & ~processUmask());
+    mode_t mode = exists ? (st.st_mode & 07777) : (0666 & ~processUmask());
     if (::fchmod(fd_, mode) != 0) fail("cannot create", errno);
 }
 
