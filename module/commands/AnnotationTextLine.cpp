@@ -1,11 +1,17 @@
 #include "module/commands/AnnotationTextLine.h"
 
+#include <algorithm>
+
 #include "ge/AcGeVector2d.h"
 
 namespace {
 
 AcGeVector2d planeVector(const AcGePoint3d& from, const AcGePoint3d& to) {
     return AcGeVector2d(to.x - from.x, to.y - from.y);
+}
+
+int longerTextLength(const AnnotationFields& fields) {
+    return std::max(fields.lower.GetLength(), fields.upper.GetLength());
 }
 
 }  // namespace
@@ -23,4 +29,10 @@ void fitTextLine(const AcGePoint3d& kneePoint, AcGePoint3d& endPoint, double len
 
 double scaledLength(double length, int newChars, int oldChars) {
     return oldChars > 0 ? length * newChars / oldChars : length;
+}
+
+void fitTextLineToTexts(AnnotationFields& fields, const AnnotationFields& before) {
+    fitTextLine(fields.knee, fields.end,
+                scaledLength(textLineLength(fields.knee, fields.end), longerTextLength(fields),
+                             longerTextLength(before)));
 }

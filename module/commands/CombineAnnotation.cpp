@@ -1,15 +1,10 @@
 // UNITEDIM: each selected annotation also shows the values of the other kind, X/Y beside A/B.
-#include <algorithm>
-
 #include "module/commands/AnnotationSelection.h"
 #include "module/commands/AnnotationTextLine.h"
 #include "module/commands/CombineSplitSwitch.h"
 #include "module/frame/CommandTable.h"
 
 namespace {
-
-// The text line of a combined line: twice as long, and room for the space between the values.
-double combinedLength(double length, int appendedChars) { return 2.0 * length + length / appendedChars; }
 
 // Appends the value parts so that both begin at the same character position.
 void appendAligned(AnnotationFields& fields, const CString& lowerPart, const CString& upperPart) {
@@ -29,33 +24,26 @@ void appendToSideNote(AnnotationFields& fields, wchar_t xyLetter, wchar_t abLett
     const CString part = valuePart(letter, values, fields.upper, settings);
     fields.upper += L' ';
     fields.upper += part;
-    fitTextLine(fields.knee, fields.end, combinedLength(textLineLength(fields.knee, fields.end), part.GetLength()));
 }
 
 }  // namespace
 
 void combineLines(AnnotationFields& fields, const LetterValues& values, const AnnotationSettings& settings) {
+    // The text line grows with the longer line, however long the appended values are.
+    const AnnotationFields before = fields;
     if (isSideNote(fields.lower)) {
         appendToSideNote(fields, L'Y', L'B', values, settings);
         appendToSideNote(fields, L'X', L'A', values, settings);
-        return;
+    } else {
+        const wchar_t lowerLetter = otherKindLetter(fields.lower, L'Y', L'B');
+        if (lowerLetter == 0) return;  // already combined, or no letters
+        const wchar_t upperLetter = lowerLetter == L'B' ? L'A' : L'X';
+        appendAligned(fields, valuePart(lowerLetter, values, fields.lower, settings),
+                      valuePart(upperLetter, values, fields.upper, settings));
     }
-    const wchar_t lowerLetter = otherKindLetter(fields.lower, L'Y', L'B');
-    if (lowerLetter == 0) return;  // already combined, or no letters
-    const wchar_t upperLetter = lowerLetter == L'B' ? L'A' : L'X';
-    const CString lowerPart = valuePart(lowerLetter, values, fields.lower, settings);
-    const CString upperPart = valuePart(upperLetter, values, fields.upper, settings);
-    const double length = textLineLength(fields.knee, fields.end);
-    appendAligned(fields, lowerPart, upperPart);
-    fitTextLine(fields.knee, fields.end,
-                combinedLength(length, std::max(lowerPart.GetLength(), upperPart.GetLength())));
+    fitTextLineToTexts(fields, before);
 }
 
-void combineAnnotation(AcDbObjectId id) {
-    editAnnotation(id, [](AnnotationFields& fields) {
-        const AnnotationSettings& settings = annotationSettings();
-        combineLines(fields, currentLetterValues(fields.note, settings), settings);
-    });
-}
+void combineAnnotation(AcDbObjectId id) { changeAnnotationValues(id, combineLines); }
 
 void uniteDim() { changeSelectedCoordinates(combineAnnotation); }

@@ -29,13 +29,7 @@ void moveAnnotation(AcDbObjectId id, const AcGePoint3d& basePoint) {
     if (dragAnnotation(id, picked) != RTNORM) return;
     const AcGeVector3d offset =
         ArxTransClass::Arx_UcsToWcsPoint(asPnt3d(picked)) - ArxTransClass::Arx_UcsToWcsPoint(basePoint);
-    editAnnotation(id, [&offset](AnnotationFields& fields) {
-        fields.knee += offset;
-        fields.end += offset;
-        fields.note += offset;
-        const AnnotationSettings& settings = annotationSettings();
-        rewriteValues(fields, currentLetterValues(fields.note, settings), settings);
-    });
+    changeAnnotationValues(id, rewriteValues, offset);
 }
 
 void moveDim() {

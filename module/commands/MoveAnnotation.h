@@ -7,9 +7,11 @@
 #include "module/commands/AnnotationValueParts.h"
 
 // Rewrites the texts for the values of the (moved) annotated point: the same letters in the
-// same order, each line's separator style kept; the text line follows each line's new length.
+// same order, each line's separator style kept; two bare numbers (a label without letters)
+// become the new point's values. The text line follows the longer text.
 void rewriteValues(AnnotationFields& fields, const LetterValues& values, const AnnotationSettings& settings);
 
 // Drags the annotation from basePoint (UCS); when the drag ends with a point, moves the
-// annotation by the offset and rewrites its values. A cancelled drag changes nothing.
+// annotation by the offset and rewrites its values. A cancelled drag changes nothing, nor does
+// a drop whose values cannot be written (with a message).
 void moveAnnotation(AcDbObjectId id, const AcGePoint3d& basePoint);

@@ -1,5 +1,6 @@
 #include "module/commands/AnnotationTextLine.h"
 #include "module/commands/MoveAnnotation.h"
+#include "module/frame/CoordinateText.h"
 
 namespace {
 
@@ -18,24 +19,34 @@ bool rewrittenLine(const CString& line, wchar_t first, wchar_t second, const Let
     return true;
 }
 
-// Writes the line's new text and scales the text line by the ratio of its length to the old one.
-void replaceLine(AnnotationFields& fields, CString& line, const CString& oldText, const CString& text) {
-    fitTextLine(fields.knee, fields.end,
-                scaledLength(textLineLength(fields.knee, fields.end), text.GetLength(), oldText.GetLength()));
-    line = text;
+// A label whose two texts are bare numbers (XYDIM in convention 2) shows the new point's
+// values without letters.
+bool rewritePlainValues(AnnotationFields& fields, const LetterValues& values, const AnnotationSettings& settings) {
+    if (!isBareNumber(fields.lower) || !isBareNumber(fields.upper)) return false;
+    fields.lower = formatCoordinateText(0, values.plainLower, settings);
+    fields.upper = formatCoordinateText(0, values.plainUpper, settings);
+    return true;
 }
 
 }  // namespace
 
 void rewriteValues(AnnotationFields& fields, const LetterValues& values, const AnnotationSettings& settings) {
-    const CString oldLower = fields.lower, oldUpper = fields.upper;
+    // The text line follows the longer text once both lines are rewritten.
+    const AnnotationFields before = fields;
+    if (rewritePlainValues(fields, values, settings)) {
+        fitTextLineToTexts(fields, before);
+        return;
+    }
+    const CString& oldLower = before.lower;
+    const CString& oldUpper = before.upper;
     CString text;
-    if (rewrittenLine(oldLower, L'Y', L'B', values, settings, text)) replaceLine(fields, fields.lower, oldLower, text);
+    if (rewrittenLine(oldLower, L'Y', L'B', values, settings, text)) fields.lower = text;
     if (!oldUpper.IsEmpty()) {
         if (rewrittenLine(oldUpper, L'X', L'A', values, settings, text) ||
             rewrittenLine(oldUpper, L'Y', L'B', values, settings, text))
-            replaceLine(fields, fields.upper, oldUpper, text);
+            fields.upper = text;
     } else if (rewrittenLine(oldLower, L'X', L'A', values, settings, text)) {
-        replaceLine(fields, fields.lower, oldLower, text);
+        fields.lower = text;
     }
+    fitTextLineToTexts(fields, before);
 }

@@ -7,10 +7,12 @@
 #include "ArxBase/ArxTransClass.h"
 #include "db/AcDbDatabase.h"
 #include "db/AcDbHostApplicationServices.h"
+#include "ed/AcutPrintf.h"
 #include "module/commands/PointAnnotationInput.h"
 #include "module/entities/AcDbCoordinate.h"
 #include "module/entities/AcedCoordinateJig.h"
 #include "module/frame/CoordinateBase.h"
+#include "module/frame/CoordinateText.h"
 #include "module/frame/TextMeasure.h"
 #include "module/frame/TextStyles.h"
 #include "win/NumberText.h"
@@ -41,19 +43,23 @@ AcGePoint3d textLineEnd(const AcGePoint3d& knee, double width, double direction)
 void annotatePoint(const PointAnnotationKind& kind) {
     AcGePoint3d notePoint, kneePoint;
     if (!getAnnotationPoint(L"\n标注座标点[参照点<P>/参照线<L>]:", nullptr, notePoint)) return;
+    const AnnotationSettings& settings = annotationSettings();
+    double x = 0.0, y = 0.0;
+    pointValues(kind, notePoint, x, y);
+    if (!isWritableCoordinate(x, settings.coordUnit) || !isWritableCoordinate(y, settings.coordUnit)) {
+        acutPrintf(kCoordinateRefused);
+        return;
+    }
     if (!getAnnotationPoint(L"\n文字起点[参照点<P>/参照线<L>]:", &notePoint, kneePoint)) return;
 
     AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
     if (db == nullptr) return;
-    const AnnotationSettings& settings = annotationSettings();
     AcDbObjectId styleId;
     ensureTextStyle(kAnnotationStyleName, styleId);
     const double height = settings.textHeight;
     setTextStyleHeight(styleId, height);
     const double gap = height / 6.0;
 
-    double x = 0.0, y = 0.0;
-    pointValues(kind, notePoint, x, y);
     PointTexts texts = pointAnnotationTexts(kind, x, y, settings);
 
     const AcDbObjectId previousStyle = db->textstyle();

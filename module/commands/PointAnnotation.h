@@ -3,5 +3,6 @@
 #pragma once
 #include "module/commands/PointAnnotationTexts.h"
 
-// Annotates one point. Giving up at either point prompt ends the run without any change.
+// Annotates one point. Giving up at either point prompt ends the run without any change; so
+// does a point whose values cannot be written as text (with a message).
 void annotatePoint(const PointAnnotationKind& kind);

@@ -13,20 +13,20 @@ CString separatorsHidden(const CString& text, const CString& separator) {
 }
 
 CString separatorsShown(const CString& text, const CString& separator) {
-    if (text.Find(separator) >= 0) return text;
-    CString marked = text;
-    marked.Replace(L" ", separator);
-    // Every space became the mark; the second mark, between the two value parts, is a space again.
-    const int first = marked.Find(separator);
-    if (first < 0) return marked;
-    const int headLength = first + separator.GetLength();
-    CString head = marked.Left(headLength);
-    CString rest = marked.Mid(headLength);
-    const int second = rest.Find(separator);
-    if (second < 0) return marked;
-    head += rest.Left(second);
-    rest = rest.Mid(second + separator.GetLength());
-    return head + L" " + rest;
+    if (separator.IsEmpty() || text.Find(separator) >= 0) return text;
+    // The space that HIDEMARK left after each axis letter becomes the mark again; the spaces
+    // between value parts (one, or several that align combined lines) stay.
+    CString shown;
+    for (int i = 0; i < text.GetLength(); ++i) {
+        const wchar_t c = text[i];
+        shown += c;
+        const bool axisLetter = c == L'X' || c == L'Y' || c == L'A' || c == L'B';
+        if (axisLetter && i + 1 < text.GetLength() && text[i + 1] == L' ') {
+            shown += separator;
+            ++i;
+        }
+    }
+    return shown;
 }
 
 void hideSeparators(AcDbObjectId id) {

@@ -6,8 +6,8 @@
 
 // Every occurrence of the separator becomes one space.
 CString separatorsHidden(const CString& text, const CString& separator);
-// A text without the separator gets it back after its first two letters, the space between
-// two value parts kept; a text that holds it already stays.
+// A text without the separator gets it back in place of the space after each axis letter, the
+// spaces between value parts kept; a text that holds it already stays.
 CString separatorsShown(const CString& text, const CString& separator);
 
 // The same on both texts of an annotation, with the separator of the settings; an annotation

@@ -34,11 +34,6 @@ void switchLines(AnnotationFields& fields, const LetterValues& values, const Ann
     fields.upper = upper;
 }
 
-void switchAnnotation(AcDbObjectId id) {
-    editAnnotation(id, [](AnnotationFields& fields) {
-        const AnnotationSettings& settings = annotationSettings();
-        switchLines(fields, currentLetterValues(fields.note, settings), settings);
-    });
-}
+void switchAnnotation(AcDbObjectId id) { changeAnnotationValues(id, switchLines); }
 
 void shiftDim() { changeSelectedCoordinates(switchAnnotation); }

@@ -107,6 +107,13 @@ bool askReferenceLine(AcGePoint3d& start, AcGePoint3d& end) {
     }
 }
 
+// The point set out is the point given: "@" at the next prompt is relative to it.
+int pointSetOut(const AcGePoint3d& found, AcGePoint3d& point) {
+    point = found;
+    zk::ed::Editor::instance().state().lastPoint = found;
+    return 1;
+}
+
 }  // namespace
 
 int ArxDraw::Arx_getPtOfReferToPt(AcGePoint3d& point) {
@@ -116,16 +123,11 @@ int ArxDraw::Arx_getPtOfReferToPt(AcGePoint3d& point) {
         wchar_t text[256];
         if (acedGetString(1, L"\n输入偏移量(dx,dy 或 距离<角度)<0,0>:", text, 256) != RTNORM) return 0;
         const std::wstring typed = zk::ed::trimBlanks(text);
-        if (typed.empty()) {
-            point = base;
-            return 1;
-        }
+        if (typed.empty()) return pointSetOut(base, point);
         // Read as a point relative to the origin: "dx,dy", "@dx,dy", "d<a" and "@d<a".
         if (typed[0] != L'*') {
-            if (auto offset = zk::ed::parsePoint(typed, AcGePoint3d::kOrigin, AcGeMatrix3d::kIdentity)) {
-                point = base + offset->asVector();
-                return 1;
-            }
+            if (auto offset = zk::ed::parsePoint(typed, AcGePoint3d::kOrigin, AcGeMatrix3d::kIdentity))
+                return pointSetOut(base + offset->asVector(), point);
         }
         acutPrintf(L"\n需要偏移量 dx,dy 或 距离<角度。");
     }
@@ -142,8 +144,7 @@ int ArxDraw::Arx_getPtOfReferToLine(AcGePoint3d& point) {
     AcGeVector3d u(end.x - start.x, end.y - start.y, 0.0);
     u /= u.length();
     const AcGeVector3d left(-u.y, u.x, 0.0);
-    point = start + u * along + left * off;
-    return 1;
+    return pointSetOut(start + u * along + left * off, point);
 }
 
 int ArxDraw::Arx_Draw(AcDbObjectId& id) {

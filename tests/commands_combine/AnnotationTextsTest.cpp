@@ -29,10 +29,9 @@ struct TextCase {
     const wchar_t* wantUpper;
     double wantLength;  // of a text line 20 long before
     const wchar_t* separator = L"=";
+    // Values told apart by their letter: X 1, Y 2, A 3, B 4; without letters 5 above, 6 below.
+    LetterValues values{1.0, 2.0, 3.0, 4.0, 5.0, 6.0};
 };
-
-// Values told apart by their letter: X 1, Y 2, A 3, B 4.
-constexpr LetterValues kValues{1.0, 2.0, 3.0, 4.0};
 
 class AnnotationTexts : public ::testing::TestWithParam<TextCase> {};
 
@@ -42,7 +41,7 @@ TEST_P(AnnotationTexts, ChangeTextsAndTextLine) {
     AnnotationSettings settings;
     settings.separator = c.separator;
     AnnotationFields fields{{0, 0, 0}, {10, 10, 0}, {10, 30, 0}, c.lower, c.upper};
-    c.change(fields, kValues, settings);
+    c.change(fields, c.values, settings);
     EXPECT_EQ(fields.lower, c.wantLower);
     EXPECT_EQ(fields.upper, c.wantUpper);
     EXPECT_NEAR(textLineLength(fields.knee, fields.end), c.wantLength, 1e-9);
@@ -54,8 +53,11 @@ TEST_P(AnnotationTexts, ChangeTextsAndTextLine) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, AnnotationTexts,
     ::testing::Values(
-        TextCase{"combine aligns the second values of lines of different lengths", combine, L"Y=2.00",
-                 L"X=10.00", L"Y=2.00  B=4.00", L"X=10.00 A=3.00", 40 + 20 / 6.0},
+        TextCase{"combine aligns the second values of lines of different lengths, the line as the longer",
+                 combine, L"Y=2.00", L"X=10.00", L"Y=2.00  B=4.00", L"X=10.00 A=3.00", 20 * 14 / 7.0},
+        TextCase{"combine with longer values of the other kind lengthens the line to fit them", combine,
+                 L"B=4.00", L"A=3.00", L"B=4.00 Y=2000000.00", L"A=3.00 X=1000000.00", 20 * 19 / 6.0, L"=",
+                 {1e6, 2e6, 3.0, 4.0}},
         TextCase{"combine takes each line's own separator style", combine, L"Y 2.00", L"X=1.00",
                  L"Y 2.00 B 4.00", L"X=1.00 A=3.00", 40 + 20 / 6.0},
         TextCase{"combine a side note of an X value", combine, L"", L"X=1.00", L"", L"X=1.00 A=3.00",
@@ -66,8 +68,10 @@ INSTANTIATE_TEST_SUITE_P(
                  L"Y%2.00 B%4.00", 40 + 20 / 6.0, L"%"},
         TextCase{"split a combined side note of X and A", split, L"", L"X=1.00 A=3.00", L"", L"X=1.00",
                  20 * 6 / 13.0},
-        TextCase{"split an upper line alone leaves the text line", split, L"Y=2.00", L"X=1.00   A=3.00", L"Y=2.00",
-                 L"X=1.00", 20},
+        TextCase{"split an upper line alone shortens the line to the longer text left", split, L"Y=2.00",
+                 L"X=1.00   A=3.00", L"Y=2.00", L"X=1.00", 20 * 6 / 15.0},
+        TextCase{"split after combine with lines of different lengths brings the line back", split,
+                 L"Y=2.00  B=4.00", L"X=10.00 A=3.00", L"Y=2.00", L"X=10.00", 20 * 7 / 14.0},
         TextCase{"switch with an empty upper text keeps a finite line", switchKind, L"Y=2.00", L"", L"B=4.00",
                  L"A 3.00", 20},
         TextCase{"switch a side note of an A value", switchKind, L"", L"A=3.00", L"", L"X=1.00", 20},
@@ -78,7 +82,11 @@ INSTANTIATE_TEST_SUITE_P(
                  L"B=4.00 Y=2.00", L"A=3.00 X=1.00", 20},
         TextCase{"move rewrites an X value below an empty upper text", rewrite, L"X=19.00", L"", L"X=1.00",
                  L"", 20 * 6 / 7.0},
-        TextCase{"move leaves a line without letters", rewrite, L"345.68", L"512.34", L"345.68", L"512.34", 20}),
+        TextCase{"move writes the new values of a label without letters", rewrite, L"345.68", L"512.34",
+                 L"6.00", L"5.00", 20 * 4 / 6.0},
+        TextCase{"move leaves texts that are no values", rewrite, L"界址点", L"J1", L"界址点", L"J1", 20},
+        TextCase{"move to values of other lengths fits the line to the longer new text", rewrite,
+                 L"B=3400005.00", L"A=500005.00", L"B=4.00", L"A=3.00", 20 * 6 / 12.0}),
     [](const auto& info) { return std::to_string(info.index); });
 
 struct MarkCase {
@@ -91,6 +99,10 @@ struct MarkCase {
 TEST(SeparatorMarks, ShowAndHide) {
     const MarkCase cases[] = {
         {L"Y 123.45 B 678.90", L"=", L"Y=123.45 B=678.90", L"Y 123.45 B 678.90"},
+        // The aligning spaces of a combined line stay spaces: the line comes back as it was.
+        {L"Y 1.00   B 1.00", L"=", L"Y=1.00   B=1.00", L"Y 1.00   B 1.00"},
+        {L"A 3400012.34  X 12.34", L":", L"A:3400012.34  X:12.34", L"A 3400012.34  X 12.34"},
+        {L"512.34", L"=", L"512.34", L"512.34"},
         {L"Y=123.45", L"=", L"Y=123.45", L"Y 123.45"},
         {L"X 1.00", L"#", L"X#1.00", L"X 1.00"},
         {L"X1.00", L"=", L"X1.00", L"X1.00"},
@@ -123,6 +135,11 @@ TEST(LetterValues, PairLettersWithCoordinatesByConvention) {
         const LetterValues quadrant = letterValues(world, ucs, 100, 200, system);
         EXPECT_EQ((std::array{quadrant.of(L'X'), quadrant.of(L'Y'), quadrant.of(L'A'), quadrant.of(L'B')}),
                   (std::array{110.0, 220.0, 1.0, 2.0}));
+    }
+    // Without letters, whatever the convention: the world y above, x below, base numbers added.
+    for (int system : {kSurveyCoordinates, kQuadrantCoordinates, kNoAxisLetters}) {
+        const LetterValues values = letterValues(world, ucs, 100, 200, system);
+        EXPECT_EQ((std::array{values.plainUpper, values.plainLower}), (std::array{220.0, 110.0}));
     }
 }
 

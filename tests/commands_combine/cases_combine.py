@@ -14,6 +14,7 @@ XY_COMBINED = ("Y=123.45 B=123.45", "X=678.90 A=678.90", (123.45, 678.9), (10.0,
 SIDE_Y = Note((123.45, 678.90), (10, -10), (30, -10), "", "Y=123.45")
 LETTERLESS = Note((345.678, 512.341), (-30, 10), (-10, 10), "345.68", "512.34")
 AB = Note((1.5, 2.5), (10, 30), (30, 30), "B=1.50", "A=2.50")
+SURVEY = Note((500012.34, 3400012.34), (10.0, 10.0), (34.0, 10.0), "Y=500012.34", "X=3400012.34")
 
 CASES = [
     # UNITEDIM
@@ -24,10 +25,23 @@ CASES = [
     Case("UNITEDIM on a side note appends one space and the value of the other kind",
          "UNITEDIM\nALL\n\n", args=drawing(SIDE_Y),
          check=expect_notes(("", "Y=123.45 B=123.45", (123.45, 678.9), (10.0, -10.0), 42.5))),
-    Case("UNITEDIM on A/B values adds X/Y with the base numbers, then the millimetre factor",
+    Case("UNITEDIM on A/B values adds X/Y with the base numbers, then the millimetre factor; the line fits them",
          "UNITEDIM\nALL\n\n", args=drawing(AB, base=("500", "0"), coord_unit=1),
          check=expect_notes(("B=1.50 Y=501500.00", "A=2.50 X=2500.00", (1.5, 2.5), (10.0, 30.0),
-                             round(2 * 20 + 20 / 11, 6)))),
+                             round(20 * 18 / 6, 6)))),
+    # Survey-sized X/Y values beside short A/B values of a UCS near the points: the text line
+    # follows the longer line (12 characters on 24 units), and DISPARTDIM brings it back.
+    Case("UNITEDIM with survey-sized values fits the text line to the longer combined line",
+         "UCS\n500000,3400000\nUNITEDIM\nALL\n\n", args=drawing(SURVEY),
+         check=expect_notes(("Y=500012.34  B=12.34", "X=3400012.34 A=12.34", SURVEY.note, SURVEY.knee,
+                             24 * 20 / 12))),
+    Case("UNITEDIM then DISPARTDIM with survey-sized values gives the text line back",
+         "UCS\n500000,3400000\nUNITEDIM\nALL\n\nDISPARTDIM\nALL\n\n", args=drawing(SURVEY, AB),
+         check=expect_notes(unchanged(SURVEY), unchanged(AB))),
+    # A broken base number gives no "X=inf".
+    Case("UNITEDIM refuses values that cannot be written and leaves the annotation",
+         "UNITEDIM\nALL\n\n", args=drawing(AB, base=("1e400", "0")),
+         says=["坐标值无效或过大, 标注未改。"], check=expect_notes(unchanged(AB))),
     Case("UNITEDIM after hidden marks writes a space after the letter",
          "UNITEDIM\nALL\n\n", args=drawing(XY._replace(lower="Y 123.45", upper="X 678.90")),
          check=expect_notes(("Y 123.45 B 123.45", "X 678.90 A 678.90", (123.45, 678.9), (10.0, 10.0), 42.5))),

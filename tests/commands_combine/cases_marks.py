@@ -12,6 +12,7 @@ XY = Note((123.45, 678.90), (10, 10), (30, 10), "Y=123.45", "X=678.90")
 HIDDEN = XY._replace(lower="Y 123.45", upper="X 678.90")
 # Combined by UNITEDIM: the second values aligned with several spaces.
 ALIGNED = Note((1, 1), (10, -10), (30, -10), "Y=1.00   B=1.00", "X=1.00 A=1.00")
+SURVEY = Note((500012.34, 3400012.34), (10, 10), (30, 10), "Y=500012.34", "X=3400012.34")
 SIDE_HIDDEN = Note((1.5, 2.5), (10, 30), (30, 30), "", "Y 1.50 B 1.50")
 
 
@@ -27,9 +28,12 @@ CASES = [
     Case("SHOWMARK puts the mark back after each letter of a combined side note",
          "SHOWMARK\nALL\n\n", args=drawing(SIDE_HIDDEN),
          check=expect_notes(("", "Y=1.50 B=1.50", (1.5, 2.5), (10.0, 30.0), 20.0))),
-    Case("HIDEMARK and SHOWMARK turn the aligning spaces of a combined line into marks",
-         "HIDEMARK\nALL\n\nSHOWMARK\nALL\n\n", args=drawing(ALIGNED),
-         check=expect_notes(("Y=1.00 ==B=1.00", "X=1.00 A=1.00", (1.0, 1.0), (10.0, -10.0), 20.0))),
+    Case("HIDEMARK and SHOWMARK give a combined line back with its aligning spaces",
+         "HIDEMARK\nALL\n\nSHOWMARK\nALL\n\n", args=drawing(ALIGNED), check=expect_notes(unchanged(ALIGNED))),
+    Case("UNITEDIM, HIDEMARK, SHOWMARK give the combined label as it was before HIDEMARK",
+         "UNITEDIM\nALL\n\nHIDEMARK\nALL\n\nSHOWMARK\nALL\n\n", args=drawing(SURVEY),
+         check=expect_notes(("Y=500012.34  B=500012.34", "X=3400012.34 A=3400012.34", (500012.34, 3400012.34),
+                             (10.0, 10.0), round(20 * 25 / 12, 6)))),
     Case("HIDEMARK on a mixed selection changes the annotations only, not one on a locked layer",
          "HIDEMARK\nALL\n\n", args=drawing(XY, XY._replace(layer="locked", knee=(10, -10), end=(30, -10)),
                                             lines=[((0, -30), (40, -30))], locked=["locked"]),

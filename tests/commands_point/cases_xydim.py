@@ -91,6 +91,19 @@ CASES = [
                lambda doc, run: expect(annotations(doc), [])),
     point_case("two runs, two annotations", f"XYDIM\n{POINT}360,530\n400,530\nXYDIM\n10,20\n30,40\n50,40\n",
                lambda doc, run: expect([a.upper for a in annotations(doc)], ["X=512.34", "X=20.00"])),
+    # "@" after a point set out by reference is relative to that point.
+    point_case("@ after a reference point", "XYDIM\nP\n340,510\n5.678,2.341\n@14.322,17.659\n400,530\n",
+               lambda doc, run: near(only_annotation(doc).knee, (360, 530, 0))),
+    point_case("@ after a reference line", "XYDIM\nL\n350,520\n370,520\n10\n5\n@0,10\n400,535\n",
+               lambda doc, run: (near(only_annotation(doc).note, (360, 525, 0)),
+                                 near(only_annotation(doc).knee, (360, 535, 0)))),
+    # Values that cannot be written make no label; a value that rounds to zero has no minus.
+    point_case("a point too far out is refused", "XYDIM\n1e308,0\n", nothing_added,
+               says=["坐标值无效或过大, 不能标注。"], never_says=["X=1000"]),
+    point_case("a base number without finite value is refused", f"XYDIM\n{POINT}", nothing_added,
+               says=["坐标值无效或过大, 不能标注。"], start=base_numbers("1e400", "0")),
+    point_case("values that round to zero have no minus sign", "XYDIM\n-0.001,-0.004\n10,10\n20,10\n",
+               texts("X=0.00", "Y=0.00")),
     # Giving up changes nothing.
     point_case("escape at the point", "XYDIM\n^C\n", nothing_added, says=[FIRST_PROMPT + "*取消*"]),
     point_case("enter at the point", "XYDIM\n\n", nothing_added),

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "module/frame/CoordinateText.h"
 
 namespace {
@@ -47,7 +49,30 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{L'Y', kX, L"%d", 2, kMetreUnit, L"Y%d345.68"},
         TextCase{L'X', kY, L"", 2, kMetreUnit, L"X512.34"},
         // Only unit 1 is millimetres.
-        TextCase{L'X', kY, L"=", 2, 2, L"X=512.34"}));
+        TextCase{L'X', kY, L"=", 2, 2, L"X=512.34"},
+        // A value that rounds to zero has no minus sign; one that does not keeps it.
+        TextCase{L'B', -0.004, L"=", 2, kMetreUnit, L"B=0.00"},
+        TextCase{L'X', -0.0, L"=", 2, kMetreUnit, L"X=0.00"},
+        TextCase{0, -0.0004, L"=", 0, kMillimetreUnit, L"0"},
+        TextCase{L'Y', -0.006, L"=", 2, kMetreUnit, L"Y=-0.01"},
+        TextCase{L'Y', -0.0004, L"=", 3, kMillimetreUnit, L"Y=-0.400"}));
+
+TEST(WritableCoordinate, RefusesValuesNotFiniteOrTooLargeInTheirUnit) {
+    struct Case {
+        double value;
+        int unit;
+        bool writable;
+    };
+    const Case cases[] = {
+        {3400012.345, kMetreUnit, true},    {-500012.34, kMillimetreUnit, true},
+        {0.0, kMetreUnit, true},            {1e308, kMetreUnit, false},
+        {-1e308, kMetreUnit, false},        {1e13, kMetreUnit, true},
+        {1e13, kMillimetreUnit, false},     {HUGE_VAL, kMetreUnit, false},
+        {-HUGE_VAL, kMetreUnit, false},     {std::nan(""), kMetreUnit, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(isWritableCoordinate(c.value, c.unit), c.writable) << c.value << " in unit " << c.unit;
+}
 
 TEST(FormatCoordinateTextFromSettings, UsesSeparatorDecimalsAndUnitOfTheRecord) {
     AnnotationSettings s;
