@@ -8,6 +8,7 @@
 #include "ed/AcedUcs.h"
 #include "ed/Editor.h"
 #include "ed/InputParse.h"
+#include "ed/PointInput.h"
 #include "ed/KeywordList.h"
 #include "ed/PromptLoop.h"
 #include "ge/Arc2.h"
@@ -119,12 +120,14 @@ AcEdJig::DragStatus AcEdJig::acquire(Value kind, const AcGePoint3d* base, Sample
                 break;
             }
         }
-        std::optional<AcGePoint3d> ucsPoint;
-        if (in.kind == Input::Kind::kPoint) ucsPoint = in.point;
-        else if (in.kind == Input::Kind::kText)
-            ucsPoint = zk::ed::parsePoint(in.text, ed.state().lastPoint, ed.state().ucs);
         const std::optional<double> number =
             in.kind == Input::Kind::kText ? zk::ed::parseReal(in.text) : std::optional<double>();
+        const zk::ed::PointInput answer = number ? zk::ed::PointInput{} : zk::ed::readPointInput(in);
+        if (answer.cancelled) {
+            out.status = kCancel;
+            break;
+        }
+        const std::optional<AcGePoint3d>& ucsPoint = answer.point;
         bool ok = false;
         if (kind == Value::kPoint && ucsPoint) {
             out.point = zk::ed::ucsToWcs(*ucsPoint);
@@ -165,7 +168,7 @@ AcEdJig::DragStatus AcEdJig::acquire(Value kind, const AcGePoint3d* base, Sample
             out.status = kOther;
             break;
         }
-        ed.print(message);
+        ed.print(answer.problem == zk::ed::kNoSnapPoint ? answer.problem : message);
     }
     if (m_sample != nullptr) *m_sample = out;
     return out.status;

@@ -3,7 +3,7 @@
 #include "ed/AcedPrompts.h"
 #include "ed/AcedSelection.h"
 #include "ed/Editor.h"
-#include "ed/InputParse.h"
+#include "ed/PointInput.h"
 #include "ed/KeywordList.h"
 #include "ed/PromptLoop.h"
 
@@ -43,18 +43,17 @@ int acedDragGen(const ads_name ss, const ACHAR* pmt, int, int (*scnf)(ads_point 
             ed.preview().clear();
             return RTNONE;
         }
-        std::optional<AcGePoint3d> pt;
-        if (in.kind == Input::Kind::kPoint) pt = in.point;
-        else if (in.kind == Input::Kind::kText) {
+        if (in.kind == Input::Kind::kText)
             if (const int k = keywords.match(in.text); k >= 0) {
                 ed.setLastKeyword(keywords.global(k));
                 ed.preview().clear();
                 return RTKWORD;
             }
-            pt = zk::ed::parsePoint(in.text, ed.state().lastPoint, ed.state().ucs);
-        }
+        const zk::ed::PointInput answer = zk::ed::readPointInput(in);
+        if (answer.cancelled) break;
+        const std::optional<AcGePoint3d>& pt = answer.point;
         if (!pt) {
-            ed.print(zk::ed::kNeedPoint);
+            ed.print(answer.problem);
             continue;
         }
         // The cursor moves to the point: the caller's function places the set there.

@@ -2,7 +2,7 @@
 #include <cmath>
 #include <numbers>
 #include "ed/InputParse.h"
-#include "ed/ObjectSnap.h"
+#include "ed/PointInput.h"
 #include "ed/PromptLoop.h"
 #include "ge/Arc2.h"
 
@@ -18,14 +18,6 @@ void toAds(const AcGePoint3d& p, ads_point out) {
     out[Z] = p.z;
 }
 
-// A typed or given point (UCS), or nothing.
-std::optional<AcGePoint3d> pointOf(const Input& in) {
-    Editor& ed = Editor::instance();
-    if (in.kind == Input::Kind::kPoint) return in.point;
-    if (in.kind != Input::Kind::kText) return std::nullopt;
-    return zk::ed::parsePoint(in.text, ed.state().lastPoint, ed.state().ucs);
-}
-
 std::optional<double> numberOf(const Input& in) {
     if (in.kind != Input::Kind::kText) return std::nullopt;
     return zk::ed::parseReal(in.text);
@@ -37,29 +29,15 @@ const wchar_t* checkSign(double v, int flags) {
     return nullptr;
 }
 
-// An object snap override ("END" ...) and then the point to snap from; the snapped point.
-std::optional<AcGePoint3d> snappedPoint(AcDb::OsnapMode mode, bool& cancelled) {
-    Input next = Editor::instance().nextInput(zk::ed::kSnapFrom, InputKind::kPoint);
-    if (next.kind == Input::Kind::kEnd || next.kind == Input::Kind::kCancel) {
-        cancelled = true;
-        return std::nullopt;
-    }
-    std::optional<AcGePoint3d> pick = pointOf(next);
-    return pick ? zk::ed::snapPoint(mode, *pick) : std::nullopt;
-}
-
 int askPoint(const ads_point base, const wchar_t* prompt, InputKind kind, ads_point result,
              const Editor::InitGet& init) {
     std::optional<AcGePoint3d> taken;
     bool cancelled = false;
     const int rc = zk::ed::ask(prompt, kind, init, zk::ed::kNeedPoint, [&](const Input& in, int) -> const wchar_t* {
-        if (in.kind == Input::Kind::kText)
-            if (auto mode = zk::ed::osnapOverride(in.text)) {
-                taken = snappedPoint(*mode, cancelled);
-                return taken || cancelled ? nullptr : zk::ed::kNoSnapPoint;
-            }
-        taken = pointOf(in);
-        return taken ? nullptr : zk::ed::kNeedPoint;
+        const zk::ed::PointInput answer = zk::ed::readPointInput(in);
+        taken = answer.point;
+        cancelled = answer.cancelled;
+        return taken || cancelled ? nullptr : answer.problem;
     });
     if (cancelled) return RTCAN;
     if (rc == RTNORM) {
@@ -85,12 +63,17 @@ struct NumberOrPoint {
 
 int askNumberOrPoint(const wchar_t* prompt, InputKind kind, const wchar_t* message, bool checkSigns,
                      NumberOrPoint& out, Editor::InitGet& init) {
-    return zk::ed::ask(prompt, kind, init, message, [&](const Input& in, int flags) -> const wchar_t* {
+    bool cancelled = false;
+    const int rc = zk::ed::ask(prompt, kind, init, message, [&](const Input& in, int flags) -> const wchar_t* {
         out = NumberOrPoint{};
         if ((out.number = numberOf(in))) return checkSigns ? checkSign(*out.number, flags) : nullptr;
-        if ((out.point = pointOf(in))) return nullptr;
-        return message;
+        const zk::ed::PointInput answer = zk::ed::readPointInput(in);
+        out.point = answer.point;
+        cancelled = answer.cancelled;
+        if (out.point || cancelled) return nullptr;
+        return answer.problem == zk::ed::kNoSnapPoint ? answer.problem : message;
     });
+    return cancelled ? RTCAN : rc;
 }
 
 int askAngle(const ads_point pt, const ACHAR* prompt, ads_real* result) {

@@ -91,33 +91,40 @@ const std::vector<AcDbObjectId>* spaceEntityIds(AcDbDatabase* db, bool paperSpac
     return ids;
 }
 
-AcDbObjectId pickEntity(const AcGePoint3d& ucsPoint, const EntityAccept& accept) {
+std::vector<EntityNear> entitiesNear(const AcGePoint3d& ucsPoint, const EntityAccept& accept) {
+    std::vector<EntityNear> found;
     AcDbDatabase* db = Editor::instance().database();
-    if (db == nullptr) return {};
+    if (db == nullptr) return found;
     const AcGeMatrix3d toDisplay = worldToDisplay();
     const AcGePoint3d d = toDisplay * ucsToWcs(ucsPoint);
     const AcGePoint2d p(d.x, d.y);
     const double aperture = pickAperture();
     zk::ge::Extents2d region;
     region.addPoint(p);
-
-    double best = std::numeric_limits<double>::infinity();
-    std::unordered_set<AcDbObjectId> nearest;
-    const double tie = 1e-9 * std::max(1.0, aperture);
     for (const auto& id : candidates(db, region, aperture)) {
         AcDbEntity* e = openSelectable(id, Shown::kOnScreen, accept);
         if (e == nullptr) continue;
         const double dist = collectShapes(e, toDisplay).distanceTo(p);
         e->close();
-        if (dist > aperture) continue;
-        if (dist < best - tie) {
-            best = dist;
+        if (dist <= aperture) found.push_back({id, dist});
+    }
+    return found;
+}
+
+AcDbObjectId pickEntity(const AcGePoint3d& ucsPoint, const EntityAccept& accept) {
+    const std::vector<EntityNear> near = entitiesNear(ucsPoint, accept);
+    double best = std::numeric_limits<double>::infinity();
+    std::unordered_set<AcDbObjectId> nearest;
+    const double tie = 1e-9 * std::max(1.0, pickAperture());
+    for (const EntityNear& n : near) {
+        if (n.distance < best - tie) {
+            best = n.distance;
             nearest.clear();
         }
-        if (dist <= best + tie) nearest.insert(id);
+        if (n.distance <= best + tie) nearest.insert(n.id);
     }
     if (nearest.size() <= 1) return nearest.empty() ? AcDbObjectId() : *nearest.begin();
-    const auto ordered = inDrawingOrder(db, nearest);
+    const auto ordered = inDrawingOrder(Editor::instance().database(), nearest);
     return ordered.empty() ? *nearest.begin() : ordered.back();
 }
 

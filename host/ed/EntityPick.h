@@ -19,6 +19,15 @@ using EntityAccept = std::function<bool(const AcDbEntity*)>;
 // without a database.
 const std::vector<AcDbObjectId>* spaceEntityIds(AcDbDatabase* db, bool paperSpace);
 
+// A shown model-space entity within the pick aperture of a point, and how far its drawn
+// geometry is from it on the display.
+struct EntityNear {
+    AcDbObjectId id;
+    double distance;
+};
+// Every shown model-space entity within the pick aperture of the point (UCS).
+std::vector<EntityNear> entitiesNear(const AcGePoint3d& ucsPoint, const EntityAccept& accept = {});
+
 // The shown model-space entity nearest to the point (UCS) by its drawn geometry within the
 // pick aperture; of equally near ones the one drawn last. Null when none is near enough.
 AcDbObjectId pickEntity(const AcGePoint3d& ucsPoint, const EntityAccept& accept = {});

@@ -33,30 +33,31 @@ std::optional<AcDb::OsnapMode> osnapOverride(std::wstring_view text) {
 }
 
 std::optional<AcGePoint3d> snapPoint(AcDb::OsnapMode mode, const AcGePoint3d& ucsPick) {
-    // The entity under the pick, as a pick finds it; then its snap point of the mode nearest
-    // to the pick, wherever on the entity it lies (an end snap gives the nearer end).
-    const AcDbObjectId id = pickEntity(ucsPick);
-    if (id.isNull()) return std::nullopt;
+    // The snap points of the mode of every entity within the aperture; the one nearest to the
+    // pick on the display wins, wherever on its entity it lies (an end snap gives the nearer
+    // end of a line that crosses the aperture).
     Editor& ed = Editor::instance();
     const AcGeMatrix3d ucsToWcs = ed.state().ucs;
     const AcGeMatrix3d toDisplay = worldToDisplay();
     const AcGePoint3d pick = ucsToWcs * ucsPick;
     const AcGePoint3d last = ucsToWcs * ed.state().lastPoint;
-    AcDbEntity* ent = nullptr;
-    if (acdbOpenAcDbEntity(ent, id, AcDb::kForRead) != Acad::eOk) return std::nullopt;
-    AcGePoint3dArray points;
-    AcDbIntArray geomIds;
-    ent->getOsnapPoints(mode, 0, pick, last, toDisplay, points, geomIds);
-    ent->close();
     const AcGePoint3d pickOnScreen = toDisplay * pick;
     std::optional<AcGePoint3d> best;
     double bestDistance = 0.0;
-    for (const AcGePoint3d& p : points) {
-        const AcGePoint3d s = toDisplay * p;
-        const double d = std::hypot(s.x - pickOnScreen.x, s.y - pickOnScreen.y);
-        if (!best || d < bestDistance) {
-            bestDistance = d;
-            best = p;
+    for (const EntityNear& near : entitiesNear(ucsPick)) {
+        AcDbEntity* ent = nullptr;
+        if (acdbOpenAcDbEntity(ent, near.id, AcDb::kForRead) != Acad::eOk) continue;
+        AcGePoint3dArray points;
+        AcDbIntArray geomIds;
+        ent->getOsnapPoints(mode, 0, pick, last, toDisplay, points, geomIds);
+        ent->close();
+        for (const AcGePoint3d& p : points) {
+            const AcGePoint3d s = toDisplay * p;
+            const double d = std::hypot(s.x - pickOnScreen.x, s.y - pickOnScreen.y);
+            if (!best || d < bestDistance) {
+                bestDistance = d;
+                best = p;
+            }
         }
     }
     if (!best) return std::nullopt;

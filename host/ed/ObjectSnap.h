@@ -11,9 +11,8 @@ namespace zk::ed {
 // The snap mode an override names (its first three letters, any case), if it is one.
 std::optional<AcDb::OsnapMode> osnapOverride(std::wstring_view text);
 
-// The snap point of that mode nearest to the pick (UCS) on the entity the pick finds (as a
-// pick at an entity prompt finds it), as a UCS point; nothing when there is no entity there or
-// it offers no such point.
+// The snap point of that mode nearest to the pick (UCS) among the entities within the pick
+// aperture, as a UCS point; nothing when none is there or none offers such a point.
 std::optional<AcGePoint3d> snapPoint(AcDb::OsnapMode mode, const AcGePoint3d& ucsPick);
 
 }  // namespace zk::ed

@@ -145,4 +145,29 @@ TEST_F(DragJigTest, DragGenCallsTheFunctionOnceAndLeavesTheEntities) {
     EXPECT_EQ(acedDragGen(ss, L"", 0, moveFromBase, p), RTERROR);
 }
 
+// Object snaps at the prompts of drags and jigs, as at any point prompt.
+TEST_F(DragJigTest, SnapsAtDragsAndJigs) {
+    const AcDbObjectId id = addLine({1, 1, 0}, {2, 1, 0});
+    addLine({10, 10, 0}, {20, 10, 0});
+    ads_name ss, ent;
+    acdbGetAdsName(ent, id);
+    ASSERT_EQ(acedSSAdd(ent, nullptr, ss), RTNORM);
+    script("END\n19,10.01\n");
+    ads_point p;
+    ASSERT_EQ(acedDragGen(ss, L"\n指定插入点:", 0, moveFromBase, p), RTNORM);
+    EXPECT_TRUE(asPnt3d(p).isEqualTo({20, 10, 0}));
+    script("MID\n50,50\nEND\n^C\n");
+    EXPECT_EQ(acedDragGen(ss, L"\n指定插入点:", 0, moveFromBase, p), RTCAN);
+    EXPECT_TRUE(transcriptHas(L"找不到对象捕捉点。"));
+    acedSSFree(ss);
+
+    script("MID\n12,10.01\n");
+    SnapJig jig;
+    EXPECT_EQ(jig.drag(), AcEdJig::kNormal);
+    EXPECT_TRUE(jig.end.isEqualTo({15, 0, 0}));  // (15,10) snapped, then made horizontal
+    script("END\n^C\n");
+    SnapJig cancelled;
+    EXPECT_EQ(cancelled.drag(), AcEdJig::kCancel);
+}
+
 }  // namespace

@@ -22,6 +22,8 @@ protected:
     AcDbObjectId addLine(AcGePoint3d a, AcGePoint3d b, const wchar_t* layer = nullptr);
     AcDbObjectId addCircle(AcGePoint3d c, double r, const wchar_t* layer = nullptr);
     AcDbObjectId addLayer(const wchar_t* name);
+    // Any entity, appended and closed.
+    AcDbObjectId append(AcDbEntity* e, const wchar_t* layer = nullptr);
     void setXdata(AcDbObjectId id, const wchar_t* app);
     void erase(AcDbObjectId id);
 
@@ -32,7 +34,4 @@ protected:
     std::unique_ptr<zk::ed::SimpleEditorContext> m_context;
     zk::ed::StringTranscript m_transcript;
     std::unique_ptr<zk::ed::ScriptInputSource> m_source;
-
-private:
-    AcDbObjectId append(AcDbEntity* e, const wchar_t* layer);
 };

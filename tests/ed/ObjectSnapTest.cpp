@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 #include "EditorFixture.h"
 #include "db/AdsCodes.h"
+#include "db/AcDbPoint.h"
+#include "db/AcDbPolyline.h"
 #include "ed/AcedPrompts.h"
 
 namespace {
@@ -22,6 +24,28 @@ TEST_F(ObjectSnapTest, OverridesSnapToThePickedEntity) {
         {"MID\n8,0.01\n", {5, 0, 0}},
         {"CEN\n25,0.01\n", {20, 0, 0}},      // a circle picked on its edge
         {"QUA\n20.1,5.01\n", {20, 5, 0}},
+    };
+    for (const SnapCase& c : cases) {
+        script(c.input);
+        ads_point pt;
+        ASSERT_EQ(acedGetPoint(nullptr, L"\n指定点: ", pt), RTNORM) << c.input;
+        EXPECT_TRUE(asPnt3d(pt).isEqualTo(c.expected, AcGeTol())) << c.input << " gave " << pt[0] << "," << pt[1];
+    }
+}
+
+// The snap looks at every entity within the aperture, not only at the one a pick would take.
+TEST_F(ObjectSnapTest, FindsTheModesPointAmongAllEntitiesInTheAperture) {
+    append(new AcDbPoint({10, 0, 0}));
+    auto* pline = new AcDbPolyline();
+    pline->addVertexAt(0, {0, 0});
+    pline->addVertexAt(1, {10, 0});
+    pline->addVertexAt(2, {10, 10});
+    append(pline);  // drawn last: a pick on the vertex takes the polyline
+    addLine({10.3, -5, 0}, {10.3, 5, 0});
+    const SnapCase cases[] = {
+        {"NOD\n10.01,0.01\n", {10, 0, 0}},   // the point on the polyline's vertex
+        {"END\n10.2,0.1\n", {10, 0, 0}},     // of the ends in reach, the nearest
+        {"END\n10.3,4\n", {10.3, 5, 0}},     // the line's nearer end
     };
     for (const SnapCase& c : cases) {
         script(c.input);
