@@ -116,4 +116,21 @@ std::wstring formatNumber(double v) {
     return std::wstring(buf, end);
 }
 
+std::wstring formatShownNumber(double v) {
+    if (!std::isfinite(v) || std::fabs(v) >= 1e15) return formatNumber(v);
+    char buf[64];
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 6);
+    std::string s(buf, end);
+    s.erase(s.find_last_not_of('0') + 1);
+    if (s.back() == '.') s.pop_back();
+    if (s == "-0") s = "0";
+    return std::wstring(s.begin(), s.end());
+}
+
+std::wstring formatShownPoint(const double* p, int dimensions) {
+    std::wstring text;
+    for (int i = 0; i < dimensions; ++i) text += (i > 0 ? L"," : L"") + formatShownNumber(p[i]);
+    return text;
+}
+
 }  // namespace zk::ed

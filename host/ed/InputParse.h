@@ -21,5 +21,10 @@ std::optional<AcGePoint3d> parsePoint(std::wstring_view text, const AcGePoint3d&
 
 // The shortest text that reads back as the same number.
 std::wstring formatNumber(double v);
+// A number as prompts and messages show it: fixed notation with at most six decimals, the
+// zeros at the end dropped (3400012.345, never 3.40001e+06); beyond 1e15 as formatNumber.
+std::wstring formatShownNumber(double v);
+// A point so shown: "x,y" or "x,y,z".
+std::wstring formatShownPoint(const double* p, int dimensions);
 
 }  // namespace zk::ed

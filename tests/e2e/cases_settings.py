@@ -60,6 +60,11 @@ CASES = [
     Case("setvar keeps the value on Enter", "SETVAR\nUSERI1\n7\nSETVAR\nUSERI1\n\n", check=header("$USERI1", 7)),
     Case("setvar bad value", "SETVAR\nUSERI1\nabc\n", says=["USERI1 不能取值 \"abc\"。"]),
     Case("setvar unknown name", "SETVAR\nNOSUCHVAR\n", says=["未知变量名 \"NOSUCHVAR\"。"]),
+    # Defaults in prompts show survey-sized numbers in full.
+    Case("survey-sized defaults in full", "USERR1\n3400012.345\nUSERR1\n\nLINE\n3400012.34,500012.34\n\nLASTPOINT\n\n"
+         "ZOOM\nC\n3400000,500000\n3400000\nZOOM\nC\n3400000,500000\n\n",
+         says=["输入 USERR1 的新值 <3400012.345>: ", "输入 LASTPOINT 的新值 <3400012.34,500012.34,0>: ",
+               "输入高度 <3400000>: "], never_says=["e+06"]),
 ]
 
 if __name__ == "__main__":

@@ -64,3 +64,21 @@ TEST(InputParse, PointFormsInTheUcs) {
     for (const wchar_t* bad : {L"1", L"1,2,3,4", L"a,b", L"@x", L"1,", L"<5"})
         EXPECT_FALSE(zk::ed::parsePoint(bad, last, ucs).has_value()) << bad;
 }
+
+namespace {
+
+// Prompts show survey-sized numbers in full, and short numbers short.
+TEST(InputParse, ShownNumbersAreFixedAndShort) {
+    const std::pair<double, const wchar_t*> cases[] = {
+        {3400012.345, L"3400012.345"}, {3.4e6, L"3400000"},     {500012.34, L"500012.34"},
+        {2.5, L"2.5"},                 {4.0, L"4"},             {0.0625, L"0.0625"},
+        {1.0 / 3.0, L"0.333333"},      {-0.0000001, L"0"},      {-12.5, L"-12.5"},
+        {0.1 + 0.2, L"0.3"},           {1e20, L"1e+20"},
+    };
+    for (const auto& [value, text] : cases) EXPECT_EQ(zk::ed::formatShownNumber(value), text) << value;
+    const double point[3] = {3400012.34, 500012.34, 0.0};
+    EXPECT_EQ(zk::ed::formatShownPoint(point, 2), L"3400012.34,500012.34");
+    EXPECT_EQ(zk::ed::formatShownPoint(point, 3), L"3400012.34,500012.34,0");
+}
+
+}  // namespace

@@ -10,6 +10,7 @@
 #include "ed/commands/HostCommands.h"
 #include "ge/AcGeAds.h"
 #include "ge/AcGeVector2d.h"
+#include "ed/InputParse.h"
 
 namespace zk::cmd {
 namespace {
@@ -106,15 +107,14 @@ private:
 
 bool askWidths(const ads_point at, double& w0, double& w1) {
     double start = w1;
-    ACHAR prompt[64];
-    swprintf(prompt, 64, L"\n指定起点宽度 <%g>: ", start);
+    std::wstring prompt = L"\n指定起点宽度 <" + zk::ed::formatShownNumber(start) + L">: ";
     acedInitGet(RSG_NONEG);
-    int rc = acedGetDist(at, prompt, &start);
+    int rc = acedGetDist(at, prompt.c_str(), &start);
     if (rc == RTCAN) return false;
     double end = start;
-    swprintf(prompt, 64, L"\n指定端点宽度 <%g>: ", end);
+    prompt = L"\n指定端点宽度 <" + zk::ed::formatShownNumber(end) + L">: ";
     acedInitGet(RSG_NONEG);
-    rc = acedGetDist(at, prompt, &end);
+    rc = acedGetDist(at, prompt.c_str(), &end);
     if (rc == RTCAN) return false;
     w0 = start;
     w1 = end;
@@ -127,7 +127,7 @@ void cmdPline() {
     ads_point start;
     if (acedGetPoint(nullptr, L"\n指定起点: ", start) != RTNORM) return;
     static double width = 0.0;  // the width the next PLINE starts with, as on the platform
-    acutPrintf(L"\n当前线宽为 %g", width);
+    acutPrintf(L"\n当前线宽为 %s", zk::ed::formatShownNumber(width).c_str());
     PolylineDraft draft(asPnt3d(start));
     double w0 = width, w1 = width;
     bool arcMode = false;

@@ -6,6 +6,7 @@
 #include "ed/AcedSysVars.h"
 #include "ed/AcutPrintf.h"
 #include "ed/commands/HostCommands.h"
+#include "ed/InputParse.h"
 
 namespace zk::cmd {
 namespace {
@@ -20,14 +21,11 @@ std::wstring shown(const resbuf& value) {
         swprintf(text, 128, L"%ld", static_cast<long>(value.resval.rlong));
         break;
     case RTREAL:
-        swprintf(text, 128, L"%g", value.resval.rreal);
-        break;
+        return zk::ed::formatShownNumber(value.resval.rreal);
     case RTPOINT:
-        swprintf(text, 128, L"%g,%g", value.resval.rpoint[0], value.resval.rpoint[1]);
-        break;
+        return zk::ed::formatShownPoint(value.resval.rpoint, 2);
     case RT3DPOINT:
-        swprintf(text, 128, L"%g,%g,%g", value.resval.rpoint[0], value.resval.rpoint[1], value.resval.rpoint[2]);
-        break;
+        return zk::ed::formatShownPoint(value.resval.rpoint, 3);
     case RTSTR:
         return value.resval.rstring ? value.resval.rstring : L"";
     }

@@ -11,6 +11,7 @@
 #include "ed/commands/CommandSupport.h"
 #include "ed/commands/HostCommands.h"
 #include "ge/AcGeAds.h"
+#include "ed/InputParse.h"
 
 namespace zk::cmd {
 namespace {
@@ -31,13 +32,13 @@ void cmdText() {
     AcDbDatabase* db = currentDatabase();
     if (db == nullptr) return;
     double height = db->textsize();
-    acutPrintf(L"\n当前文字样式: \"%s\"  文字高度: %g", styleName(db->textstyle()).c_str(), height);
+    acutPrintf(L"\n当前文字样式: \"%s\"  文字高度: %s", styleName(db->textstyle()).c_str(),
+               zk::ed::formatShownNumber(height).c_str());
     ads_point start;
     if (acedGetPoint(nullptr, L"\n指定文字的起点: ", start) != RTNORM) return;
-    wchar_t prompt[96];
-    swprintf(prompt, 96, L"\n指定高度 <%g>: ", height);
+    const std::wstring prompt = L"\n指定高度 <" + zk::ed::formatShownNumber(height) + L">: ";
     acedInitGet(RSG_NOZERO | RSG_NONEG);
-    int rc = acedGetDist(start, prompt, &height);
+    int rc = acedGetDist(start, prompt.c_str(), &height);
     if (rc != RTNORM && rc != RTNONE) return;
     double rotation = 0.0;
     rc = acedGetAngle(start, L"\n指定文字的旋转角度 <0>: ", &rotation);

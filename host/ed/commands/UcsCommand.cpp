@@ -6,6 +6,7 @@
 #include "ed/commands/CommandSupport.h"
 #include "ed/commands/HostCommands.h"
 #include "ge/AcGeAds.h"
+#include "ed/InputParse.h"
 
 namespace zk::cmd {
 namespace {
@@ -29,11 +30,11 @@ bool threePointUcs(const AcGeMatrix3d& current, AcGeMatrix3d& result) {
     ads_point base;
     toAds(o, base);
     AcGePoint3d dx = o + AcGeVector3d(1, 0, 0), dy = o + AcGeVector3d(0, 1, 0);
-    wchar_t prompt[160];
-    swprintf(prompt, 160, L"\n在正 X 轴范围上指定点 <%g,%g,%g>: ", dx.x, dx.y, dx.z);
-    if (!pointOrDefault(base, prompt, dx, px)) return false;
-    swprintf(prompt, 160, L"\n在 UCS XY 平面的正 Y 轴范围上指定点 <%g,%g,%g>: ", dy.x, dy.y, dy.z);
-    if (!pointOrDefault(base, prompt, dy, py)) return false;
+    const double xDefault[3] = {dx.x, dx.y, dx.z}, yDefault[3] = {dy.x, dy.y, dy.z};
+    std::wstring prompt = L"\n在正 X 轴范围上指定点 <" + zk::ed::formatShownPoint(xDefault, 3) + L">: ";
+    if (!pointOrDefault(base, prompt.c_str(), dx, px)) return false;
+    prompt = L"\n在 UCS XY 平面的正 Y 轴范围上指定点 <" + zk::ed::formatShownPoint(yDefault, 3) + L">: ";
+    if (!pointOrDefault(base, prompt.c_str(), dy, py)) return false;
     AcGePoint3d wo = current * o;
     AcGeVector3d x = current * px - wo, toY = current * py - wo;
     AcGeVector3d z = x.crossProduct(toY);

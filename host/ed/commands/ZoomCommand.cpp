@@ -11,6 +11,7 @@
 #include "ed/commands/CommandSupport.h"
 #include "ed/commands/HostCommands.h"
 #include "ge/AcGeAds.h"
+#include "ed/InputParse.h"
 
 namespace zk::cmd {
 namespace {
@@ -60,10 +61,9 @@ void zoomCenter() {
     ads_point c;
     if (acedGetPoint(nullptr, L"\n指定中心点: ", c) != RTNORM) return;
     double height = zk::ed::currentView().height;
-    wchar_t prompt[96];
-    swprintf(prompt, 96, L"\n输入高度 <%g>: ", height);
+    const std::wstring prompt = L"\n输入高度 <" + zk::ed::formatShownNumber(height) + L">: ";
     acedInitGet(RSG_NOZERO | RSG_NONEG);
-    int rc = acedGetDist(c, prompt, &height);
+    int rc = acedGetDist(c, prompt.c_str(), &height);
     if (rc == RTNONE) height = zk::ed::currentView().height;
     else if (rc != RTNORM) return;
     zk::ed::zoomCenter(worldPoint(c), height);
