@@ -49,7 +49,7 @@ std::unique_ptr<AcDbDatabase> loadDrawing(const std::string& path) {
     if (!ec) prepareHeap(size);
     auto db = std::make_unique<AcDbDatabase>(false);
     try {
-        ProgressBar bar("reading " + path);
+        ProgressBar bar(false, path);
         zk::dxf::readDxf(db.get(), path, [&](std::uint64_t done, std::uint64_t total) { bar.update(done, total); });
     } catch (const std::bad_alloc&) {
         throw CommandFailure(kExitFileError, "zelkova: cannot read " + path + ": not enough memory");
@@ -63,7 +63,7 @@ std::unique_ptr<AcDbDatabase> loadDrawing(const std::string& path) {
 void saveDrawing(const AcDbDatabase& db, const std::string& path) {
     zk::dxf::registerDxfFormat();
     try {
-        ProgressBar bar("writing " + path);
+        ProgressBar bar(true, path);
         zk::dxf::writeDxf(&db, path, [&](std::uint64_t done, std::uint64_t total) { bar.update(done, total); });
     } catch (const std::system_error& e) {
         // The file layer's message names the file already.

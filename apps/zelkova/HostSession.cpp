@@ -1,5 +1,7 @@
 #include "HostSession.h"
 #include <cstdio>
+#include <memory>
+#include "ProgressBar.h"
 #include "ap/AcApDocManager.h"
 #include "ap/SavedView.h"
 #include "base/Utf.h"
@@ -13,6 +15,11 @@ namespace zk::app {
 HostSession::HostSession() {
     zk::db::registerHostClasses();
     zk::dxf::registerDxfFormat();
+    // Drawings opened and saved at the command line show the bars that convert shows.
+    zk::db::fileFormats().meter = [](bool writing, const std::string& path) -> zk::db::FileProgress {
+        auto bar = std::make_shared<ProgressBar>(writing, path);
+        return [bar](std::uint64_t done, std::uint64_t total) { bar->update(done, total); };
+    };
     m_line = std::make_unique<zk::cmd::CommandLine>();
 }
 
@@ -20,6 +27,7 @@ HostSession::~HostSession() {
     // Drawings first: objects of a module's classes run the module's code until deleted.
     acDocManager->closeAll();
     acrxDynamicLinker->unloadAll();
+    zk::db::fileFormats().meter = nullptr;
 }
 
 bool HostSession::openDrawing(const std::string& path) {

@@ -11,6 +11,9 @@ using Clock = std::chrono::steady_clock;
 ProgressBar::ProgressBar(std::string label)
     : label_(std::move(label)), terminal_(::isatty(STDERR_FILENO) == 1), start_(Clock::now()), last_(start_) {}
 
+ProgressBar::ProgressBar(bool writing, const std::string& path)
+    : ProgressBar((writing ? "writing " : "reading ") + path) {}
+
 ProgressBar::~ProgressBar() {
     if (shown_) std::fprintf(stderr, "\r\033[K");
 }

@@ -10,6 +10,8 @@ namespace zk::app {
 class ProgressBar {
 public:
     explicit ProgressBar(std::string label);
+    // The bar of a drawing file read or written: "reading PATH", "writing PATH".
+    ProgressBar(bool writing, const std::string& path);
     ~ProgressBar();  // clears the bar
     ProgressBar(const ProgressBar&) = delete;
     ProgressBar& operator=(const ProgressBar&) = delete;

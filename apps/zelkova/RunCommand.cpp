@@ -23,9 +23,14 @@ struct RunOptions {
 };
 
 int runScript(const RunOptions& options) {
+    if (!options.registry.empty()) zk::registry::SettingsStore::setStorePath(options.registry);
+    // No script, and a user at the terminal: the interactive command line.
+    const bool fromStandardInput = options.script.empty() || options.script == "-";
+    if (options.script.empty() && onTerminal())
+        return runInteractive({options.drawing, options.out, options.noModule});
     std::ifstream file;
     std::istream* in = &std::cin;
-    if (!options.script.empty() && options.script != "-") {
+    if (!fromStandardInput) {
         file.open(options.script, std::ios::binary);
         if (!file) {
             std::fprintf(stderr, "zelkova: cannot read the script %s\n", options.script.c_str());
@@ -33,8 +38,6 @@ int runScript(const RunOptions& options) {
         }
         in = &file;
     }
-    if (!options.registry.empty()) zk::registry::SettingsStore::setStorePath(options.registry);
-
     HostSession session;
     // The module first: its classes must be known when the drawing's objects are read.
     if (!options.noModule) session.loadZelkovaModule();

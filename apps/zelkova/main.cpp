@@ -1,16 +1,20 @@
-// zelkova: the command-line host. Subcommands: convert, dump, render, run; alone on a terminal, an
-// interactive command line.
+// zelkova: the command-line host. Subcommands: convert, dump, render, run; on a terminal, with
+// a drawing or without, the interactive command line.
 #include <cstdio>
 #include <iostream>
-#include <unistd.h>
+#include <string>
 
 #include "Commands.h"
 
 int main(int argc, char** argv) {
-    if (argc == 1 && isatty(0) && isatty(1)) return zk::app::runInteractive();
-    CLI::App app{"Zelkova, the coordinate-annotation host for DXF drawings"};
+    CLI::App app{"Zelkova, the coordinate-annotation host for DXF drawings.\n"
+                 "On a terminal, `zelkova [DRAWING]` opens the interactive command line."};
     app.name("zelkova");
-    app.require_subcommand(1);
+    app.require_subcommand(0, 1);
+    app.set_version_flag("--version", "zelkova " ZK_VERSION);
+    zk::app::InteractiveOptions interactive;
+    app.add_option("DRAWING", interactive.drawing,
+                   "The DXF drawing to open with the interactive command line (on a terminal only)");
     int status = zk::app::kExitOk;
     zk::app::addConvertCommand(app, status);
     zk::app::addDumpCommand(app, status);
@@ -28,5 +32,12 @@ int main(int argc, char** argv) {
         app.exit(e);
         return zk::app::kExitUsage;
     }
-    return status;
+    if (!app.get_subcommands().empty()) return status;
+    if (zk::app::onTerminal()) return zk::app::runInteractive(interactive);
+    // Nobody to type at the command line: how to use the program instead.
+    if (!interactive.drawing.empty())
+        std::fprintf(stderr, "zelkova: the interactive command line needs a terminal; to run a script on "
+                             "the drawing: zelkova run DRAWING -s SCRIPT\n");
+    std::cerr << app.help();
+    return zk::app::kExitUsage;
 }

@@ -32,6 +32,7 @@ AcDbDatabase::AcDbDatabase(bool buildDefaultDrawing, bool) {
     // Name caches keyed by database must not mistake this one for one that lived at its address.
     ++zk::db::symbolNameGeneration();
     if (buildDefaultDrawing) ensureStandardContents();
+    m_savedChanges = m_changes;
 }
 
 AcDbDatabase::~AcDbDatabase() {
@@ -260,7 +261,10 @@ Acad::ErrorStatus AcDbDatabase::readDxfFile(const ACHAR* fileName) {
     if (!formats.read) return Acad::eNotImplementedYet;
     m_fileError.clear();
     Acad::ErrorStatus es = formats.read(this, zk::wideToUtf8(fileName ? fileName : L""), m_fileError);
-    if (es == Acad::eOk) m_fileName = fileName;
+    if (es == Acad::eOk) {
+        m_fileName = fileName;
+        m_savedChanges = m_changes;
+    }
     return es;
 }
 
@@ -273,7 +277,10 @@ Acad::ErrorStatus AcDbDatabase::dxfOut(const ACHAR* fileName, int, AcDb::AcDbDwg
 
 Acad::ErrorStatus AcDbDatabase::saveAs(const ACHAR* fileName, bool, AcDb::AcDbDwgVersion ver, void*) {
     Acad::ErrorStatus es = dxfOut(fileName, 16, ver, false);
-    if (es == Acad::eOk) m_fileName = fileName;
+    if (es == Acad::eOk) {
+        m_fileName = fileName;
+        m_savedChanges = m_changes;
+    }
     return es;
 }
 
@@ -323,12 +330,15 @@ void AcDbDatabase::removeObserver(zk::db::DatabaseObserver* o) {
     m_observers.erase(std::remove(m_observers.begin(), m_observers.end(), o), m_observers.end());
 }
 void AcDbDatabase::notifyAppended(const AcDbObject* obj) {
+    ++m_changes;
     for (auto* o : m_observers) o->objectAppended(this, obj);
 }
 void AcDbDatabase::notifyModified(const AcDbObject* obj) {
+    ++m_changes;
     for (auto* o : m_observers) o->objectModified(this, obj);
 }
 void AcDbDatabase::notifyErased(const AcDbObject* obj, bool erased) {
+    ++m_changes;
     for (auto* o : m_observers) o->objectErased(this, obj, erased);
 }
 

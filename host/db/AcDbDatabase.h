@@ -42,9 +42,13 @@ public:
 };
 
 // How files are read and written; set by the file-format layer at start-up.
+// Told how far a long read or write has come: done out of total. A meter ends when released.
+using FileProgress = std::function<void(std::uint64_t done, std::uint64_t total)>;
 struct FileFormats {
     std::function<Acad::ErrorStatus(AcDbDatabase*, const std::string& path, std::string& error)> read;
     std::function<Acad::ErrorStatus(const AcDbDatabase*, const std::string& path, std::string& error)> write;
+    // The application's meter for reading (writing false) or writing a file; none when unset.
+    std::function<FileProgress(bool writing, const std::string& path)> meter;
 };
 FileFormats& fileFormats();
 
@@ -164,6 +168,8 @@ public:
     void setFilename(const std::wstring& name) { m_fileName = name; }
     // The message of the last failed read or write.
     const std::string& lastFileError() const { return m_fileError; }
+    // Objects were added, changed or erased since the drawing was made, read or saved.
+    bool hasUnsavedChanges() const { return m_changes != m_savedChanges; }
 
     // ---- clone and write-block ----
     // Copies the objects (and what they own) into the owner, in this database.
@@ -233,6 +239,7 @@ private:
     std::wstring m_fileName;
     mutable std::string m_fileError;
     std::unique_ptr<zk::db::FileExtras> m_fileExtras;
+    std::uint64_t m_changes = 0, m_savedChanges = 0;
 };
 
 // Pairs of source and clone ids made by a deep clone.

@@ -32,14 +32,20 @@ static Acad::ErrorStatus run(F f, Acad::ErrorStatus failure, std::string& error)
     }
 }
 
+// The application's meter for the file, or none.
+static Progress meterFor(bool writing, const std::string& path) {
+    const auto& meter = zk::db::fileFormats().meter;
+    return meter ? Progress(meter(writing, path)) : Progress();
+}
+
 void registerDxfFormat() {
     zk::db::registerHostClasses();
     auto& formats = zk::db::fileFormats();
     formats.read = [](AcDbDatabase* db, const std::string& path, std::string& error) {
-        return run([&] { readDxf(db, path); }, Acad::eDxfReadAborted, error);
+        return run([&] { readDxf(db, path, meterFor(false, path)); }, Acad::eDxfReadAborted, error);
     };
     formats.write = [](const AcDbDatabase* db, const std::string& path, std::string& error) {
-        return run([&] { writeDxf(db, path); }, Acad::eFilerError, error);
+        return run([&] { writeDxf(db, path, meterFor(true, path)); }, Acad::eFilerError, error);
     };
 }
 

@@ -106,3 +106,65 @@ TEST(Save, ProgressGoesForwardToTheEnd) {
     EXPECT_EQ(steps.back().first, steps.back().second);
     EXPECT_EQ(steps.back().second, std::filesystem::file_size(dir / "p.dxf"));
 }
+
+// What the session asks about at its end: changes since the drawing was made, read or saved.
+TEST(Save, UnsavedChangesUntilSavedOrRead) {
+    zk::dxf::registerDxfFormat();
+    TempDir dir;
+    const std::wstring path = zk::utf8ToWide((dir / "a.dxf").string());
+    AcDbDatabase db;
+    EXPECT_FALSE(db.hasUnsavedChanges());
+    const AcDbObjectId line = addLine(db, {0, 0, 0}, {1, 0, 0});
+    EXPECT_TRUE(db.hasUnsavedChanges());
+    ASSERT_EQ(db.saveAs(path.c_str()), Acad::eOk);
+    EXPECT_FALSE(db.hasUnsavedChanges());
+    AcDbObject* obj = nullptr;
+    ASSERT_EQ(acdbOpenObject(obj, line, AcDb::kForWrite), Acad::eOk);
+    obj->erase();
+    obj->close();
+    EXPECT_TRUE(db.hasUnsavedChanges());
+    EXPECT_NE(db.saveAs(L"/no/such/folder/a.dxf"), Acad::eOk);
+    EXPECT_TRUE(db.hasUnsavedChanges());  // a failed save saved nothing
+
+    AcDbDatabase back(false);
+    ASSERT_EQ(back.readDxfFile(path.c_str()), Acad::eOk);
+    EXPECT_FALSE(back.hasUnsavedChanges());
+}
+
+// The application's meter hears of every read and write through the database, and is
+// released when the file is done.
+TEST(Save, ReadsAndWritesThroughTheDatabaseTellTheMeter) {
+    zk::dxf::registerDxfFormat();
+    TempDir dir;
+    const std::string file = (dir / "m.dxf").string();
+    struct Meter {
+        bool writing;
+        std::string path;
+        std::uint64_t done = 0, total = 0;
+    };
+    auto meters = std::make_shared<std::vector<Meter>>();
+    auto alive = std::make_shared<int>(0);
+    zk::db::fileFormats().meter = [meters, alive](bool writing, const std::string& path) -> zk::db::FileProgress {
+        meters->push_back({writing, path});
+        const size_t at = meters->size() - 1;
+        return [meters, at, held = alive](std::uint64_t done, std::uint64_t total) {
+            (*meters)[at].done = done;
+            (*meters)[at].total = total;
+        };
+    };
+    AcDbDatabase db;
+    for (int i = 0; i < 200; ++i) addLine(db, {double(i), 0, 0}, {double(i), 1, 0});
+    ASSERT_EQ(db.saveAs(zk::utf8ToWide(file).c_str()), Acad::eOk);
+    AcDbDatabase back(false);
+    ASSERT_EQ(back.readDxfFile(zk::utf8ToWide(file).c_str()), Acad::eOk);
+    zk::db::fileFormats().meter = nullptr;
+    ASSERT_EQ(meters->size(), 2u);
+    EXPECT_TRUE((*meters)[0].writing);
+    EXPECT_FALSE((*meters)[1].writing);
+    for (const Meter& m : *meters) {
+        EXPECT_EQ(m.path, file);
+        EXPECT_GT(m.total, 0u);
+        EXPECT_EQ(m.done, m.total);
+    }
+    EXPECT_EQ(alive.use_count(), 1);  // both meters released
+}

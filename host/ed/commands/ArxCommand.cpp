@@ -26,15 +26,14 @@ void listModules() {
         acutPrintf(L"\n  %s  %s", name.c_str(), acrxDynamicLinker->moduleFile(name.c_str()).c_str());
 }
 
-// The registered commands, group by group, the most recently added group first.
-void listCommands() {
+}  // namespace
+
+void listRegisteredCommands() {
     for (const auto& group : acedRegCmds()->groups()) {
         acutPrintf(L"\n命令组 %s:", group->name.c_str());
         for (const auto& cmd : group->commands) acutPrintf(L"\n  %s", cmd->globalName());
     }
 }
-
-}  // namespace
 
 void cmdArx() {
     acedInitGet(0, L"? Load Unload Commands");
@@ -44,7 +43,7 @@ void cmdArx() {
     if (option == L"?") {
         listModules();
     } else if (option == L"Commands") {
-        listCommands();
+        listRegisteredCommands();
     } else if (option == L"Load") {
         std::wstring name = askName(L"\n输入要加载的模块文件名: ");
         if (!name.empty()) acrxDynamicLinker->loadModule(name.c_str(), true, true);

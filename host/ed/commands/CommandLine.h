@@ -28,6 +28,8 @@ public:
     // QUIT was given.
     bool quitRequested() const { return m_quit; }
     void requestQuit() { m_quit = true; }
+    // The session goes on after all (the user chose not to end it): run() reads commands again.
+    void cancelQuit() { m_quit = false; }
     // A command was still waiting for input when the input ended (it was cancelled).
     bool endedInCommand() const { return m_endedInCommand; }
     // Objects commands left open (each reported on standard error and closed).

@@ -38,6 +38,8 @@ void registerHostCommands() {
         {L"SAVEAS", cmdSaveAs, ACRX_CMD_MODAL | ACRX_CMD_NO_UNDO_MARKER},
         {L"ARX", cmdArx, ACRX_CMD_MODAL | ACRX_CMD_NO_UNDO_MARKER},
         {L"QUIT", cmdQuit, ACRX_CMD_MODAL | ACRX_CMD_NO_UNDO_MARKER},
+        {L"HELP", cmdHelp, ACRX_CMD_TRANSPARENT | ACRX_CMD_NO_UNDO_MARKER},
+        {L"?", cmdHelp, ACRX_CMD_TRANSPARENT | ACRX_CMD_NO_UNDO_MARKER},
     };
     for (const Entry& c : commands)
         acedRegCmds()->addCommand(ZK_HOST_COMMAND_GROUP, c.name, c.name, c.flags, c.function);

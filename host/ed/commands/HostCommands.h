@@ -38,6 +38,10 @@ void cmdSave();
 void cmdSaveAs();
 void cmdArx();
 void cmdQuit();
+void cmdHelp();
+
+// The registered commands, group by group, the most recently added group first.
+void listRegisteredCommands();
 
 // SETVAR's question for one variable (also when a variable's name is typed as a command).
 void askSystemVariable(const wchar_t* name);
