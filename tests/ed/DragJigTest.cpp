@@ -56,6 +56,12 @@ protected:
         EditorTest::SetUp();
         zk::ed::Editor::instance().setPreviewSink(&preview);
     }
+    // A selection set holding the entity alone.
+    void setOf(AcDbObjectId id, ads_name ss) {
+        ads_name ent;
+        acdbGetAdsName(ent, id);
+        ASSERT_EQ(acedSSAdd(ent, nullptr, ss), RTNORM);
+    }
     RecordingPreview preview;
 };
 
@@ -124,9 +130,8 @@ int moveFromBase(ads_point pt, ads_matrix mt) {
 
 TEST_F(DragJigTest, DragGenCallsTheFunctionOnceAndLeavesTheEntities) {
     const AcDbObjectId id = addLine({1, 1, 0}, {2, 1, 0});
-    ads_name ss, ent;
-    acdbGetAdsName(ent, id);
-    ASSERT_EQ(acedSSAdd(ent, nullptr, ss), RTNORM);
+    ads_name ss;
+    setOf(id, ss);
     script("bad\n6,5\n");
     ads_point p;
     ASSERT_EQ(acedDragGen(ss, L"\n指定插入点:", 0, moveFromBase, p), RTNORM);
@@ -147,11 +152,9 @@ TEST_F(DragJigTest, DragGenCallsTheFunctionOnceAndLeavesTheEntities) {
 
 // Object snaps at the prompts of drags and jigs, as at any point prompt.
 TEST_F(DragJigTest, SnapsAtDragsAndJigs) {
-    const AcDbObjectId id = addLine({1, 1, 0}, {2, 1, 0});
+    ads_name ss;
+    setOf(addLine({1, 1, 0}, {2, 1, 0}), ss);
     addLine({10, 10, 0}, {20, 10, 0});
-    ads_name ss, ent;
-    acdbGetAdsName(ent, id);
-    ASSERT_EQ(acedSSAdd(ent, nullptr, ss), RTNORM);
     script("END\n19,10.01\n");
     ads_point p;
     ASSERT_EQ(acedDragGen(ss, L"\n指定插入点:", 0, moveFromBase, p), RTNORM);
