@@ -5,6 +5,7 @@ ezdxf, and checks every piece: vertices, bulges, widths, elevation and propertie
 import dataclasses
 import math
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -12,6 +13,9 @@ import traceback
 from typing import Callable, Dict, List, Optional
 
 import ezdxf
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
+from harness import expect, main  # noqa: E402
 
 PROMPTS = ["截取区域保存:", "指定左下角[线选<D>]:", "指定右上角:"]
 TOL = 1e-6
@@ -21,7 +25,7 @@ TOL = 1e-6
 class Case:
     name: str
     script: str
-    start: Callable                      # fills the starting drawing (None: no DRAWING argument)
+    start: object                        # fills the starting drawing, or names its file (None: no DRAWING)
     check: Callable                      # check(part, run): part is the drawing saved by --out
     registry: Optional[Dict[str, str]] = None   # values under the suite's key; installPath gets {tmp}
     says: List[str] = dataclasses.field(default_factory=list)
@@ -43,7 +47,11 @@ def run_case(zelkova, modules, case):
     with tempfile.TemporaryDirectory(prefix="zk-extract-") as tmp:
         args = [zelkova, "run"]
         source = None
-        if case.start:
+        if isinstance(case.start, str):
+            shutil.copy(case.start, os.path.join(tmp, "in.dxf"))
+            source = ezdxf.readfile(case.start)
+            args.append(os.path.join(tmp, "in.dxf"))
+        elif case.start:
             source = ezdxf.new("R2010")
             active = source.viewports.get("*Active")[0]
             active.dxf.center, active.dxf.height = (0, 0), 100
@@ -91,23 +99,7 @@ def run_case(zelkova, modules, case):
         return []
 
 
-def main(cases):
-    zelkova, modules = sys.argv[1], sys.argv[2]
-    failures = []
-    for case in cases:
-        found = run_case(zelkova, modules, case)
-        print(("FAIL " if found else "ok   ") + case.name)
-        failures += found
-    for f in failures:
-        print(f)
-    sys.exit(1 if failures else 0)
-
-
 # ---- what the checks look at ----
-
-def expect(value, wanted):
-    assert value == wanted, f"got {value!r}, expected {wanted!r}"
-
 
 def near(a, b, tol=TOL):
     assert len(a) == len(b) and all(abs(x - y) <= tol for x, y in zip(a, b)), f"{a} is not {b}"
@@ -304,7 +296,20 @@ def link_replaced(part, run):
         expect(f.read(), "someone else's")
 
 
+EVERY_KIND = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "db_clone", "every-kind.dxf")
+
+
+def every_kind_kept(part, run):
+    """A window round the whole drawing: each entity comes over as it is, in its kind."""
+    expect(describe(part), describe(run.source))
+    expect(part.modelspace()[0].get_xdata("ZK_TEST"), run.source.modelspace()[0].get_xdata("ZK_TEST"))
+    (insert,) = of_kind(part, "INSERT")
+    expect([e.dxftype() for e in part.blocks.get(insert.dxf.name)], ["CIRCLE", "LINE", "ATTDEF"])
+
+
 CASES = [
+    Case("every kind inside the window comes over whole", "FRAMESELECTSAVEAS\n-1000,-1000\n1000,1000\n", EVERY_KIND,
+         every_kind_kept, registry=SUITE),
     Case("a window cuts lines and polylines and copies the rest", "FRAMESELECTSAVEAS\n0,0\n10,10\n", site, cut_site,
          registry=SUITE, says=["指定右上角:10,10"]),
     Case("corners upper right first", "FRAMESELECTSAVEAS\n10,10\n0,0\n", site, cut_site, registry=SUITE),
@@ -331,4 +336,4 @@ CASES = [
 ]
 
 if __name__ == "__main__":
-    main(CASES)
+    main(CASES, run_case)
