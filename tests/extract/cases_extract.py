@@ -219,8 +219,8 @@ def polyline2d(doc):
 
 def fitted(flag):
     """Each piece fitted as the source (flag 2 curve fit, 4 spline fit), its colour kept; its
-    frame (main vertices of a curve fit, control points of a spline) was cut at the window, so
-    it lies inside and its ends on the window's edge."""
+    frame (main vertices of a curve fit, control points of a spline) is the source's frame cut
+    at the window."""
     frame_vertex = (lambda f: not f & 1) if flag == 2 else (lambda f: f & 16)
     made_vertex = 1 if flag == 2 else 8
 
@@ -231,10 +231,7 @@ def fitted(flag):
             expect((pl.dxf.flags & 6, pl.dxf.color), (flag, 6))
             frame = [tuple(v.dxf.location)[:2] for v in pl.vertices if frame_vertex(v.dxf.flags)]
             assert any(v.dxf.flags & made_vertex for v in pl.vertices), "not fitted"
-            for x, y in frame:
-                assert -TOL <= x <= 10 + TOL and -TOL <= y <= 10 + TOL, (x, y)
-            for x, y in (frame[0], frame[-1]):
-                assert min(abs(x), abs(x - 10), abs(y), abs(y - 10)) < TOL or (x, y) in [(-5, 2), (25, 8)], (x, y)
+            expect_vertices(frame, [(0, 5), (5, 8), (10, 5)])
     return check
 
 
