@@ -85,6 +85,20 @@ private:
     bool m_had;
 };
 
+// The thickness of a lightweight or 2D polyline; 0 for anything else.
+double thicknessOf(AcDbObjectId id) {
+    Opened<AcDbEntity> ent(id, AcDb::kForRead);
+    if (const AcDbPolyline* pl = ent ? AcDbPolyline::cast(ent.get()) : nullptr) return pl->thickness();
+    if (const AcDb2dPolyline* pl = ent ? AcDb2dPolyline::cast(ent.get()) : nullptr) return pl->thickness();
+    return 0.0;
+}
+
+void setThickness(AcDbObjectId id, double thickness) {
+    Opened<AcDbEntity> ent(id, AcDb::kForWrite);
+    if (AcDbPolyline* pl = ent ? AcDbPolyline::cast(ent.get()) : nullptr) pl->setThickness(thickness);
+    if (AcDb2dPolyline* pl = ent ? AcDb2dPolyline::cast(ent.get()) : nullptr) pl->setThickness(thickness);
+}
+
 enum class Kind { kNone, kLightweight, k2d, k3d };
 
 Kind kindOf(AcDbObjectId id, AcDb::Poly2dType& type) {
@@ -193,5 +207,9 @@ void clipPolyline(AcDbObjectId polylineId, AcDbObjectId boundaryId, AcDbObjectId
     }
     double elevation = 0.0;
     polylineElevation(polylineId, elevation);
-    for (const AcDbObjectId& id : pieceIds) ArxPolyline::Arx_SetAllPLElevation(id, elevation);
+    const double thickness = thicknessOf(polylineId);
+    for (const AcDbObjectId& id : pieceIds) {
+        ArxPolyline::Arx_SetAllPLElevation(id, elevation);
+        if (thickness != 0.0) setThickness(id, thickness);
+    }
 }

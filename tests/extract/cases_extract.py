@@ -145,7 +145,7 @@ def arc_point_on_circle(a, e, bulge, center, radius):
 
 def site(doc):
     """A window 0..10 x 0..10 has: a red line on 道路 crossing it, with extended data; a
-    lightweight polyline with an arc and widths, at elevation 3, crossing it twice; a circle
+    lightweight polyline with an arc and widths, at elevation 3 and 0.5 thick, crossing it twice; a circle
     crossing its edge; a text and a block reference inside; a line outside."""
     doc.layers.add("道路", color=3)
     doc.layers.add("房屋", color=5)
@@ -156,6 +156,7 @@ def site(doc):
     pl = msp.add_lwpolyline([(-5, 2, 0, 0, 0.5), (5, 2, 1, 2, 0), (15, 8, 2, 2, 0), (15, 9, 0, 0, 0), (5, 9, 0, 0, 0)],
                             format="xyseb", dxfattribs={"layer": "房屋", "color": 4, "lineweight": 35})
     pl.dxf.elevation = 3
+    pl.dxf.thickness = 0.5
     msp.add_circle((9, 9), 3, dxfattribs={"layer": "房屋"})
     msp.add_text("测站", dxfattribs={"insert": (2, 7), "height": 1, "layer": "房屋"})
     block = doc.blocks.new("桩")
@@ -174,7 +175,7 @@ def cut_site(part, run):
     expect(line.get_xdata("TIREL"), [(1000, "道路中线"), (1070, 7)])
     first, second = of_kind(part, "LWPOLYLINE")
     for pl in (first, second):
-        expect((pl.dxf.elevation, pl.dxf.color, pl.dxf.lineweight, pl.closed), (3, 4, 35, False))
+        expect((pl.dxf.elevation, pl.dxf.thickness, pl.dxf.color, pl.dxf.lineweight, pl.closed), (3, 0.5, 4, 35, False))
     # The arc below y = 2 from (-5, 2) to (5, 2) (centre (0, 5.75), radius 6.25) comes in
     # through y = 0; the segment to (15, 8) leaves at x = 10 with its width there (1.5); the
     # polyline comes back in at (10, 9), from where the width is 0.
