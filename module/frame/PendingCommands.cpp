@@ -10,4 +10,3 @@ void drawCoordTable() {}
 void redLCoordTable() {}
 void dimPLineCoord() {}
 void dimRegionLCoord() {}
-void frameSelectSaveAs() {}

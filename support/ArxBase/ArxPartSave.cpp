@@ -10,6 +10,7 @@
 #include <vector>
 #include "ArxBase/OpenedObject.h"
 #include "ArxBase/PolylineShape.h"
+#include "ArxBase/RegionCut.h"
 #include "db/AcDbBlockTable.h"
 #include "db/entities/AcDbArc.h"
 #include "db/entities/AcDbLine.h"
@@ -19,44 +20,12 @@ ZK_SUPPORT_CLASS_DEFINE(ArxPartSave)
 
 using zk::support::Opened;
 using zk::support::Outline;
+using zk::support::fractionOnArc;
+using zk::support::insideSpans;
+using zk::support::Span;
 using zk::support::toPlan;
 
 namespace {
-
-using Span = std::pair<double, double>;
-
-// The spans of the curve's fractions [0, 1] that lie inside the outline, cut at the
-// crossings; neighbouring inside spans join.
-std::vector<Span> insideSpans(std::vector<double> cuts, double curveLength,
-                              const std::function<AcGePoint2d(double)>& pointAt, const Outline& outline) {
-    cuts.push_back(0.0);
-    cuts.push_back(1.0);
-    for (double& t : cuts) t = std::clamp(t, 0.0, 1.0);
-    std::sort(cuts.begin(), cuts.end());
-    // Cuts closer than the tolerance are one; the curve's ends stay exact.
-    const double minSpan = curveLength > 0.0 ? outline.tolerance() / curveLength : 0.0;
-    std::vector<double> at;
-    for (double t : cuts) {
-        if (at.empty() || t - at.back() > minSpan) at.push_back(t);
-        else if (t == 1.0) at.back() = 1.0;
-    }
-    std::vector<Span> spans;
-    bool lastInside = false;
-    for (size_t i = 0; i + 1 < at.size(); ++i) {
-        const bool inside = outline.contains(pointAt((at[i] + at[i + 1]) / 2.0));
-        if (inside && lastInside) spans.back().second = at[i + 1];
-        else if (inside) spans.emplace_back(at[i], at[i + 1]);
-        lastInside = inside;
-    }
-    return spans;
-}
-
-// Fraction of the arc at the direction of p, snapped to the nearer end when p lies off it.
-double fractionOnArc(const zk::ge::Arc2& arc, const AcGePoint2d& p) {
-    const double f = arc.fractionOfAngle(std::atan2(p.y - arc.center().y, p.x - arc.center().x));
-    if (f <= 1.0) return f;
-    return p.distanceTo(arc.startPoint()) <= p.distanceTo(arc.endPoint()) ? 0.0 : 1.0;
-}
 
 // How far p lies from an arc segment: from the arc or from its chord, whichever is nearer.
 double awayFromSegment(const AcGePoint2d& a, const AcGePoint2d& e, double bulge, const AcGePoint2d& p) {

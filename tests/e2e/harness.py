@@ -91,11 +91,12 @@ def run_case(zelkova, modules, case):
         return []
 
 
-def main(cases):
+def main(cases, run=None):
+    """Runs each case (with run_case, or the given runner of the same form) and reports."""
     zelkova, modules = sys.argv[1], sys.argv[2]
     failures = []
     for case in cases:
-        found = run_case(zelkova, modules, case)
+        found = (run or run_case)(zelkova, modules, case)
         print(("FAIL " if found else "ok   ") + case.name)
         failures += found
     for f in failures:

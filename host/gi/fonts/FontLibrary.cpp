@@ -69,6 +69,15 @@ FontFace* FontLibrary::openFile(const std::string& path, const std::string& type
 }
 
 FontLibrary::Resolved& FontLibrary::resolve(const StyleFont& styleFont) {
+    const std::string_view host = hostDirSetting();
+    if (last_ && host == lastHostDir_ && styleFont == lastFont_) return *last_;
+    lastFont_ = styleFont;
+    lastHostDir_ = host;
+    last_ = &resolveByKey(styleFont);
+    return *last_;
+}
+
+FontLibrary::Resolved& FontLibrary::resolveByKey(const StyleFont& styleFont) {
     const std::filesystem::path fontsDir = hostFontsDir();
     std::wstring key = styleFontKey(styleFont, fontsDir);
     if (auto it = resolved_.find(key); it != resolved_.end()) return *it->second;

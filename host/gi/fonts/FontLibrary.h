@@ -144,6 +144,7 @@ private:
     };
 
     Resolved& resolve(const StyleFont& styleFont);
+    Resolved& resolveByKey(const StyleFont& styleFont);
     FontFace* openFile(const std::string& path, const std::string& typeface);
     FontFace* openFace(const FaceLocation& where);
     std::pair<FontFace*, FT_UInt> glyphFor(Resolved& r, char32_t cp);
@@ -152,6 +153,11 @@ private:
     FontMatcher matcher_;
     std::map<std::pair<std::string, int>, std::unique_ptr<FontFace>> faces_;  // failures kept as null
     std::unordered_map<std::wstring, std::unique_ptr<Resolved>> resolved_;
+    // The font resolved last, and the host folder setting it was resolved under: texts come
+    // in runs of one style, so most lookups need no key.
+    StyleFont lastFont_;
+    std::string lastHostDir_;
+    Resolved* last_ = nullptr;
 };
 
 }  // namespace zk::gi

@@ -15,6 +15,8 @@ struct StyleFont {
     bool italic = false;
     int charset = 0;
     int pitchAndFamily = 0;
+
+    bool operator==(const StyleFont&) const = default;
 };
 
 // The font of texts drawn without a text style: the platform's default "txt.shx".
