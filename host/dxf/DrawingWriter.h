@@ -52,6 +52,7 @@ private:
     // dxfName: the record name when the class gives none (tables are "TABLE").
     void writeObject(const AcDbObject* obj, std::string_view dxfName = {}, const zk::db::KeptGroup* nameGroup = nullptr);
     void writeEntity(const AcDbEntity* ent);
+    void writeWithProxyGraphics(const AcDbEntity* ent);
     void writeEntitiesOf(AcDbObjectId block);
     void writeMadeObject(const AcDbObject* obj, std::uint64_t handle);
     void writeSeqEnd(const AcDbEntity* owner, std::uint64_t handle);
