@@ -120,9 +120,53 @@ std::optional<AcGePoint3d> circumcenter(const AcGePoint3d& a, const AcGePoint3d&
     return a + offset;
 }
 
+bool finite(double v) { return std::isfinite(v); }
+bool finite(const AcGePoint3d& p) { return finite(p.x) && finite(p.y) && finite(p.z); }
+bool finite(const AcGeVector3d& v) { return finite(v.x) && finite(v.y) && finite(v.z); }
+template <class... T>
+bool allFinite(const T&... v) { return (finite(v) && ...); }
+
+// The world draw's geometry, given only primitives whose values are finite numbers (a
+// transformation of large values can overflow).
+class FiniteGeometry {
+public:
+    explicit FiniteGeometry(AcGiWorldGeometry& g) : m_g(g) {}
+    void circle(const AcGePoint3d& c, double r, const AcGeVector3d& n) {
+        if (allFinite(c, r, n)) m_g.circle(c, r, n);
+    }
+    void circularArc(const AcGePoint3d& c, double r, const AcGeVector3d& n, const AcGeVector3d& start, double sweep,
+                     AcGiArcType type = kAcGiArcSimple) {
+        if (allFinite(c, r, n, start, sweep)) m_g.circularArc(c, r, n, start, sweep, type);
+    }
+    void lines(bool closed, const std::vector<AcGePoint3d>& pts) {
+        for (const auto& p : pts)
+            if (!finite(p)) return;
+        const auto n = static_cast<Adesk::UInt32>(pts.size());
+        if (closed) m_g.polygon(n, pts.data());
+        else m_g.polyline(n, pts.data());
+    }
+    void ray(const AcGePoint3d& a, const AcGeVector3d& d) {
+        if (allFinite(a, d)) m_g.ray(a, d);
+    }
+    void xline(const AcGePoint3d& a, const AcGePoint3d& b) {
+        if (allFinite(a, b)) m_g.xline(a, b);
+    }
+    void text(const AcGePoint3d& p, const AcGeVector3d& n, const AcGeVector3d& d, double h, double w, double oblique,
+              const std::wstring& text) {
+        if (allFinite(p, n, d, h)) m_g.text(p, n, d, h, w, oblique, text.c_str());
+    }
+    void text(const AcGePoint3d& p, const AcGeVector3d& n, const AcGeVector3d& d, const std::wstring& text, bool raw,
+              const AcGiTextStyle& style) {
+        if (allFinite(p, n, d, style.textSize())) m_g.text(p, n, d, text.c_str(), -1, raw, style);
+    }
+
+private:
+    AcGiWorldGeometry& m_g;
+};
+
 class Player {
 public:
-    explicit Player(AcGiWorldDraw* wd) : m_geom(wd->geometry()), m_traits(wd->subEntityTraits()) {}
+    explicit Player(AcGiWorldDraw* wd) : m_out(wd->geometry()), m_traits(wd->subEntityTraits()) {}
 
     void play(std::uint32_t type, RecordReader& r, std::size_t size) {
         switch (type) {
@@ -130,14 +174,14 @@ public:
                 const AcGePoint3d c = r.point();
                 const double radius = r.real();
                 const AcGeVector3d normal = r.vector();
-                if (r.ok()) m_geom.circle(at(c), radius * scale(), towards(normal));
+                if (r.ok()) m_out.circle(at(c), radius * scale(), towards(normal));
                 break;
             }
             case pg::kCircle3P: {
                 const AcGePoint3d a = r.point(), b = r.point(), c = r.point();
                 const auto center = circumcenter(a, b, c);
                 if (r.ok() && center)
-                    m_geom.circle(at(*center), (a - *center).length() * scale(), towards((b - a).crossProduct(c - a)));
+                    m_out.circle(at(*center), (a - *center).length() * scale(), towards((b - a).crossProduct(c - a)));
                 break;
             }
             case pg::kCircularArc: {
@@ -147,7 +191,7 @@ public:
                 const double sweep = r.real();
                 const std::uint32_t arcType = r.uint32();
                 if (r.ok())
-                    m_geom.circularArc(at(c), radius * scale(), towards(normal), towards(start), sweep,
+                    m_out.circularArc(at(c), radius * scale(), towards(normal), towards(start), sweep,
                                        arcType <= kAcGiArcChord ? static_cast<AcGiArcType>(arcType) : kAcGiArcSimple);
                 break;
             }
@@ -159,7 +203,7 @@ public:
                 const AcGeVector3d from = a - *center, to = c - *center;
                 double sweep = std::atan2(from.crossProduct(to).dotProduct(normal), from.dotProduct(to));
                 if (sweep < 0) sweep += 2.0 * M_PI;
-                m_geom.circularArc(at(*center), from.length() * scale(), towards(normal), towards(from), sweep);
+                m_out.circularArc(at(*center), from.length() * scale(), towards(normal), towards(from), sweep);
                 break;
             }
             case pg::kPolyline:
@@ -169,17 +213,15 @@ public:
                 if (!pts) break;
                 if (type == pg::kPolylineWithNormal) pts->pop_back();
                 for (auto& p : *pts) p = at(p);
-                const auto n = static_cast<Adesk::UInt32>(pts->size());
-                if (type == pg::kPolygon) m_geom.polygon(n, pts->data());
-                else m_geom.polyline(n, pts->data());
+                m_out.lines(type == pg::kPolygon, *pts);
                 break;
             }
             case pg::kXline:
             case pg::kRay: {
                 const AcGePoint3d a = r.point(), b = r.point();
                 if (!r.ok()) break;
-                if (type == pg::kRay) m_geom.ray(at(a), at(b) - at(a));
-                else m_geom.xline(at(a), at(b));
+                if (type == pg::kRay) m_out.ray(at(a), at(b) - at(a));
+                else m_out.xline(at(a), at(b));
                 break;
             }
             case pg::kText:
@@ -189,8 +231,7 @@ public:
                 const double height = r.real(), width = r.real(), oblique = r.real();
                 const std::wstring text = type == pg::kText ? r.narrowText() : r.unicodeText();
                 if (r.ok())
-                    m_geom.text(at(position), towards(normal), towards(direction), height * scale(), width, oblique,
-                                text.c_str());
+                    m_out.text(at(position), towards(normal), towards(direction), height * scale(), width, oblique, text);
                 break;
             }
             case pg::kText2:
@@ -259,7 +300,7 @@ private:
         style.setTrackingPercent(tracking);
         style.setVertical(flags[2] != 0);
         style.setUnderlined(flags[3] != 0);
-        m_geom.text(at(position), towards(normal), towards(direction), text.c_str(), -1, raw, style);
+        m_out.text(at(position), towards(normal), towards(direction), text, raw, style);
     }
 
     AcGeMatrix3d current() const { return m_matrices.empty() ? AcGeMatrix3d() : m_matrices.back(); }
@@ -267,7 +308,7 @@ private:
     AcGeVector3d towards(const AcGeVector3d& v) const { return m_matrices.empty() ? v : m_matrices.back() * v; }
     double scale() const { return m_matrices.empty() ? 1.0 : m_matrices.back().scale(); }
 
-    AcGiWorldGeometry& m_geom;
+    FiniteGeometry m_out;
     AcGiSubEntityTraits& m_traits;
     std::vector<AcGeMatrix3d> m_matrices;
 };
