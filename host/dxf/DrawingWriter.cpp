@@ -32,6 +32,9 @@ constexpr AcDbDatabase::TableSlot kTableOrder[] = {
 }  // namespace
 
 void DrawingWriter::write() {
+    long long proxyGraphics = 1;
+    db_->headerVars().getInt("$PROXYGRAPHICS", proxyGraphics);
+    proxyGraphics_ = proxyGraphics != 0;
     plan();
     writeHeader();
     writeClasses();
@@ -219,7 +222,8 @@ void DrawingWriter::writeSeqEnd(const AcDbEntity* owner, std::uint64_t handle) {
 }
 
 // Entities of classes the host does not know carry what they draw as proxy graphics, among
-// their common groups, for the programs that do not know them either.
+// their common groups, for the programs that do not know them either; unless the drawing's
+// PROXYGRAPHICS is 0.
 void DrawingWriter::writeWithProxyGraphics(const AcDbEntity* ent) {
     auto groups = db::proxyGraphicsGroups(db::recordProxyGraphics(const_cast<AcDbEntity*>(ent)));
     if (groups.empty()) return writeObject(ent);
@@ -231,7 +235,7 @@ void DrawingWriter::writeWithProxyGraphics(const AcDbEntity* ent) {
 void DrawingWriter::writeEntity(const AcDbEntity* ent) {
     const ClassInfo& info = infoOf(ent);
     const bool complex = info.complex;
-    if (info.custom) writeWithProxyGraphics(ent);
+    if (info.custom && proxyGraphics_) writeWithProxyGraphics(ent);
     else writeObject(ent);
     if (!complex) return;
     const auto* c = dynamic_cast<const db::ComplexEntity*>(ent);

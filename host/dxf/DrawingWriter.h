@@ -77,6 +77,7 @@ private:
     LayoutPlan layouts_;
     std::uint64_t nextHandle_ = 1;
     std::uint64_t written_ = 0;
+    bool proxyGraphics_ = true;  // the drawing's PROXYGRAPHICS
 };
 
 }  // namespace zk::dxf

@@ -55,10 +55,11 @@ protected:
     }
 };
 
-std::string savedMark() {
+std::string savedMark(int proxyGraphics = 1) {
     zk::dxf::registerDxfFormat();
     ZkDrawnMark::desc();
     AcDbDatabase db;
+    db.headerVars().setInt("$PROXYGRAPHICS", 70, proxyGraphics);
     auto* mark = new ZkDrawnMark();
     mark->point.set(3412800, 512300, 0);
     AcDbBlockTableRecord* ms = nullptr;
@@ -91,6 +92,16 @@ TEST(ProxyGraphicsFile, CustomEntitiesCarryWhatTheyDrawAndAreSavedTheSameAfterRe
 
     // Read by its class: the graphics are drawn again, not kept beside the new ones.
     EXPECT_EQ(writeText(*readText(out)), out);
+
+    // PROXYGRAPHICS 0: none, and none of the file read either.
+    const std::string without = savedMark(0);
+    EXPECT_EQ(valueOf(markGroups(without), 92), "");
+    EXPECT_EQ(valueOf(markGroups(without), 310), "");
+    std::string off = out;
+    const std::string on = "$PROXYGRAPHICS\n 70\n1\n";
+    ASSERT_NE(off.find(on), std::string::npos);
+    off.replace(off.find(on), on.size(), "$PROXYGRAPHICS\n 70\n0\n");
+    EXPECT_EQ(valueOf(markGroups(writeText(*readText(off))), 92), "");
 }
 
 TEST(ProxyGraphicsFile, WithoutItsClassTheEntityDrawsFromItsGraphicsAndIsWrittenAsRead) {
