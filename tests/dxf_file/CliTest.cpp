@@ -1,6 +1,7 @@
 // zelkova convert and dump as users run them: exit statuses, messages, what is written.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <sys/wait.h>
 
@@ -23,8 +24,9 @@ struct Outcome {
     std::string out, err;
 };
 
-Outcome run(const TempDir& dir, const std::string& args) {
-    const std::string cmd = zelkova().string() + " " + args + " >" + (dir / "out.txt").string() + " 2>" +
+// env: variables set for the run, as "NAME=value ".
+Outcome run(const TempDir& dir, const std::string& args, const std::string& env = "") {
+    const std::string cmd = env + zelkova().string() + " " + args + " >" + (dir / "out.txt").string() + " 2>" +
                             (dir / "err.txt").string();
     int raw = std::system(cmd.c_str());
     return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, readFile(dir / "out.txt"), readFile(dir / "err.txt")};
@@ -52,6 +54,45 @@ TEST_F(Cli, ConvertWritesTheDrawing) {
     auto db = readText(readFile(dir / "out.dxf"));
     EXPECT_NE(objectAt(*db, 0x2A), nullptr);
     EXPECT_NE(objectAt(*db, 0x2B), nullptr);
+}
+
+// The example drawing's 5 annotations and 6 elevation marks (3 filled), in plain entities.
+TEST_F(Cli, ConvertExplodeWritesAnnotationsAsLinesTextsAndHatches) {
+    const std::filesystem::path in = std::filesystem::path(std::getenv("ZK_SOURCE_DIR")) / "examples/annotations.dxf";
+    const std::string registry = "ZELKOVA_REGISTRY=" + (dir / "registry.ini").string() + " ";
+    Outcome plain = run(dir, "convert " + in.string() + " " + (dir / "plain.dxf").string(), registry);
+    ASSERT_EQ(plain.status, 0) << plain.err;
+    Outcome r = run(dir, "convert " + in.string() + " " + (dir / "out.dxf").string() + " --explode", registry);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    const auto before = groupsOf(readFile(dir / "plain.dxf")), after = groupsOf(readFile(dir / "out.dxf"));
+    const auto count = [](const std::vector<Group>& groups, const char* type) {
+        return std::count(groups.begin(), groups.end(), Group{0, type});
+    };
+    EXPECT_EQ(count(before, "AcDbCoordinate"), 5);
+    EXPECT_EQ(count(before, "AcDbElevation"), 6);
+    // Written by the module's classes, the plain copy carries their graphics (92, the size).
+    int withGraphics = 0;
+    for (auto it = before.begin(); it != before.end(); ++it) {
+        if (*it != Group{0, "AcDbCoordinate"} && *it != Group{0, "AcDbElevation"}) continue;
+        const auto end = std::find_if(it + 1, before.end(), [](const Group& g) { return g.first == 0; });
+        withGraphics += std::find_if(it, end, [](const Group& g) { return g.first == 92; }) != end;
+    }
+    EXPECT_EQ(withGraphics, 11);
+    EXPECT_EQ(count(after, "AcDbCoordinate") + count(after, "AcDbElevation"), 0);
+    EXPECT_EQ(count(after, "LINE"), count(before, "LINE") + 5 * 2 + 6 * 3);
+    EXPECT_EQ(count(after, "TEXT"), count(before, "TEXT") + 5 * 2 + 6);
+    EXPECT_EQ(count(after, "HATCH"), count(before, "HATCH") + 3);
+}
+
+TEST_F(Cli, ConvertExplodeWithoutTheModuleWritesNothing) {
+    writeFile(dir / "in.dxf", kDrawing);
+    std::filesystem::create_directory(dir / "no-modules");
+    Outcome r = run(dir, "convert " + (dir / "in.dxf").string() + " " + (dir / "out.dxf").string() + " --explode",
+                    "ZELKOVA_MODULE_PATH=" + (dir / "no-modules").string() + " ");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("--explode needs the Zelkova module"), std::string::npos) << r.err;
+    EXPECT_FALSE(std::filesystem::exists(dir / "out.dxf"));
 }
 
 TEST_F(Cli, UnreadableInputIsReportedWithItsLineAndNothingIsWritten) {
