@@ -258,7 +258,8 @@ bool AcDbEntity::dxfInGroup(AcDbDxfFiler* filer, const zk::db::DxfItem& item) {
             return true;
         case 92: case 160: case 310:
             // The proxy graphics of a custom entity are drawn again when it is saved.
-            return !isA()->isHostClass() || AcDbObject::dxfInGroup(filer, item);
+            if (!isA()->isHostClass() && filer->currentSubclass() == "AcDbEntity") return true;
+            return AcDbObject::dxfInGroup(filer, item);
         default:
             return AcDbObject::dxfInGroup(filer, item);
     }
