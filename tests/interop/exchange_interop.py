@@ -35,6 +35,7 @@ import elevation_marks  # noqa: E402
 QUARTER_TURN = 1.5707963  # the module's own
 CHINESE_MARK = "高程 36.95"
 failures = []
+mark_texts = []  # the texts ezdxf found in the marks' graphics
 
 
 def check(ok, message):
@@ -105,6 +106,7 @@ def check_mark(doc, e):
           where + ": lines %s" % lines)
     texts = [p.dxf.text for p in parts if p.dxftype() == "TEXT"]
     check(texts == [g[1]], where + ": texts %s, not %r" % (texts, g[1]))
+    mark_texts.extend(texts)
     hatches = [p for p in parts if p.dxftype() == "HATCH"]
     check(len(hatches) == (1 if g.get(290) else 0), where + ": %d hatches" % len(hatches))
 
@@ -208,6 +210,7 @@ def check_librecad(zelkova, librecad, labelled_path, workdir):
     if not check(run.returncode == 0, "convert --explode failed: " + run.stderr):
         return
     doc = ezdxf.readfile(exploded)
+    check(not doc.audit().has_errors, "ezdxf's audit finds errors in the exploded copy")
     msp = doc.modelspace()
     check(not [e for e in msp if e.dxftype() in ("AcDbCoordinate", "AcDbElevation")],
           "convert --explode left annotations")
@@ -283,6 +286,7 @@ def main():
             f.write(elevation_marks.add_marks(plan, marks))
         check_proxy_graphics(labelled(args.zelkova, with_marks, os.path.join(workdir, "marks-labelled.dxf"), env),
                              {"AcDbCoordinate": 6, "AcDbElevation": len(marks)})
+        check(CHINESE_MARK in mark_texts, "the Chinese mark's text is not among %s" % mark_texts)
 
         check_librecad(args.zelkova, librecad, main_job, workdir)
     for f in failures:
