@@ -250,6 +250,7 @@ TEST(ProxyGraphics, DamagedRecordsDrawOnlyTheirWholePrimitives) {
                              .begin(pg::kPolyline).u32(2).point(nan, 1).point(2, 2).end()
                              .begin(pg::kUnicodeText).point(0, 0).point(0, 0, 1).point(1, 0).f64(1).f64(1).f64(0)
                              .u32(0x00410041).end()  // no end of the text
+                             .begin(pg::kPolylineWithNormal).u32(0).point(0, 0, 1).end()  // only the normal
                              .begin(pg::kPolyline).u32(2).point(5, 5).point(6, 6).end()
                              .data();
     bool whole = false;

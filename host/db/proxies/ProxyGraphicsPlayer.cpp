@@ -209,9 +209,10 @@ public:
             case pg::kPolyline:
             case pg::kPolygon:
             case pg::kPolylineWithNormal: {
-                auto pts = points(r, size, type == pg::kPolylineWithNormal ? 1 : 0);
-                if (!pts) break;
-                if (type == pg::kPolylineWithNormal) pts->pop_back();
+                const bool withNormal = type == pg::kPolylineWithNormal;
+                auto pts = points(r, size, withNormal ? 1 : 0);
+                if (!pts || pts->size() == (withNormal ? 1u : 0u)) break;
+                if (withNormal) pts->pop_back();
                 for (auto& p : *pts) p = at(p);
                 m_out.lines(type == pg::kPolygon, *pts);
                 break;
