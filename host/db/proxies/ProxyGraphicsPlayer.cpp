@@ -99,7 +99,8 @@ private:
     bool m_ok = true;
 };
 
-// At most this many points in one polyline: counts are not trusted beyond the record's size.
+// The points of a polyline record (a count, then the points, extra of them after the counted
+// ones); the count is not trusted beyond what the record's size holds.
 std::optional<std::vector<AcGePoint3d>> points(RecordReader& r, std::size_t recordSize, std::uint32_t extra = 0) {
     const std::uint64_t n = std::uint64_t{r.uint32()} + extra;
     if (!r.ok() || n == 0 || n > recordSize / 24) return std::nullopt;
