@@ -176,7 +176,11 @@ def for_librecad(pairs, frame, drop_handles=()):
 def picture(librecad, dxf, workdir, name):
     """LibreCAD's picture of the file: a grey map, rows of bytes (0 black)."""
     pdf = os.path.join(workdir, name + ".pdf")
-    env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
+    # LibreCAD's settings of its own: another LibreCAD writing the user's at the same time
+    # changes how this one draws.
+    home = os.path.join(workdir, "librecad-home")
+    env = dict(os.environ, QT_QPA_PLATFORM="offscreen", HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"),
+               XDG_RUNTIME_DIR=workdir)
     subprocess.run([librecad, "dxf2pdf", "-a", "-m", "-o", pdf, dxf], capture_output=True, env=env, timeout=120)
     if not check(os.path.exists(pdf), "LibreCAD's dxf2pdf wrote no %s" % pdf):
         return None
