@@ -18,10 +18,34 @@ bool isCustom(AcDbObjectId id) {
     return s != nullptr && s->obj != nullptr && !s->erased && !s->obj->isA()->isHostClass();
 }
 
+std::size_t entityCount(AcDbObjectId blockId) {
+    const auto* block = AcDbBlockTableRecord::cast(blockId.stub()->obj);
+    return block != nullptr ? block->entityIds().size() : 0;
+}
+
+// Entities an explosion put into model space itself (an elevation mark's fill) belong to the
+// block of the exploded entity: copies of them go there, and they are erased.
+void moveMadeEntities(AcDbObjectId modelSpaceId, std::size_t from, std::vector<AcDbEntity*>& into) {
+    const auto* space = AcDbBlockTableRecord::cast(modelSpaceId.stub()->obj);
+    if (space == nullptr) return;
+    const std::vector<AcDbObjectId> made(space->entityIds().begin() + static_cast<std::ptrdiff_t>(from),
+                                         space->entityIds().end());
+    for (const auto& id : made) {
+        AcDbEntity* ent = nullptr;
+        if (acdbOpenAcDbEntity(ent, id, AcDb::kForWrite) != Acad::eOk) continue;
+        if (auto* copy = AcDbEntity::cast(ent->clone())) {
+            into.push_back(copy);
+            ent->erase();
+        }
+        ent->close();
+    }
+}
+
 // The pieces go into the block after the entity is erased; false when it has none.
-bool explodeInto(AcDbObjectId blockId, AcDbObjectId entityId) {
+bool explodeInto(AcDbObjectId modelSpaceId, AcDbObjectId blockId, AcDbObjectId entityId) {
     AcDbEntity* ent = nullptr;
     if (acdbOpenAcDbEntity(ent, entityId, AcDb::kForWrite) != Acad::eOk) return false;
+    const std::size_t before = entityCount(modelSpaceId);
     AcDbVoidPtrArray pieces;
     if (ent->explode(pieces) != Acad::eOk || pieces.isEmpty()) {
         for (void* p : pieces) delete static_cast<AcDbEntity*>(p);
@@ -30,10 +54,12 @@ bool explodeInto(AcDbObjectId blockId, AcDbObjectId entityId) {
     }
     ent->erase();
     ent->close();
+    std::vector<AcDbEntity*> all;
+    for (void* p : pieces) all.push_back(static_cast<AcDbEntity*>(p));
+    if (blockId != modelSpaceId) moveMadeEntities(modelSpaceId, before, all);
     AcDbBlockTableRecord* block = nullptr;
     const bool open = acdbOpenObject(block, blockId, AcDb::kForWrite) == Acad::eOk;
-    for (void* p : pieces) {
-        auto* piece = static_cast<AcDbEntity*>(p);
+    for (AcDbEntity* piece : all) {
         if (open && block->appendAcDbEntity(piece) == Acad::eOk) piece->close();
         else delete piece;
     }
@@ -56,7 +82,7 @@ ExplodeResult explodeCustomEntities(AcDbDatabase& db, const std::function<void(s
     }
     ExplodeResult result;
     for (const auto& [blockId, entityId] : targets) {
-        if (explodeInto(blockId, entityId)) ++result.exploded;
+        if (explodeInto(db.modelSpaceId(), blockId, entityId)) ++result.exploded;
         else ++result.refused;
         if (progress) progress(result.exploded + result.refused, targets.size());
     }

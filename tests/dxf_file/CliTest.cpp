@@ -6,6 +6,11 @@
 #include <sys/wait.h>
 
 #include "DxfTestSupport.h"
+#include "base/Utf.h"
+#include "db/AcDbBlockTable.h"
+#include "db/DbStub.h"
+#include "db/SymbolLookup.h"
+#include "rx/AcRxClass.h"
 
 using namespace zk::test;
 
@@ -83,6 +88,31 @@ TEST_F(Cli, ConvertExplodeWritesAnnotationsAsLinesTextsAndHatches) {
     EXPECT_EQ(count(after, "LINE"), count(before, "LINE") + 5 * 2 + 6 * 3);
     EXPECT_EQ(count(after, "TEXT"), count(before, "TEXT") + 5 * 2 + 6);
     EXPECT_EQ(count(after, "HATCH"), count(before, "HATCH") + 3);
+}
+
+// A filled mark in a block: its pieces, the fill included, stay in the block.
+TEST_F(Cli, ConvertExplodeKeepsThePiecesInTheBlockOfTheEntity) {
+    writeFile(dir / "in.dxf",
+              "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n8\n0\n2\nMARKS\n70\n0\n10\n0\n20\n0\n30\n0\n3\nMARKS\n"
+              "0\nAcDbElevation\n100\nAcDbEntity\n8\n0\n100\nAcDbElevation\n10\n10\n20\n20\n30\n0\n"
+              "11\n8.5\n21\n22.6\n31\n0\n12\n11.5\n22\n22.6\n32\n0\n13\n22.5\n23\n22.6\n33\n0\n"
+              "1\n36.250\n40\n3.0\n70\n25\n71\n6\n290\n1\n0\nENDBLK\n8\n0\n0\nENDSEC\n"
+              "0\nSECTION\n2\nENTITIES\n0\nINSERT\n8\n0\n2\nMARKS\n10\n100\n20\n0\n30\n0\n0\nENDSEC\n0\nEOF\n");
+    Outcome r = run(dir, "convert " + (dir / "in.dxf").string() + " " + (dir / "out.dxf").string() + " --explode",
+                    "ZELKOVA_REGISTRY=" + (dir / "registry.ini").string() + " ");
+    ASSERT_EQ(r.status, 0) << r.err;
+    auto db = readText(readFile(dir / "out.dxf"));
+    const auto kinds = [&](AcDbObjectId blockId) {
+        std::vector<std::string> out;
+        for (const auto& id : AcDbBlockTableRecord::cast(blockId.stub()->obj)->entityIds())
+            if (!id.stub()->erased) out.push_back(zk::wideToUtf8(id.stub()->obj->isA()->name()));
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    EXPECT_EQ(kinds(db->modelSpaceId()), std::vector<std::string>{"AcDbBlockReference"});
+    const AcDbObjectId marks = zk::db::recordByName(db.get(), AcDbDatabase::kBlock, L"MARKS", false);
+    ASSERT_FALSE(marks.isNull());
+    EXPECT_EQ(kinds(marks), (std::vector<std::string>{"AcDbHatch", "AcDbLine", "AcDbLine", "AcDbLine", "AcDbText"}));
 }
 
 TEST_F(Cli, ConvertExplodeWithoutTheModuleWritesNothing) {
