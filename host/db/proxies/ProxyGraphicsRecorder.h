@@ -1,6 +1,7 @@
 // A world draw that records what an entity draws as a proxy-graphics record (see
 // ProxyGraphicsFormat.h): lines and polylines, polygons and their fill, circles and arcs,
-// texts in Unicode (with their style's fonts), colours and line weights.
+// texts in Unicode (with their style's fonts), colours and line weights. Layers are not
+// recorded: what is drawn is on the entity's own layer.
 #pragma once
 #include <cstdint>
 #include <vector>
