@@ -19,6 +19,7 @@
 #include "dxf/DxfFormat.h"
 #include "dxf/DxfReader.h"
 #include "dxf/DxfWriter.h"
+#include "rx/AcRxDynamicLinker.h"
 
 namespace zk::app {
 
@@ -40,6 +41,11 @@ static void prepareHeap(std::uintmax_t fileSize) {
     if (end > start) ::madvise(reinterpret_cast<void*>(start), end - start, MADV_HUGEPAGE);
     std::free(block);
 #endif
+}
+
+bool loadModuleIfInstalled() {
+    if (acrxDynamicLinker->findModule(L"zelkova").empty()) return false;
+    return acrxDynamicLinker->loadModule(L"zelkova", false);
 }
 
 std::unique_ptr<AcDbDatabase> loadDrawing(const std::string& path) {

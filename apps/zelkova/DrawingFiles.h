@@ -15,6 +15,9 @@ struct CommandFailure : std::runtime_error {
     int status;
 };
 
+// Loads the Zelkova module when it is in the module folders, so that the drawing's
+// annotations are read as its entities; false when it is not there.
+bool loadModuleIfInstalled();
 // Reads the DXF file; throws CommandFailure "zelkova: cannot read PATH: line N: ...".
 std::unique_ptr<AcDbDatabase> loadDrawing(const std::string& path);
 // Writes the drawing as DXF; the file is replaced only when the whole drawing was written.

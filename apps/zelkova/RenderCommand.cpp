@@ -84,11 +84,6 @@ std::optional<zk::render::PictureOptions> pictureOptions(const RenderOptions& o,
     return p;
 }
 
-// Loads the Zelkova module when it is there, so that its entities draw themselves.
-void loadModuleQuietly() {
-    if (!acrxDynamicLinker->findModule(L"zelkova").empty()) acrxDynamicLinker->loadModule(L"zelkova", false);
-}
-
 int render(const RenderOptions& o) {
     std::string error;
     auto picture = pictureOptions(o, error);
@@ -96,7 +91,7 @@ int render(const RenderOptions& o) {
         std::fprintf(stderr, "zelkova render: %s\n", error.c_str());
         return kExitUsage;
     }
-    loadModuleQuietly();
+    loadModuleIfInstalled();  // so that its entities draw themselves
     int status = kExitOk;
     try {
         auto db = loadDrawing(o.drawing);

@@ -2,8 +2,10 @@
 """Whole-process timings of a drawing of 100,000 coordinate annotations (R2010 DXF, written by
 bench_annotations --drawing):
   - zelkova render IN -o OUT.png     (load with the module, draw 1600 x 1200 pixels, write PNG)
-  - zelkova run IN -o OUT.dxf        (load and save with the module: the annotations' own filing)
-  - zelkova convert IN OUT.dxf       (load and save without the module: annotations kept as proxies)
+  - zelkova run IN -o OUT.dxf        (load and save with the module: the annotations' own filing,
+                                      with the proxy graphics of what they draw)
+  - zelkova convert IN OUT.dxf       (the same, without the command line)
+  - zelkova convert without the module (annotations kept as proxies, written as read)
 each the best of --runs, with the peak memory of each (/usr/bin/time -v). Run by hand:
 
     annotations_bench.py --zelkova build/apps/zelkova/zelkova --bench build/bench/annotations/bench_annotations
@@ -48,13 +50,18 @@ def main():
     jobs = [
         ("render PNG", [args.zelkova, "render", drawing, "-o", os.path.join(work, "out.png")]),
         ("run (load+save)", [args.zelkova, "run", drawing, "-s", empty, "-o", os.path.join(work, "run.dxf")]),
-        ("convert (proxies)", [args.zelkova, "convert", drawing, os.path.join(work, "convert.dxf")]),
+        ("convert", [args.zelkova, "convert", drawing, os.path.join(work, "convert.dxf")]),
+        ("convert (proxies)", [args.zelkova, "convert", os.path.join(work, "run.dxf"), os.path.join(work, "proxies.dxf")]),
     ]
+    no_module = os.path.join(work, "no-module")
+    os.makedirs(no_module, exist_ok=True)
     print("%d annotations, %.1f MB of DXF" % (args.count, os.path.getsize(drawing) / 1e6))
     print("%-20s %10s %10s" % ("job", "best s", "peak MB"))
     for name, cmd in jobs:
-        best = min(timed(cmd, env) for _ in range(args.runs))
-        print("%-20s %10.3f %10.1f" % (name, best, peak_mb(cmd, env)))
+        job_env = dict(env, ZELKOVA_MODULE_PATH=no_module) if "proxies" in name else env
+        best = min(timed(cmd, job_env) for _ in range(args.runs))
+        print("%-20s %10.3f %10.1f" % (name, best, peak_mb(cmd, job_env)))
+    print("written with proxy graphics: %.1f MB" % (os.path.getsize(os.path.join(work, "run.dxf")) / 1e6))
     return 0
 
 

@@ -256,6 +256,10 @@ bool AcDbEntity::dxfInGroup(AcDbDxfFiler* filer, const zk::db::DxfItem& item) {
         case 60:
             m_invisible = filer->toInt(item) != 0;
             return true;
+        case 92: case 160: case 310:
+            // The proxy graphics of a custom entity are drawn again when it is saved.
+            if (!isA()->isHostClass() && filer->currentSubclass() == "AcDbEntity") return true;
+            return AcDbObject::dxfInGroup(filer, item);
         default:
             return AcDbObject::dxfInGroup(filer, item);
     }

@@ -218,6 +218,7 @@ CodePage::CodePage(std::string_view dwgCodePage) : name_(trimmed(dwgCodePage)), 
 
 CodePage CodePage::forDrawing(std::string_view acadVer, std::string_view dwgCodePage) {
     acadVer = trimmed(acadVer);
+    if (acadVer.empty() && trimmed(dwgCodePage).empty()) return undeclared();
     int release = 0;
     if (acadVer.size() > 2 && sameName(acadVer.substr(0, 2), "AC")) {
         auto [end, ec] = std::from_chars(acadVer.data() + 2, acadVer.data() + acadVer.size(), release);
@@ -228,9 +229,15 @@ CodePage CodePage::forDrawing(std::string_view acadVer, std::string_view dwgCode
 
 CodePage CodePage::utf8() { return CodePage("UTF-8"); }
 
+CodePage CodePage::undeclared() {
+    CodePage cp("ANSI_1252");
+    cp.utf8WhenValid_ = true;
+    return cp;
+}
+
 CodePage::CodePage(CodePage&& other) noexcept
-    : name_(std::move(other.name_)), iconvName_(other.iconvName_), known_(other.known_), cd_(other.cd_),
-      opened_(other.opened_) {
+    : name_(std::move(other.name_)), iconvName_(other.iconvName_), known_(other.known_),
+      utf8WhenValid_(other.utf8WhenValid_), cd_(other.cd_), opened_(other.opened_) {
     other.cd_ = kNoConverter;
     other.opened_ = false;
 }
@@ -241,6 +248,7 @@ CodePage& CodePage::operator=(CodePage&& other) noexcept {
         name_ = std::move(other.name_);
         iconvName_ = other.iconvName_;
         known_ = other.known_;
+        utf8WhenValid_ = other.utf8WhenValid_;
         cd_ = other.cd_;
         opened_ = other.opened_;
         other.cd_ = kNoConverter;
@@ -255,6 +263,8 @@ CodePage::~CodePage() {
 
 void CodePage::decode(std::string_view bytes, std::string& out) const {
     if (plainAscii(bytes, false)) {
+        out.append(bytes);
+    } else if (utf8WhenValid_ && validUtf8(bytes)) {
         out.append(bytes);
     } else if (isUtf8()) {
         if (validUtf8(bytes)) out.append(bytes);

@@ -15,9 +15,13 @@ public:
     // known() tells the caller so.
     explicit CodePage(std::string_view dwgCodePage = "ANSI_1252");
     // The code page of a drawing's strings: UTF-8 from R2007 (AC1021) on, whatever
-    // $DWGCODEPAGE says; before that the one $DWGCODEPAGE names.
+    // $DWGCODEPAGE says; before that the one $DWGCODEPAGE names; undeclared() when the file
+    // names neither.
     static CodePage forDrawing(std::string_view acadVer, std::string_view dwgCodePage);
     static CodePage utf8();
+    // For files that name no code page (no header, as scripts write them): a string that is
+    // valid UTF-8 is read as UTF-8, any other as ANSI_1252.
+    static CodePage undeclared();
 
     CodePage(CodePage&& other) noexcept;
     CodePage& operator=(CodePage&& other) noexcept;
@@ -45,6 +49,7 @@ private:
     std::string name_;
     const char* iconvName_;  // null for UTF-8
     bool known_;
+    bool utf8WhenValid_ = false;
     mutable iconv_t cd_ = reinterpret_cast<iconv_t>(-1);
     mutable bool opened_ = false;
 };

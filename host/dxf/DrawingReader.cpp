@@ -26,6 +26,7 @@ DrawingReader::DrawingReader(AcDbDatabase* db, GroupReader& reader, const Progre
 
 void DrawingReader::read() {
     try {
+        reader_.setCodePage(CodePage::undeclared());  // until a header names one
         readSections();
         finish();
     } catch (const DxfError&) {

@@ -5,6 +5,8 @@
 #include "db/AcDbSymbolTable.h"
 #include "db/ComplexEntity.h"
 #include "db/DbStub.h"
+#include "db/proxies/ProxyGraphicsGroups.h"
+#include "db/proxies/ProxyGraphicsRecorder.h"
 #include "dxf/DxfError.h"
 #include "dxf/DxfRecordName.h"
 #include "dxf/DxfWriter.h"
@@ -30,6 +32,9 @@ constexpr AcDbDatabase::TableSlot kTableOrder[] = {
 }  // namespace
 
 void DrawingWriter::write() {
+    long long proxyGraphics = 1;
+    db_->headerVars().getInt("$PROXYGRAPHICS", proxyGraphics);
+    proxyGraphics_ = proxyGraphics != 0;
     plan();
     writeHeader();
     writeClasses();
@@ -216,9 +221,22 @@ void DrawingWriter::writeSeqEnd(const AcDbEntity* owner, std::uint64_t handle) {
     w_.write(8, layer.empty() ? std::string("0") : zk::wideToUtf8(layer));
 }
 
-void DrawingWriter::writeEntity(const AcDbEntity* ent) {
-    const bool complex = infoOf(ent).complex;
+// Entities of classes the host does not know carry what they draw as proxy graphics, among
+// their common groups, for the programs that do not know them either; unless the drawing's
+// PROXYGRAPHICS is 0.
+void DrawingWriter::writeWithProxyGraphics(const AcDbEntity* ent) {
+    auto groups = db::proxyGraphicsGroups(db::recordProxyGraphics(const_cast<AcDbEntity*>(ent)));
+    if (groups.empty()) return writeObject(ent);
+    additions_[ent].push_back({"AcDbEntity", 0, std::move(groups)});
     writeObject(ent);
+    additions_.erase(ent);
+}
+
+void DrawingWriter::writeEntity(const AcDbEntity* ent) {
+    const ClassInfo& info = infoOf(ent);
+    const bool complex = info.complex;
+    if (info.custom && proxyGraphics_) writeWithProxyGraphics(ent);
+    else writeObject(ent);
     if (!complex) return;
     const auto* c = dynamic_cast<const db::ComplexEntity*>(ent);
     if (!c->expectsSubentities() && c->subentityIds().empty()) return;

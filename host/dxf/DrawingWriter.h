@@ -52,6 +52,7 @@ private:
     // dxfName: the record name when the class gives none (tables are "TABLE").
     void writeObject(const AcDbObject* obj, std::string_view dxfName = {}, const zk::db::KeptGroup* nameGroup = nullptr);
     void writeEntity(const AcDbEntity* ent);
+    void writeWithProxyGraphics(const AcDbEntity* ent);
     void writeEntitiesOf(AcDbObjectId block);
     void writeMadeObject(const AcDbObject* obj, std::uint64_t handle);
     void writeSeqEnd(const AcDbEntity* owner, std::uint64_t handle);
@@ -76,6 +77,7 @@ private:
     LayoutPlan layouts_;
     std::uint64_t nextHandle_ = 1;
     std::uint64_t written_ = 0;
+    bool proxyGraphics_ = true;  // the drawing's PROXYGRAPHICS
 };
 
 }  // namespace zk::dxf

@@ -227,6 +227,7 @@ const std::map<std::wstring, Var>& variables() {
         v[L"SPLINESEGS"] = headerInt("$SPLINESEGS", 8, -32768, 32767);
         v[L"SPLINETYPE"] = headerInt("$SPLINETYPE", 6, 5, 6);
         v[L"MIRRTEXT"] = headerInt("$MIRRTEXT", 0, 0, 1);
+        v[L"PROXYGRAPHICS"] = headerInt("$PROXYGRAPHICS", 1, 0, 1);
         v[L"DWGNAME"] = Var{[](resbuf* r) {
                                 if (!db()) return RTERROR;
                                 const std::wstring p = drawingPath();

@@ -1,10 +1,16 @@
 // zelkova convert and dump as users run them: exit statuses, messages, what is written.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <sys/wait.h>
 
 #include "DxfTestSupport.h"
+#include "base/Utf.h"
+#include "db/AcDbBlockTable.h"
+#include "db/DbStub.h"
+#include "db/SymbolLookup.h"
+#include "rx/AcRxClass.h"
 
 using namespace zk::test;
 
@@ -23,8 +29,9 @@ struct Outcome {
     std::string out, err;
 };
 
-Outcome run(const TempDir& dir, const std::string& args) {
-    const std::string cmd = zelkova().string() + " " + args + " >" + (dir / "out.txt").string() + " 2>" +
+// env: variables set for the run, as "NAME=value ".
+Outcome run(const TempDir& dir, const std::string& args, const std::string& env = "") {
+    const std::string cmd = env + zelkova().string() + " " + args + " >" + (dir / "out.txt").string() + " 2>" +
                             (dir / "err.txt").string();
     int raw = std::system(cmd.c_str());
     return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, readFile(dir / "out.txt"), readFile(dir / "err.txt")};
@@ -52,6 +59,70 @@ TEST_F(Cli, ConvertWritesTheDrawing) {
     auto db = readText(readFile(dir / "out.dxf"));
     EXPECT_NE(objectAt(*db, 0x2A), nullptr);
     EXPECT_NE(objectAt(*db, 0x2B), nullptr);
+}
+
+// The example drawing's 5 annotations and 6 elevation marks (3 filled), in plain entities.
+TEST_F(Cli, ConvertExplodeWritesAnnotationsAsLinesTextsAndHatches) {
+    const std::filesystem::path in = std::filesystem::path(std::getenv("ZK_SOURCE_DIR")) / "examples/annotations.dxf";
+    const std::string registry = "ZELKOVA_REGISTRY=" + (dir / "registry.ini").string() + " ";
+    Outcome plain = run(dir, "convert " + in.string() + " " + (dir / "plain.dxf").string(), registry);
+    ASSERT_EQ(plain.status, 0) << plain.err;
+    Outcome r = run(dir, "convert " + in.string() + " " + (dir / "out.dxf").string() + " --explode", registry);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    const auto before = groupsOf(readFile(dir / "plain.dxf")), after = groupsOf(readFile(dir / "out.dxf"));
+    const auto count = [](const std::vector<Group>& groups, const char* type) {
+        return std::count(groups.begin(), groups.end(), Group{0, type});
+    };
+    EXPECT_EQ(count(before, "AcDbCoordinate"), 5);
+    EXPECT_EQ(count(before, "AcDbElevation"), 6);
+    // Written by the module's classes, the plain copy carries their graphics (92, the size).
+    int withGraphics = 0;
+    for (auto it = before.begin(); it != before.end(); ++it) {
+        if (*it != Group{0, "AcDbCoordinate"} && *it != Group{0, "AcDbElevation"}) continue;
+        const auto end = std::find_if(it + 1, before.end(), [](const Group& g) { return g.first == 0; });
+        withGraphics += std::find_if(it, end, [](const Group& g) { return g.first == 92; }) != end;
+    }
+    EXPECT_EQ(withGraphics, 11);
+    EXPECT_EQ(count(after, "AcDbCoordinate") + count(after, "AcDbElevation"), 0);
+    EXPECT_EQ(count(after, "LINE"), count(before, "LINE") + 5 * 2 + 6 * 3);
+    EXPECT_EQ(count(after, "TEXT"), count(before, "TEXT") + 5 * 2 + 6);
+    EXPECT_EQ(count(after, "HATCH"), count(before, "HATCH") + 3);
+}
+
+// A filled mark in a block: its pieces, the fill included, stay in the block.
+TEST_F(Cli, ConvertExplodeKeepsThePiecesInTheBlockOfTheEntity) {
+    writeFile(dir / "in.dxf",
+              "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n8\n0\n2\nMARKS\n70\n0\n10\n0\n20\n0\n30\n0\n3\nMARKS\n"
+              "0\nAcDbElevation\n100\nAcDbEntity\n8\n0\n100\nAcDbElevation\n10\n10\n20\n20\n30\n0\n"
+              "11\n8.5\n21\n22.6\n31\n0\n12\n11.5\n22\n22.6\n32\n0\n13\n22.5\n23\n22.6\n33\n0\n"
+              "1\n36.250\n40\n3.0\n70\n25\n71\n6\n290\n1\n0\nENDBLK\n8\n0\n0\nENDSEC\n"
+              "0\nSECTION\n2\nENTITIES\n0\nINSERT\n8\n0\n2\nMARKS\n10\n100\n20\n0\n30\n0\n0\nENDSEC\n0\nEOF\n");
+    Outcome r = run(dir, "convert " + (dir / "in.dxf").string() + " " + (dir / "out.dxf").string() + " --explode",
+                    "ZELKOVA_REGISTRY=" + (dir / "registry.ini").string() + " ");
+    ASSERT_EQ(r.status, 0) << r.err;
+    auto db = readText(readFile(dir / "out.dxf"));
+    const auto kinds = [&](AcDbObjectId blockId) {
+        std::vector<std::string> out;
+        for (const auto& id : AcDbBlockTableRecord::cast(blockId.stub()->obj)->entityIds())
+            if (!id.stub()->erased) out.push_back(zk::wideToUtf8(id.stub()->obj->isA()->name()));
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    EXPECT_EQ(kinds(db->modelSpaceId()), std::vector<std::string>{"AcDbBlockReference"});
+    const AcDbObjectId marks = zk::db::recordByName(db.get(), AcDbDatabase::kBlock, L"MARKS", false);
+    ASSERT_FALSE(marks.isNull());
+    EXPECT_EQ(kinds(marks), (std::vector<std::string>{"AcDbHatch", "AcDbLine", "AcDbLine", "AcDbLine", "AcDbText"}));
+}
+
+TEST_F(Cli, ConvertExplodeWithoutTheModuleWritesNothing) {
+    writeFile(dir / "in.dxf", kDrawing);
+    std::filesystem::create_directory(dir / "no-modules");
+    Outcome r = run(dir, "convert " + (dir / "in.dxf").string() + " " + (dir / "out.dxf").string() + " --explode",
+                    "ZELKOVA_MODULE_PATH=" + (dir / "no-modules").string() + " ");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("--explode needs the Zelkova module"), std::string::npos) << r.err;
+    EXPECT_FALSE(std::filesystem::exists(dir / "out.dxf"));
 }
 
 TEST_F(Cli, UnreadableInputIsReportedWithItsLineAndNothingIsWritten) {

@@ -144,6 +144,45 @@ TEST(LegacyInput, FileOfOnlyEntitiesGetsTheTablesItsEntitiesName) {
     EXPECT_EQ(writeText(*readText(out)), out);
 }
 
+// The code page of a file's strings: the one its header names, else UTF-8 where the text is
+// valid UTF-8 (files of scripts, with no header) and ANSI_1252 where it is not.
+struct CodePageCase {
+    const char* name;
+    std::string header;  // groups of a HEADER section, or none
+    std::string bytes;   // a layer name and a text, as written in the file
+    std::wstring read;
+};
+
+void PrintTo(const CodePageCase& c, std::ostream* os) { *os << c.name; }
+
+class FileCodePage : public ::testing::TestWithParam<CodePageCase> {};
+
+TEST_P(FileCodePage, StringsAreReadInTheFilesCodePage) {
+    const CodePageCase& c = GetParam();
+    const std::string header = c.header.empty() ? "" : "0\nSECTION\n2\nHEADER\n" + c.header + "0\nENDSEC\n";
+    auto db = readText(header + "0\nSECTION\n2\nENTITIES\n0\nTEXT\n5\n2C\n8\n" + c.bytes +
+                       "\n10\n0\n20\n0\n30\n0\n40\n1\n1\n" + c.bytes + "\n0\nENDSEC\n0\nEOF\n");
+    const auto* t = AcDbText::cast(objectAt(*db, 0x2C));
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(std::wstring(t->textStringConst()), c.read);
+    EXPECT_EQ(t->layerName(), c.read);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LegacyInput, FileCodePage,
+    ::testing::Values(
+        CodePageCase{"NoHeaderUtf8", "", "\xe7\x95\x8c\xe5\x9d\x80 J1", L"界址 J1"},
+        CodePageCase{"NoHeaderAnsi1252", "", "Caf\xe9 \xb5", L"Café µ"},
+        CodePageCase{"HeaderWithoutCodePageUtf8", "9\n$INSUNITS\n70\n6\n", "\xe7\x95\x8c\xe5\x9d\x80 J1",
+                     L"界址 J1"},
+        CodePageCase{"NamedAnsi1252KeepsUtf8BytesAsCharacters",
+                     "9\n$ACADVER\n1\nAC1015\n9\n$DWGCODEPAGE\n3\nANSI_1252\n", "\xc3\xa9", L"Ã©"},
+        CodePageCase{"NamedAnsi936", "9\n$ACADVER\n1\nAC1015\n9\n$DWGCODEPAGE\n3\nANSI_936\n",
+                     "\xbd\xe7\xd6\xb7 J1", L"界址 J1"},
+        CodePageCase{"R2007OnIsUtf8", "9\n$ACADVER\n1\nAC1021\n9\n$DWGCODEPAGE\n3\nANSI_936\n",
+                     "\xe7\x95\x8c\xe5\x9d\x80 J1", L"界址 J1"}),
+    [](const ::testing::TestParamInfo<CodePageCase>& info) { return std::string(info.param.name); });
+
 TEST(LegacyInput, EscapesAndCaretsAreReadAndCaretsWritten) {
     const std::string in = "0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1024\n0\nENDSEC\n" +
                            std::string("0\nSECTION\n2\nENTITIES\n0\nTEXT\n5\n2B\n8\n0\n10\n0\n20\n0\n30\n0\n40\n1\n"

@@ -1,6 +1,8 @@
 #include "db/proxies/AcDbProxyEntity.h"
 #include "db/AcDbDwgFiler.h"
 #include "db/AcDbDxfFiler.h"
+#include "db/proxies/ProxyGraphicsGroups.h"
+#include "db/proxies/ProxyGraphicsPlayer.h"
 
 ACRX_DEFINE_HOST_CLASS(AcDbProxyEntity, AcDbEntity, L"ACAD_PROXY_ENTITY", ACRX_HOST_CTOR(AcDbProxyEntity))
 
@@ -11,6 +13,11 @@ bool AcDbProxyEntity::expectsSubentities() const {
     for (const auto& g : m_data.groups())
         if (g.code == 66) return g.text != "0";
     return false;
+}
+
+Adesk::Boolean AcDbProxyEntity::subWorldDraw(AcGiWorldDraw* mode) {
+    zk::db::drawProxyGraphics(zk::db::proxyGraphicsIn(m_data.groups()), mode);
+    return Adesk::kTrue;
 }
 
 Acad::ErrorStatus AcDbProxyEntity::dwgOutFields(AcDbDwgFiler* f) const {

@@ -1,5 +1,6 @@
 // An entity of a type the host does not know (or a proxy entity of the file): every DXF group
-// is kept and written back; the layer and colour are read so that it lists on its layer.
+// is kept and written back; the layer and colour are read so that it lists on its layer, and
+// its proxy graphics, when the file has them, are what it draws.
 // Entities followed by sub-entities (meshes, which are POLYLINEs, and entities flagged by
 // group 66) keep those too, up to their SEQEND.
 #pragma once
@@ -30,6 +31,8 @@ public:
     Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
 
 protected:
+    // Draws the proxy graphics the file gave the entity, if any.
+    Adesk::Boolean subWorldDraw(AcGiWorldDraw* mode) override;
     Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& xform) override { return Acad::eNotAllowedForThisProxy; }
 
 private:
