@@ -1,5 +1,6 @@
 #include "TerminalLine.h"
 #include <editline/readline.h>
+#include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <unistd.h>
@@ -19,17 +20,40 @@ namespace {
 volatile sig_atomic_t g_interrupted = 0;  // Ctrl-C
 bool g_escaped = false;                   // a lone Esc
 zk::ed::InputKind g_kind = zk::ed::InputKind::kCommand;
+int g_wake[2] = {-1, -1};  // the interrupt handler writes a byte here to wake a waiting read
 
-void onInterrupt(int) { g_interrupted = 1; }
+void onInterrupt(int) {
+    g_interrupted = 1;
+    const int saved = errno;
+    if (g_wake[1] >= 0) [[maybe_unused]] const ssize_t n = ::write(g_wake[1], "", 1);
+    errno = saved;
+}
+
+void drainWake() {
+    char buf[64];
+    while (g_wake[0] >= 0 && ::read(g_wake[0], buf, sizeof buf) > 0) {
+    }
+}
 
 // How long an Esc waits for the rest of a key's sequence (arrow keys send Esc [ A).
 constexpr int kEscapeWaitMs = 40;
 
+// Waits for a byte of the terminal or for Ctrl-C, whichever comes first: a Ctrl-C that comes
+// before the wait starts is seen through the wake pipe, never lost.
 bool readByte(int fd, unsigned char& c) {
     for (;;) {
+        if (g_interrupted) return false;
+        pollfd fds[2] = {{fd, POLLIN, 0}, {g_wake[0], POLLIN, 0}};
+        if (::poll(fds, g_wake[0] >= 0 ? 2 : 1, -1) < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        if (fds[1].revents != 0) drainWake();
+        if (g_interrupted) return false;
+        if (fds[0].revents == 0) continue;
         const ssize_t n = ::read(fd, &c, 1);
         if (n == 1) return true;
-        if (n < 0 && errno == EINTR && !g_interrupted) continue;
+        if (n < 0 && errno == EINTR) continue;
         return false;
     }
 }
@@ -102,6 +126,7 @@ TerminalLine::TerminalLine(std::string historyFile) : m_history(std::move(histor
     using_history();
     if (!m_history.empty()) read_history(m_history.c_str());
 
+    if (g_wake[0] < 0 && ::pipe2(g_wake, O_NONBLOCK | O_CLOEXEC) != 0) g_wake[0] = g_wake[1] = -1;
     struct sigaction action {};
     action.sa_handler = onInterrupt;
     sigemptyset(&action.sa_mask);
@@ -140,6 +165,7 @@ std::optional<std::wstring> TerminalLine::readLine(const zk::ed::InputRequest& r
     std::fflush(stdout);
     std::string prompt = zk::wideToUtf8(m_pending);
     m_pending.clear();
+    drainWake();
     g_interrupted = 0;
     g_escaped = false;
     g_kind = request.kind;
