@@ -96,3 +96,11 @@ void setTextStyleHeight(AcDbObjectId styleId, double height) {
     rec->setTextSize(height);
     rec->close();
 }
+
+bool findTextStyle(AcDbDatabase* db, const CString& styleName, AcDbObjectId& styleId) {
+    AcDbTextStyleTable* table = nullptr;
+    if (db == nullptr || db->getTextStyleTable(table, AcDb::kForRead) != Acad::eOk) return false;
+    const bool found = table->getAt(styleName, styleId) == Acad::eOk;
+    table->close();
+    return found;
+}

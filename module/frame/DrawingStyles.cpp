@@ -1,0 +1,51 @@
+#include "module/frame/DrawingStyles.h"
+
+#include <memory>
+
+#include "db/AcDbBlockTable.h"
+#include "db/AcDbDatabase.h"
+#include "db/AcDbHostApplicationServices.h"
+#include "module/entities/AcDbCoordinate.h"
+#include "module/entities/AcDbElevation.h"
+#include "module/frame/AnnotationSettings.h"
+#include "module/frame/TextStyles.h"
+
+namespace {
+
+struct HeldKinds {
+    bool coordinates = false;
+    bool elevations = false;
+    bool both() const { return coordinates && elevations; }
+};
+
+void noteKinds(AcDbObjectId blockId, HeldKinds& held) {
+    AcDbBlockTableRecord* block = nullptr;
+    if (acdbOpenObject(block, blockId, AcDb::kForRead) != Acad::eOk) return;
+    AcDbBlockTableRecordIterator* raw = nullptr;
+    block->newIterator(raw);
+    std::unique_ptr<AcDbBlockTableRecordIterator> it(raw);
+    for (; it && !it->done() && !held.both(); it->step()) {
+        AcDbEntity* entity = nullptr;
+        if (it->getEntity(entity, AcDb::kForRead) != Acad::eOk) continue;
+        held.coordinates = held.coordinates || entity->isKindOf(AcDbCoordinate::desc());
+        held.elevations = held.elevations || entity->isKindOf(AcDbElevation::desc());
+        entity->close();
+    }
+    block->close();
+}
+
+}  // namespace
+
+void makeMissingAnnotationStyles() {
+    AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
+    if (db == nullptr) return;
+    AcDbBlockTable* table = nullptr;
+    if (db->getBlockTable(table, AcDb::kForRead) != Acad::eOk) return;
+    const std::vector<AcDbObjectId> blocks = table->recordIds();
+    table->close();
+    HeldKinds held;
+    for (size_t i = 0; i < blocks.size() && !held.both(); ++i) noteKinds(blocks[i], held);
+    AcDbObjectId styleId;
+    if (held.coordinates) ensureTextStyle(kAnnotationStyleName, styleId);
+    if (held.elevations) ensureTextStyle(kElevationStyleName, styleId);
+}
