@@ -3,9 +3,7 @@
 
 void coordDim() {}
 void editDim() {}
-void permuteDim() {}
 void coordParaSet() {}
-void adjustAngle() {}
 void drawCoordTable() {}
 void redLCoordTable() {}
 void dimPLineCoord() {}
