@@ -10,7 +10,8 @@
 int ensureTextStyle(const CString& styleName, AcDbObjectId& styleId);
 // Makes the style with this font and fixed height, or gives the existing one this font and
 // fixed height (its width factor stays). A name holding ".SHX" (in any case) is a shape font
-// file, any other a TrueType typeface. Failures change nothing and say nothing.
+// file, any other a TrueType typeface; an empty name keeps the style's font (a new style
+// takes "txt.shx"). Failures change nothing and say nothing.
 void updateTextStyle(const CString& styleName, const CString& fontName, double height);
 // Sets the style's fixed text height; nothing is said when the style cannot be opened.
 void setTextStyleHeight(AcDbObjectId styleId, double height);
