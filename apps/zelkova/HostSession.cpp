@@ -6,6 +6,7 @@
 #include "db/AcDbDatabase.h"
 #include "db/HostClasses.h"
 #include "dxf/DxfFormat.h"
+#include "ed/DialogInput.h"
 #include "rx/AcRxDynamicLinker.h"
 
 namespace zk::app {
@@ -13,6 +14,7 @@ namespace zk::app {
 HostSession::HostSession() {
     zk::db::registerHostClasses();
     zk::dxf::registerDxfFormat();
+    zk::ed::useHeadlessDialogs();
     m_line = std::make_unique<zk::cmd::CommandLine>();
 }
 
