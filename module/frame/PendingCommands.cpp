@@ -2,7 +2,6 @@
 #include "module/frame/CommandTable.h"
 
 void coordDim() {}
-void editDim() {}
 void coordParaSet() {}
 void drawCoordTable() {}
 void redLCoordTable() {}
