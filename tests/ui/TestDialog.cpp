@@ -14,6 +14,7 @@ const zk::win::DialogItemTemplate kItems[] = {
     autoRadioButton(L"乙", kRadioB, 40, 40, 30, 10),
     comboBox(kList, 7, 55, 60, 60, CBS_DROPDOWNLIST | WS_VSCROLL, kEntries),
     pushButton(L"计数", kCount, 80, 55, 40, 14),
+    pushButton(L"拾取<", kPick, 80, 38, 40, 14),
     defPushButton(L"确定", IDOK, 20, 75, 40, 14),
     pushButton(L"取消", IDCANCEL, 70, 75, 40, 14),
 };
@@ -24,13 +25,14 @@ const zk::win::DialogTemplateRegistration kRegistration(kTemplate);
 
 }  // namespace
 
-BEGIN_MESSAGE_MAP(CTestDialog, CDialog)
+BEGIN_MESSAGE_MAP(CTestDialog, CAcUiDialog)
     ON_BN_CLICKED(kCount, &CTestDialog::OnCount)
+    ON_BN_CLICKED(kPick, &CTestDialog::OnPick)
     ON_WM_LBUTTONDOWN()
 END_MESSAGE_MAP()
 
 void CTestDialog::DoDataExchange(CDataExchange* dx) {
-    CDialog::DoDataExchange(dx);
+    CAcUiDialog::DoDataExchange(dx);
     DDX_Control(dx, kNameBox, m_nameBox);
     DDX_Control(dx, kList, m_listBox);
     DDX_Text(dx, kNameBox, m_name);
@@ -43,5 +45,16 @@ void CTestDialog::OnCount() { ++m_clicks; }
 
 void CTestDialog::OnLButtonDown(UINT flags, CPoint point) {
     PostMessage(WM_NCLBUTTONDOWN, HTCAPTION, MAKELPARAM(point.x, point.y));
-    CDialog::OnLButtonDown(flags, point);
+    CAcUiDialog::OnLButtonDown(flags, point);
+}
+
+void CTestDialog::OnPick() {
+    BeginEditorCommand();
+    CString text;
+    if (m_pick && m_pick(text)) {
+        m_nameBox.SetWindowText(text);
+        CompleteEditorCommand();
+    } else {
+        CancelEditorCommand();
+    }
 }

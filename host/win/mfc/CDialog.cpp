@@ -12,10 +12,10 @@ namespace {
 
 struct DataExchangeFailure {};
 
-// The first control in tab order that can take the focus.
+// The first control in tab order that can take the focus (the dialog itself is not shown yet).
 HWND firstTabStop(HWND dialog) {
     for (auto& child : dialog->children)
-        if ((child->style & WS_TABSTOP) && isShown(child.get()) && isEnabledAll(child.get())) return child.get();
+        if ((child->style & (WS_TABSTOP | WS_VISIBLE | WS_DISABLED)) == (WS_TABSTOP | WS_VISIBLE)) return child.get();
     return nullptr;
 }
 
