@@ -15,6 +15,8 @@ void CDlgEditCoord::DoDataExchange(CDataExchange* dx) {
 
 BOOL CDlgEditCoord::OnInitDialog() {
     CSmallDialog::OnInitDialog();
+    shadeConfirmButton(m_btnOK);
+    shadeCancelButton(m_btnCancel);
     m_editUpper.SetWindowText(m_strUpper);
     m_editLower.SetWindowText(m_strLower);
     CenterWindow();

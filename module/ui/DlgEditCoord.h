@@ -2,7 +2,6 @@
 // in two boxes, one above and one below a line that stands for the text line.
 #pragma once
 #include "module/ui/SmallDialog.h"
-#include "win/mfc/CButton.h"
 #include "win/mfc/CEdit.h"
 
 class CDlgEditCoord : public CSmallDialog {
@@ -19,8 +18,8 @@ protected:
     void OnOK() override;
 
 private:
-    CButton m_btnOK;
-    CButton m_btnCancel;
+    CxShadeButton m_btnOK;
+    CxShadeButton m_btnCancel;
     CEdit m_editUpper;
     CEdit m_editLower;
 };
