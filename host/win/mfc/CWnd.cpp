@@ -1,7 +1,10 @@
 #include "win/mfc/CWnd.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cwchar>
+#include <set>
+#include <string>
 
 #include "win/NumberText.h"
 #include "win/mfc/CButton.h"
@@ -248,8 +251,22 @@ void CWnd::MoveWindow(LPCRECT rect, BOOL repaint) {
     if (rect) moveWindow(m_hWnd, CRect(*rect));
 }
 
+const CWnd wndTop;
+const CWnd wndTopMost;
+const CWnd wndNoTopMost;
+const CWnd wndBottom;
+
+LPCTSTR AfxRegisterWndClass(UINT classStyle, void* cursor, void* background, HICON icon) {
+    static std::set<std::wstring> names;
+    wchar_t name[96];
+    std::swprintf(name, 96, L"Afx:%x:%p:%p:%p", classStyle, cursor, background, static_cast<void*>(icon));
+    return names.insert(name).first->c_str();
+}
+
 BOOL CWnd::SetWindowPos(const CWnd* insertAfter, int x, int y, int cx, int cy, UINT flags) {
     if (!isWindow(m_hWnd)) return FALSE;
+    if (insertAfter == &wndTopMost) m_hWnd->exStyle |= WS_EX_TOPMOST;
+    if (insertAfter == &wndNoTopMost) m_hWnd->exStyle &= ~WS_EX_TOPMOST;
     CRect r = m_hWnd->rect;
     if (!(flags & SWP_NOMOVE)) r.MoveToXY(x, y);
     if (!(flags & SWP_NOSIZE)) r = CRect(r.left, r.top, r.left + cx, r.top + cy);

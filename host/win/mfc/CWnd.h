@@ -180,5 +180,13 @@ private:
     bool m_temporary = false;
 };
 
-// The window's object (FromHandle) or null.
-inline CWnd* wndOf(HWND wnd) { return CWnd::FromHandle(wnd); }
+// Places in the z-order for SetWindowPos; &wndTopMost keeps the window above the others.
+extern const CWnd wndTop;
+extern const CWnd wndTopMost;
+extern const CWnd wndNoTopMost;
+extern const CWnd wndBottom;
+
+// A name for a window class of the given class style (the cursor, brush and icon are the
+// back end's to show); the same name for the same arguments.
+LPCTSTR AfxRegisterWndClass(UINT classStyle, void* cursor = nullptr, void* background = nullptr,
+                            HICON icon = nullptr);

@@ -10,6 +10,8 @@ class CDialog;
 
 namespace zk::win {
 
+struct DeviceContext;
+
 class WindowBackend {
 public:
     virtual ~WindowBackend() = default;
@@ -25,6 +27,9 @@ public:
     // The user grabbed the window's caption (WM_NCLBUTTONDOWN with HTCAPTION): a back end
     // with a mouse moves the window until the button is released.
     virtual void beginMoveDrag(HWND wnd) {}
+    // The context a window is painted on while the back end paints it (CPaintDC, CClientDC);
+    // null: they draw on a recording context.
+    virtual DeviceContext* paintContext(HWND wnd) { return nullptr; }
 };
 
 // The back end in use; null: none, so that dialogs cannot be shown (DoModal gives -1).

@@ -1,0 +1,27 @@
+#include "win/mfc/BitmapResource.h"
+
+#include <cstring>
+
+#include "win/mfc/ResourceTable.h"
+
+namespace zk::win {
+
+int BitmapResource::width() const { return rows.empty() ? 0 : static_cast<int>(std::strlen(rows[0])); }
+
+COLORREF BitmapResource::pixel(int x, int y) const {
+    if (y < 0 || y >= height() || x < 0 || x >= static_cast<int>(std::strlen(rows[static_cast<size_t>(y)]))) return 0;
+    const char key = rows[static_cast<size_t>(y)][x];
+    for (const PaletteEntry& p : palette)
+        if (p.key == key) return p.color;
+    return 0;
+}
+
+BitmapRegistration::BitmapRegistration(const BitmapResource& bitmap) : m_bitmap(&bitmap) {
+    ResourceTable<BitmapResource>::get().add(m_bitmap);
+}
+
+BitmapRegistration::~BitmapRegistration() { ResourceTable<BitmapResource>::get().remove(m_bitmap); }
+
+const BitmapResource* findBitmap(UINT id) { return ResourceTable<BitmapResource>::get().find(id); }
+
+}  // namespace zk::win
