@@ -2,7 +2,6 @@
 #include "module/frame/CommandTable.h"
 
 void coordDim() {}
-void coordParaSet() {}
 void drawCoordTable() {}
 void redLCoordTable() {}
 void dimPLineCoord() {}
