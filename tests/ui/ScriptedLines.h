@@ -3,6 +3,7 @@
 #include <deque>
 #include <string>
 
+#include "WinPrint.h"
 #include "win/mfc/HeadlessBackend.h"
 
 class ScriptedLines : public zk::win::DialogLineSource {

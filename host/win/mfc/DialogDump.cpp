@@ -42,6 +42,7 @@ std::wstring kindOf(HWND c) {
     }
     if (c->isClass(kComboBoxClass)) return (c->style & 0x3) == CBS_DROPDOWNLIST ? L"droplist" : L"combo";
     if (c->isClass(kListBoxClass)) return L"list";
+    if (c->isClass(kScrollBarClass) && (c->style & SBS_SIZEGRIP)) return L"grip";
     return c->className;
 }
 

@@ -255,6 +255,10 @@ using COLORREF = DWORD;
 #define LBS_SORT 0x0002u
 #define LBS_HASSTRINGS 0x0040u
 
+// scroll bar styles
+#define SBS_SIZEBOXBOTTOMRIGHTALIGN 0x0004u
+#define SBS_SIZEGRIP 0x0010u
+
 // SetWindowPos
 #define SWP_NOSIZE 0x0001
 #define SWP_NOMOVE 0x0002

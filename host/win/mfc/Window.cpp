@@ -38,6 +38,7 @@ void forget(Window* w) {
     t.live.erase(w);
     if (t.focus == w) t.focus = nullptr;
     std::erase_if(t.timers, [w](const TimerEntry& e) { return e.wnd == w; });
+    std::erase_if(t.posted, [w](const Tree::Posted& p) { return p.wnd == w; });
 }
 
 void sendDestroy(Window* w) {

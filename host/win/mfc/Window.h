@@ -19,6 +19,7 @@ inline constexpr const wchar_t* kEditClass = L"Edit";
 inline constexpr const wchar_t* kStaticClass = L"Static";
 inline constexpr const wchar_t* kComboBoxClass = L"ComboBox";
 inline constexpr const wchar_t* kListBoxClass = L"ListBox";
+inline constexpr const wchar_t* kScrollBarClass = L"ScrollBar";
 
 struct ListItem {
     std::wstring text;
