@@ -34,6 +34,13 @@ void noteKinds(AcDbObjectId blockId, HeldKinds& held) {
     block->close();
 }
 
+// A style made for annotations already drawn has no fixed height: each keeps drawing at its own.
+void makeStyleWithoutFixedHeight(AcDbDatabase* db, const CString& name) {
+    AcDbObjectId styleId;
+    if (findTextStyle(db, name, styleId) || !ensureTextStyle(name, styleId)) return;
+    setTextStyleHeight(styleId, 0.0);
+}
+
 }  // namespace
 
 void makeMissingAnnotationStyles() {
@@ -45,7 +52,6 @@ void makeMissingAnnotationStyles() {
     table->close();
     HeldKinds held;
     for (size_t i = 0; i < blocks.size() && !held.both(); ++i) noteKinds(blocks[i], held);
-    AcDbObjectId styleId;
-    if (held.coordinates) ensureTextStyle(kAnnotationStyleName, styleId);
-    if (held.elevations) ensureTextStyle(kElevationStyleName, styleId);
+    if (held.coordinates) makeStyleWithoutFixedHeight(db, kAnnotationStyleName);
+    if (held.elevations) makeStyleWithoutFixedHeight(db, kElevationStyleName);
 }

@@ -3,5 +3,6 @@
 #pragma once
 
 // Makes "坐标标注" when the working drawing holds a coordinate annotation and "标高标注" when it
-// holds an elevation mark, each only when missing (ensureTextStyle).
+// holds an elevation mark, each only when missing: as ensureTextStyle makes it, but without a
+// fixed height, so that every annotation keeps drawing at its own height.
 void makeMissingAnnotationStyles();

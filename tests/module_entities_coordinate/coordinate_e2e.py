@@ -89,7 +89,7 @@ def check_later_groups_kept(doc, run):
 
 def check_style_made(doc, run):
     expect(doc.styles.has_entry("坐标标注"), True)
-    expect(doc.styles.get("坐标标注").dxf.font, "txt.shx")
+    expect((doc.styles.get("坐标标注").dxf.font, doc.styles.get("坐标标注").dxf.height), ("txt.shx", 0))
 
 
 def check_exploded(doc, run):

@@ -104,7 +104,7 @@ CASES = [
     Case("explode a filled mark while the current layer is locked", "-LAYER\nLOCK\n0\n\nEXPLODE\n6,3\n\n",
          args=with_marks, check=exploded_filled),
     Case("reading marks makes their missing text style", "", args=with_marks,
-         check=lambda doc, run: expect(doc.styles.has_entry("标高标注"), True)),
+         check=lambda doc, run: expect(doc.styles.get("标高标注").dxf.height, 0)),
     Case("explode a hollow mark", "EXPLODE\n24,3\n\n", args=with_marks, check=exploded_hollow),
     Case("undo an explosion", "EXPLODE\nALL\n\nU\n", args=with_marks,
          check=lambda doc, run: (expect_marks(FILLED, HOLLOW)(doc, run),

@@ -16,7 +16,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "commands_combine"))
 from annotations import Note, drawing  # noqa: E402
 from harness import Case  # noqa: E402
-from point_harness import STYLE, annotations, expect, main, only_annotation, point_case  # noqa: E402
+from point_harness import STYLE, all_of, annotations, expect, main, only_annotation, point_case  # noqa: E402
 
 FONTS = tempfile.mkdtemp(prefix="zk-fonts-")
 atexit.register(shutil.rmtree, FONTS, True)
@@ -74,13 +74,6 @@ def stored(**values):
     def check(doc, run):
         found = registry(run)
         expect({k: found.get(k) for k in values}, values)
-    return check
-
-
-def all_of(*checks):
-    def check(doc, run):
-        for c in checks:
-            c(doc, run)
     return check
 
 
