@@ -38,6 +38,7 @@ void CFontCombo::OnDestroy() {
 }
 
 void CFontCombo::FillFontList() {
+    if (!m_fontMap.empty()) return;  // once per window
     m_tip.Create();
     if (m_imageList.GetImageCount() == 0) m_imageList.Create(IDB_FONTTYPES, kIconWidth, 1, kTransparentColour);
     gatherFonts(m_fontMap);
