@@ -180,6 +180,13 @@ private:
     bool m_temporary = false;
 };
 
+// The object of a control window as the control's class (the attached object, or the
+// window's temporary of its class); null when the attached object is of another class.
+template <class T>
+T* controlOf(HWND wnd) {
+    return dynamic_cast<T*>(CWnd::FromHandle(wnd));
+}
+
 // Places in the z-order for SetWindowPos; &wndTopMost keeps the window above the others.
 extern const CWnd wndTop;
 extern const CWnd wndTopMost;

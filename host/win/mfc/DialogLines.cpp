@@ -145,8 +145,8 @@ private:
     }
 
     void select(HWND c, std::wstring_view what) {
-        if (!c->isClass(kComboBoxClass)) return say(L"\n控件 " + idText(c) + L" 没有列表。");
-        auto* combo = static_cast<CComboBox*>(CWnd::FromHandle(c));
+        CComboBox* combo = c->isClass(kComboBoxClass) ? controlOf<CComboBox>(c) : nullptr;
+        if (combo == nullptr) return say(L"\n控件 " + idText(c) + L" 没有列表。");
         int index = CB_ERR;
         if (what.size() > 1 && what[0] == L'#') {
             const std::optional<int> n = number(what.substr(1));
