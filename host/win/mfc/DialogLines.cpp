@@ -46,7 +46,7 @@ bool equalNoCase(std::wstring_view a, const wchar_t* b) {
 
 class LineRunner {
 public:
-    LineRunner(CDialog& dialog, DialogLineSource& out) : m_dialog(dialog), m_wnd(dialog.m_hWnd), m_out(out) {}
+    LineRunner(CDialog& dialog, DialogLineSource& out) : m_wnd(dialog.m_hWnd), m_out(out) {}
 
     void run(std::wstring_view line) {
         if (line.empty() || line[0] != L'@') {
@@ -168,7 +168,6 @@ private:
         if (isWindow(c)) combo->ShowDropDown(FALSE);
     }
 
-    CDialog& m_dialog;
     HWND m_wnd;
     DialogLineSource& m_out;
 };
