@@ -2,9 +2,16 @@
 
 #include <cstring>
 
-#include "win/mfc/ResourceTable.h"
 
 namespace zk::win {
+
+// Never destroyed: modules still loaded at exit remove their resources after this library's
+// static objects are gone.
+template <>
+ResourceTable<BitmapResource>& ResourceTable<BitmapResource>::get() {
+    static ResourceTable* t = new ResourceTable();
+    return *t;
+}
 
 int BitmapResource::width() const { return rows.empty() ? 0 : static_cast<int>(std::strlen(rows[0])); }
 
@@ -15,12 +22,6 @@ COLORREF BitmapResource::pixel(int x, int y) const {
         if (p.key == key) return p.color;
     return 0;
 }
-
-BitmapRegistration::BitmapRegistration(const BitmapResource& bitmap) : m_bitmap(&bitmap) {
-    ResourceTable<BitmapResource>::get().add(m_bitmap);
-}
-
-BitmapRegistration::~BitmapRegistration() { ResourceTable<BitmapResource>::get().remove(m_bitmap); }
 
 const BitmapResource* findBitmap(UINT id) { return ResourceTable<BitmapResource>::get().find(id); }
 

@@ -9,6 +9,7 @@
 #include <span>
 
 #include "win/WinTypes.h"
+#include "win/mfc/ResourceTable.h"
 #include "win/mfc/WinMessages.h"
 
 namespace zk::win {
@@ -29,16 +30,10 @@ struct BitmapResource {
     COLORREF pixel(int x, int y) const;
 };
 
-class BitmapRegistration {
-public:
-    explicit BitmapRegistration(const BitmapResource& bitmap);
-    ~BitmapRegistration();
-    BitmapRegistration(const BitmapRegistration&) = delete;
-    BitmapRegistration& operator=(const BitmapRegistration&) = delete;
+template <>
+ResourceTable<BitmapResource>& ResourceTable<BitmapResource>::get();
 
-private:
-    const BitmapResource* m_bitmap;
-};
+using BitmapRegistration = ResourceRegistration<BitmapResource>;
 
 // Among the current resources, then along the resource chain; null when none has the id.
 const BitmapResource* findBitmap(UINT id);

@@ -1,4 +1,5 @@
 #include "win/mfc/CDC.h"
+#include <unordered_map>
 #include <utility>
 
 #include "win/mfc/CFont.h"
@@ -19,11 +20,12 @@ COLORREF GetSysColor(int index) {
 
 CDC* CDC::FromHandle(HDC dc) {
     if (dc == nullptr) return nullptr;
-    // One wrapper per context, kept with the first CDC made for it.
-    static thread_local std::unique_ptr<CDC> wrapper;
-    if (!wrapper) wrapper = std::make_unique<CDC>();
-    wrapper->m_hDC = dc;
-    return wrapper.get();
+    // One wrapper per context, made the first time it is asked for.
+    static std::unordered_map<HDC, std::unique_ptr<CDC>> wrappers;
+    std::unique_ptr<CDC>& w = wrappers[dc];
+    if (!w) w = std::make_unique<CDC>();
+    w->m_hDC = dc;
+    return w.get();
 }
 
 BOOL CDC::Attach(HDC dc) {

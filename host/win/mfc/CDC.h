@@ -66,9 +66,6 @@ public:
     BOOL GetTextMetrics(TEXTMETRIC* metrics) const;
     CSize GetTextExtent(const CString& text) const;
     int GetClipBox(LPRECT rect) const;
-
-private:
-    std::unique_ptr<CDC> m_temporary;
 };
 
 // Drawing on a window.

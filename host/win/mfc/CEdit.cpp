@@ -27,7 +27,9 @@ void CEdit::SetLimitText(UINT max) {
 UINT CEdit::GetLimitText() const { return m_hWnd && m_hWnd->textLimit ? m_hWnd->textLimit : 30000; }
 
 BOOL CEdit::SetReadOnly(BOOL readOnly) {
-    return readOnly ? ModifyStyle(0, ES_READONLY) || TRUE : ModifyStyle(ES_READONLY, 0) || TRUE;
+    if (!m_hWnd) return FALSE;
+    ModifyStyle(readOnly ? 0 : ES_READONLY, readOnly ? ES_READONLY : 0);
+    return TRUE;
 }
 
 void CEdit::Clear() {

@@ -207,21 +207,19 @@ int CWnd::GetCheckedRadioButton(int firstId, int lastId) {
 DWORD CWnd::GetStyle() const { return m_hWnd ? m_hWnd->style : 0; }
 DWORD CWnd::GetExStyle() const { return m_hWnd ? m_hWnd->exStyle : 0; }
 
-BOOL CWnd::ModifyStyle(DWORD remove, DWORD add, UINT flags) {
-    if (!m_hWnd) return FALSE;
-    const DWORD old = m_hWnd->style;
-    m_hWnd->style = (old & ~remove) | add;
-    changed(m_hWnd);
-    return old != m_hWnd->style;
+namespace {
+BOOL modifyBits(HWND wnd, DWORD Window::*bits, DWORD remove, DWORD add) {
+    if (!wnd) return FALSE;
+    const DWORD old = wnd->*bits;
+    wnd->*bits = (old & ~remove) | add;
+    changed(wnd);
+    return old != wnd->*bits;
 }
+}  // namespace
 
-BOOL CWnd::ModifyStyleEx(DWORD remove, DWORD add, UINT flags) {
-    if (!m_hWnd) return FALSE;
-    const DWORD old = m_hWnd->exStyle;
-    m_hWnd->exStyle = (old & ~remove) | add;
-    changed(m_hWnd);
-    return old != m_hWnd->exStyle;
-}
+BOOL CWnd::ModifyStyle(DWORD remove, DWORD add, UINT) { return modifyBits(m_hWnd, &Window::style, remove, add); }
+
+BOOL CWnd::ModifyStyleEx(DWORD remove, DWORD add, UINT) { return modifyBits(m_hWnd, &Window::exStyle, remove, add); }
 
 void CWnd::GetWindowRect(LPRECT rect) const {
     if (!rect) return;

@@ -46,8 +46,8 @@ public:
 
     // ---- creation ----
     // rect is in the parent's client area (a child) or on the screen.
-    virtual BOOL Create(LPCTSTR className, LPCTSTR windowName, DWORD style, const RECT& rect, CWnd* parent,
-                        UINT id, void* context = nullptr);
+    BOOL Create(LPCTSTR className, LPCTSTR windowName, DWORD style, const RECT& rect, CWnd* parent,
+                UINT id, void* context = nullptr);
     BOOL CreateEx(DWORD exStyle, LPCTSTR className, LPCTSTR windowName, DWORD style, const RECT& rect,
                   CWnd* parent, UINT id, LPVOID param = nullptr);
     BOOL CreateEx(DWORD exStyle, LPCTSTR className, LPCTSTR windowName, DWORD style, int x, int y, int width,
@@ -179,6 +179,13 @@ private:
     bool m_visibleWithoutWindow = false;
     bool m_temporary = false;
 };
+
+// The object of a control window as the control's class (the attached object, or the
+// window's temporary of its class); null when the attached object is of another class.
+template <class T>
+T* controlOf(HWND wnd) {
+    return dynamic_cast<T*>(CWnd::FromHandle(wnd));
+}
 
 // Places in the z-order for SetWindowPos; &wndTopMost keeps the window above the others.
 extern const CWnd wndTop;

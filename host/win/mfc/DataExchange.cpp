@@ -117,7 +117,8 @@ void DDX_Radio(CDataExchange* dx, int id, int& value) {
 void DDX_CBIndex(CDataExchange* dx, int id, int& index) {
     HWND wnd = dx->PrepareCtrl(id);
     if (wnd == nullptr) return;
-    auto* combo = static_cast<CComboBox*>(CWnd::FromHandle(wnd));
+    CComboBox* combo = controlOf<CComboBox>(wnd);
+    if (combo == nullptr) return;
     if (dx->m_bSaveAndValidate)
         index = combo->GetCurSel();
     else
@@ -128,9 +129,9 @@ namespace {
 void setComboText(CDataExchange* dx, int id, CString& value, bool exact) {
     HWND wnd = dx->PrepareCtrl(id);
     if (wnd == nullptr) return;
-    auto* combo = static_cast<CComboBox*>(CWnd::FromHandle(wnd));
-    if (dx->m_bSaveAndValidate) {
-        value = textOf(wnd);
+    CComboBox* combo = controlOf<CComboBox>(wnd);
+    if (dx->m_bSaveAndValidate || combo == nullptr) {
+        if (dx->m_bSaveAndValidate) value = textOf(wnd);
         return;
     }
     const int i = exact ? combo->FindStringExact(-1, value) : combo->FindString(-1, value);

@@ -46,7 +46,7 @@ bool equalNoCase(std::wstring_view a, const wchar_t* b) {
 
 class LineRunner {
 public:
-    LineRunner(CDialog& dialog, DialogLineSource& out) : m_dialog(dialog), m_wnd(dialog.m_hWnd), m_out(out) {}
+    LineRunner(CDialog& dialog, DialogLineSource& out) : m_wnd(dialog.m_hWnd), m_out(out) {}
 
     void run(std::wstring_view line) {
         if (line.empty() || line[0] != L'@') {
@@ -145,8 +145,8 @@ private:
     }
 
     void select(HWND c, std::wstring_view what) {
-        if (!c->isClass(kComboBoxClass)) return say(L"\n控件 " + idText(c) + L" 没有列表。");
-        auto* combo = static_cast<CComboBox*>(CWnd::FromHandle(c));
+        CComboBox* combo = c->isClass(kComboBoxClass) ? controlOf<CComboBox>(c) : nullptr;
+        if (combo == nullptr) return say(L"\n控件 " + idText(c) + L" 没有列表。");
         int index = CB_ERR;
         if (what.size() > 1 && what[0] == L'#') {
             const std::optional<int> n = number(what.substr(1));
@@ -168,7 +168,6 @@ private:
         if (isWindow(c)) combo->ShowDropDown(FALSE);
     }
 
-    CDialog& m_dialog;
     HWND m_wnd;
     DialogLineSource& m_out;
 };

@@ -1,14 +1,14 @@
 #include "win/mfc/DialogTemplate.h"
 
-#include "win/mfc/ResourceTable.h"
-
 namespace zk::win {
 
-DialogTemplateRegistration::DialogTemplateRegistration(const DialogTemplate& dialog) : m_dialog(&dialog) {
-    ResourceTable<DialogTemplate>::get().add(m_dialog);
+// Never destroyed: modules still loaded at exit remove their resources after this library's
+// static objects are gone.
+template <>
+ResourceTable<DialogTemplate>& ResourceTable<DialogTemplate>::get() {
+    static ResourceTable* t = new ResourceTable();
+    return *t;
 }
-
-DialogTemplateRegistration::~DialogTemplateRegistration() { ResourceTable<DialogTemplate>::get().remove(m_dialog); }
 
 const DialogTemplate* findDialogTemplate(HINSTANCE instance, UINT id) {
     return ResourceTable<DialogTemplate>::get().find(instance, id);

@@ -6,6 +6,7 @@
 #include <span>
 
 #include "win/WinTypes.h"
+#include "win/mfc/ResourceTable.h"
 #include "win/mfc/WinMessages.h"
 
 namespace zk::win {
@@ -72,16 +73,10 @@ constexpr DialogItemTemplate comboBox(int id, int x, int y, int cx, int cy, DWOR
 }  // namespace rc
 
 // Adds the template to the resources of the image that holds it, for the life of the object.
-class DialogTemplateRegistration {
-public:
-    explicit DialogTemplateRegistration(const DialogTemplate& dialog);
-    ~DialogTemplateRegistration();
-    DialogTemplateRegistration(const DialogTemplateRegistration&) = delete;
-    DialogTemplateRegistration& operator=(const DialogTemplateRegistration&) = delete;
+template <>
+ResourceTable<DialogTemplate>& ResourceTable<DialogTemplate>::get();
 
-private:
-    const DialogTemplate* m_dialog;
-};
+using DialogTemplateRegistration = ResourceRegistration<DialogTemplate>;
 
 // The template with the id: among the current resources (AfxGetResourceHandle), then along
 // the resource chain. Null when there is none.

@@ -16,12 +16,9 @@ namespace zk::win {
 template <class T>
 class ResourceTable {
 public:
-    // Never destroyed: modules still loaded at exit remove their resources after this
-    // library's static objects are gone.
-    static ResourceTable& get() {
-        static ResourceTable* t = new ResourceTable();
-        return *t;
-    }
+    // The one table of the kind, in the kit's library (each kind defines it there, so that
+    // every image shares it).
+    static ResourceTable& get();
 
     void add(const T* resource) {
         std::lock_guard lock(m_mutex);
@@ -54,6 +51,20 @@ private:
     };
     std::mutex m_mutex;
     std::vector<Entry> m_entries;
+};
+
+// Adds a resource to the resources of the image that holds it, for the life of the object (a
+// static object of the module, so the resource goes when the module is unloaded).
+template <class T>
+class ResourceRegistration {
+public:
+    explicit ResourceRegistration(const T& resource) : m_resource(&resource) { ResourceTable<T>::get().add(m_resource); }
+    ~ResourceRegistration() { ResourceTable<T>::get().remove(m_resource); }
+    ResourceRegistration(const ResourceRegistration&) = delete;
+    ResourceRegistration& operator=(const ResourceRegistration&) = delete;
+
+private:
+    const T* m_resource;
 };
 
 }  // namespace zk::win
