@@ -1,6 +1,7 @@
 #include "module/ui/AnnotationRestyle.h"
 
 #include "ArxBase/ArxText.h"
+#include "ed/AcedStatusBar.h"
 #include "ge/AcGeVector2d.h"
 #include "module/commands/AnnotationSelection.h"
 #include "module/commands/PointAnnotationTexts.h"
@@ -45,5 +46,11 @@ void restyleAllAnnotations(double textHeight, int colorIndex, int lineWeight) {
     ArxText::Arx_GetTextStyle(kAnnotationStyleName, styleId);
     AcDbObjectIdArray ids;
     if (!selectAllCoordinates(ids)) return;
-    for (int i = 0; i < ids.length(); ++i) restyle(ids[i], styleId, textHeight, colorIndex, lineWeight);
+    // A drawing of many annotations takes a while: the status bar shows how far it is.
+    acedSetStatusBarProgressMeter(L"请稍候...", 0, ids.length());
+    for (int i = 0; i < ids.length(); ++i) {
+        restyle(ids[i], styleId, textHeight, colorIndex, lineWeight);
+        acedSetStatusBarProgressMeterPos(i + 1);
+    }
+    acedRestoreStatusBar();
 }
