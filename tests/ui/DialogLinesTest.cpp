@@ -2,6 +2,8 @@
 
 #include "ScriptedLines.h"
 #include "TestDialog.h"
+#include "win/mfc/ExtensionModule.h"
+#include "win/mfc/ResourceHandle.h"
 
 namespace {
 
@@ -203,6 +205,25 @@ TEST(DialogLines, WithoutABackEndOrTemplateNoDialog) {
     HeadlessRun run(lines);
     CDialog missing(12345);
     EXPECT_EQ(missing.DoModal(), -1);
+}
+
+}  // namespace
+
+namespace {
+
+// The template is found among the current resources, then along the resource chain.
+TEST(DialogTemplates, FoundInTheCurrentResourcesOrAlongTheChain) {
+    ASSERT_NE(zk::win::findDialogTemplate(kTestDialogId), nullptr);  // the executable's, current
+    AfxSetResourceHandle(zk::win::instanceOf(reinterpret_cast<const void*>(&AfxGetResourceHandle)));
+    EXPECT_EQ(zk::win::findDialogTemplate(kTestDialogId), nullptr);
+    AFX_EXTENSION_MODULE exe{};
+    ASSERT_TRUE(AfxInitExtensionModule(exe, AfxGetInstanceHandle()));
+    new CDynLinkLibrary(exe);
+    EXPECT_NE(zk::win::findDialogTemplate(kTestDialogId), nullptr);
+    AfxTermExtensionModule(exe);
+    EXPECT_EQ(zk::win::findDialogTemplate(kTestDialogId), nullptr);
+    AfxSetResourceHandle(nullptr);
+    EXPECT_NE(zk::win::findDialogTemplate(kTestDialogId), nullptr);
 }
 
 }  // namespace

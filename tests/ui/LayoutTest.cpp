@@ -63,4 +63,29 @@ TEST(DialogLayout, ControlsAndFrameFromTheTemplate) {
     EXPECT_EQ(dlg.centred.TopLeft(), CPoint((zk::win::kScreenWidth - 201) / 2, (zk::win::kScreenHeight - 170) / 2));
 }
 
+// Frames: a modal frame without a caption is 3 pixels, a popup without frame has none.
+TEST(DialogLayout, FrameByStyle) {
+    static const zk::win::DialogItemTemplate none[] = {zk::win::rc::defPushButton(L"确定", IDOK, 0, 0, 40, 14)};
+    static const zk::win::DialogTemplate framed{971, L"", DS_MODALFRAME | WS_POPUP, L"宋体", 9, 40, 16, none};
+    static const zk::win::DialogTemplate bare{972, L"", WS_POPUP, L"宋体", 9, 40, 16, none};
+    static const zk::win::DialogTemplateRegistration r1(framed), r2(bare);
+    for (auto [id, size] : {std::pair{971u, CSize(66, 30)}, std::pair{972u, CSize(60, 24)}}) {
+        struct Probe : CDialog {
+            using CDialog::CDialog;
+            CSize window;
+            void OnOK() override {
+                CRect r;
+                GetWindowRect(&r);
+                window = r.Size();
+                CDialog::OnOK();
+            }
+        };
+        ScriptedLines lines{L"@ok"};
+        HeadlessRun run(lines);
+        Probe dlg(id);
+        ASSERT_EQ(dlg.DoModal(), IDOK);
+        EXPECT_EQ(dlg.window, size) << id;
+    }
+}
+
 }  // namespace

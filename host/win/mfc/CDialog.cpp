@@ -42,7 +42,9 @@ bool CDialog::createFromTemplate() {
     const BaseUnits base = baseUnitsOf(t.fontFace, t.fontPoints);
     const CRect client = dialogUnitsToPixels(CRect(0, 0, t.cx, t.cy), base);
     const DWORD style = t.style & ~WS_VISIBLE;
-    const FrameMetrics f = frameMetrics(style, t.exStyle);
+    // A modal frame is a dialog frame, also without a caption.
+    const DWORD exStyle = t.exStyle | ((t.style & DS_MODALFRAME) ? WS_EX_DLGMODALFRAME : 0);
+    const FrameMetrics f = frameMetrics(style, exStyle);
     HWND owner = ownerOf(m_pParentWnd);
     CPoint at(0, 0);
     if (owner) {
@@ -50,7 +52,7 @@ bool CDialog::createFromTemplate() {
         at = CPoint(owner->rect.left + c.left, owner->rect.top + c.top);
     }
     const CRect frame(at.x, at.y, at.x + client.Width() + 2 * f.border, at.y + client.Height() + 2 * f.border + f.caption);
-    if (!createWindow(t.exStyle, kDialogClass, t.caption ? t.caption : L"", style, frame, owner, 0, this)) return false;
+    if (!createWindow(exStyle, kDialogClass, t.caption ? t.caption : L"", style, frame, owner, 0, this)) return false;
     if (!m_templateFont.GetSafeHandle()) m_templateFont.CreatePointFont(t.fontPoints * 10, t.fontFace);
     SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(m_templateFont.GetSafeHandle()));
     for (const DialogItemTemplate& item : t.items) {
