@@ -6,7 +6,7 @@ packages=(
   build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libboost-dev libfontconfig-dev libfreetype-dev libcairo2-dev libxlsxwriter-dev
-  libicu-dev libcli11-dev libedit-dev
+  libicu-dev libcli11-dev libedit-dev libcups2-dev
   fonts-noto-cjk fonts-wqy-zenhei fonts-dejavu-core
   python3 python3-ezdxf librecad libreoffice-calc poppler-utils time
 )

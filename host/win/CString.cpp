@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "base/Utf.h"
+#include "win/Collation.h"
 #include "win/StringResources.h"
 #include "win/WideChars.h"
 #include "win/WideFormat.h"
@@ -89,7 +90,7 @@ CString operator+(wchar_t a, const CString& b) { return CString(a) += b; }
 
 int CString::Compare(const wchar_t* text) const { return sign(text_.compare(viewOf(text))); }
 int CString::CompareNoCase(const wchar_t* text) const { return _wcsicmp(text_.c_str(), text ? text : L""); }
-int CString::Collate(const wchar_t* text) const { return sign(std::wcscoll(text_.c_str(), text ? text : L"")); }
+int CString::Collate(const wchar_t* text) const { return zk::win::collate(text_, viewOf(text)); }
 int CString::CollateNoCase(const wchar_t* text) const {
     CString a(*this), b(text);
     return a.MakeLower().Collate(b.MakeLower());

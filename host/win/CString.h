@@ -81,7 +81,7 @@ public:
     // <0, 0 or >0; a null text counts as empty.
     int Compare(const wchar_t* text) const;
     int CompareNoCase(const wchar_t* text) const;
-    // By the collation of the current locale.
+    // By the collation of the user's locale (zk::win::collate).
     int Collate(const wchar_t* text) const;
     int CollateNoCase(const wchar_t* text) const;
 

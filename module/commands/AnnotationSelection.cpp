@@ -34,6 +34,16 @@ bool isCoordinateAnnotation(AcDbObjectId id) {
     return annotation;
 }
 
+bool pickCoordinate(AcDbObjectId& id) {
+    ads_name ent;
+    ads_point picked;
+    do {
+        if (acedEntSel(L"\n选择坐标标注:", ent, picked) != RTNORM) return false;
+        if (acdbGetObjectId(id, ent) != Acad::eOk) return false;
+    } while (!isCoordinateAnnotation(id));
+    return true;
+}
+
 bool selectCoordinates(AcDbObjectIdArray& ids) {
     acutPrintf(L"\n选择坐标标注:");
     return collectCoordinates(nullptr, ids);

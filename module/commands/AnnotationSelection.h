@@ -7,6 +7,10 @@
 // cannot be opened.
 bool isCoordinateAnnotation(AcDbObjectId id);
 
+// Asks with acedEntSel after the prompt "\n选择坐标标注:" until an annotation is picked; false,
+// without a message, when anything else than a pick is answered.
+bool pickCoordinate(AcDbObjectId& id);
+
 // Asks for an ordinary selection after "\n选择坐标标注:" and gives the annotations in it, in
 // selection order. True when it holds at least one.
 bool selectCoordinates(AcDbObjectIdArray& ids);

@@ -33,13 +33,8 @@ void moveAnnotation(AcDbObjectId id, const AcGePoint3d& basePoint) {
 }
 
 void moveDim() {
-    ads_name ent;
-    ads_point picked;
     AcDbObjectId id;
-    do {
-        if (acedEntSel(L"\n选择坐标标注:", ent, picked) != RTNORM) return;
-        if (acdbGetObjectId(id, ent) != Acad::eOk) return;
-    } while (!isCoordinateAnnotation(id));
+    if (!pickCoordinate(id)) return;
     AnnotationFields fields;
     if (!readAnnotation(id, fields)) return;
     moveAnnotation(id, ArxTransClass::Arx_WcsToUcsPoint(fields.note));

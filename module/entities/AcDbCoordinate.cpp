@@ -1,7 +1,7 @@
 // The coordinate annotation's class, fields, accessors and filing.
 #include "module/entities/AcDbCoordinate.h"
 
-#include <cstdlib>
+#include <string_view>
 
 #include "ArxBase/ArxText.h"
 #include "base/AcutString.h"
@@ -34,16 +34,8 @@ enum : short {
     kColorIndexGroup = 71,
     kSubclassGroup = 100
 };
-
-// Frees what the filer allocated for a group read into rb (texts, binary chunks).
-void releaseValue(resbuf& rb) {
-    switch (acdbRbKind(rb.restype)) {
-    case RbKind::kString:
-    case RbKind::kNone: std::free(rb.resval.rstring); break;
-    case RbKind::kBinary: std::free(rb.resval.rbinary.buf); break;
-    default: break;
-    }
-}
+constexpr const ACHAR* kSubclass = L"AcDbCoordinate";
+constexpr std::string_view kSubclassUtf8 = "AcDbCoordinate";
 
 // A string of the filer, read into a host buffer that is freed again.
 CString readFiledString(AcDbDwgFiler* filer) {
@@ -76,12 +68,11 @@ void AcDbCoordinate::loadTextStyle() {
 
 void AcDbCoordinate::useTextStyleOf(AcDbDatabase* db) {
     if (db == nullptr || (hasTextStyle && textStyleId.database() == db)) return;
-    AcDbTextStyleTable* table = nullptr;
-    if (db->getTextStyleTable(table, AcDb::kForRead) != Acad::eOk) return;
     AcDbObjectId id;
-    const bool found = table->getAt(textStyleName, id) == Acad::eOk;
-    table->close();
-    if (found) setTextStyle(id);
+    if (findTextStyle(db, textStyleName, id))
+        setTextStyle(id);
+    else
+        hasTextStyle = 0;  // never a style of another drawing
 }
 
 // ---- accessors ----
@@ -205,7 +196,7 @@ Acad::ErrorStatus AcDbCoordinate::dxfOutFields(AcDbDxfFiler* filer) const {
     assertReadEnabled();
     const Acad::ErrorStatus es = AcDbEntity::dxfOutFields(filer);
     if (es != Acad::eOk) return es;
-    filer->writeItem(kSubclassGroup, L"AcDbCoordinate");
+    filer->writeItem(kSubclassGroup, kSubclass);
     filer->writeItem(kNotePointGroup, notePoint);
     filer->writeItem(kKneePointGroup, kneePoint);
     filer->writeItem(kEndPointGroup, endPoint);
@@ -215,33 +206,37 @@ Acad::ErrorStatus AcDbCoordinate::dxfOutFields(AcDbDxfFiler* filer) const {
     filer->writeDouble(kTextGapGroup, textGap);
     filer->writeInt16(kLineWeightGroup, static_cast<Adesk::Int16>(lineWeight));
     filer->writeInt16(kColorIndexGroup, static_cast<Adesk::Int16>(colorIndex));
-    return filer->filerStatus();
+    const Acad::ErrorStatus kept = filer->writeKept(this, kSubclassUtf8);
+    return kept != Acad::eOk ? kept : filer->filerStatus();
 }
 
 // A file without the annotation's groups (older writers wrote none) reads as the defaults.
+// Groups the annotation does not know (later versions, later subclasses) are kept and written
+// back as they came.
 Acad::ErrorStatus AcDbCoordinate::dxfInFields(AcDbDxfFiler* filer) {
     assertWriteEnabled();
-    Acad::ErrorStatus es = AcDbEntity::dxfInFields(filer);
+    const Acad::ErrorStatus es = AcDbEntity::dxfInFields(filer);
     if (es != Acad::eOk) return es;
     useTextStyleOf(filer->database());
-    if (!filer->atSubclassData(L"AcDbCoordinate")) return filer->filerStatus();
-    for (;;) {
-        resbuf rb{};
-        if ((es = filer->readItem(&rb)) != Acad::eOk) break;
-        const AcGePoint3d point(rb.resval.rpoint[0], rb.resval.rpoint[1], rb.resval.rpoint[2]);
-        switch (rb.restype) {
-        case kNotePointGroup: notePoint = point; break;
-        case kKneePointGroup: kneePoint = point; break;
-        case kEndPointGroup: endPoint = point; break;
-        case kLowerTextGroup: lowerText = rb.resval.rstring; break;
-        case kUpperTextGroup: upperText = rb.resval.rstring; break;
-        case kTextHeightGroup: textHeight = rb.resval.rreal; break;
-        case kTextGapGroup: textGap = rb.resval.rreal; break;
-        case kLineWeightGroup: lineWeight = static_cast<Adesk::UInt16>(rb.resval.rint); break;
-        case kColorIndexGroup: colorIndex = static_cast<Adesk::UInt16>(rb.resval.rint); break;
-        default: break;
+    if (!filer->atSubclassData(kSubclass)) return filer->filerStatus();
+    zk::db::DxfItem item;
+    while (filer->nextItem(item)) {
+        if (filer->currentSubclass() != kSubclassUtf8) {
+            filer->keepUnknown(this, item);
+            continue;
         }
-        releaseValue(rb);
+        switch (item.code) {
+        case kNotePointGroup: notePoint = filer->toPoint(item); break;
+        case kKneePointGroup: kneePoint = filer->toPoint(item); break;
+        case kEndPointGroup: endPoint = filer->toPoint(item); break;
+        case kLowerTextGroup: lowerText = filer->toString(item).c_str(); break;
+        case kUpperTextGroup: upperText = filer->toString(item).c_str(); break;
+        case kTextHeightGroup: textHeight = filer->toDouble(item); break;
+        case kTextGapGroup: textGap = filer->toDouble(item); break;
+        case kLineWeightGroup: lineWeight = static_cast<Adesk::UInt16>(filer->toInt(item)); break;
+        case kColorIndexGroup: colorIndex = static_cast<Adesk::UInt16>(filer->toInt(item)); break;
+        default: filer->keepUnknown(this, item); break;
+        }
     }
-    return es == Acad::eEndOfObject ? filer->filerStatus() : es;
+    return filer->filerStatus();
 }

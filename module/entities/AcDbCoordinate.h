@@ -64,8 +64,8 @@ protected:
 private:
     // Finds or makes the text style of textStyleName in the working drawing and loads it.
     void loadTextStyle();
-    // Takes the style of textStyleName from the drawing the annotation is read into, when
-    // that drawing has it.
+    // Takes the style of textStyleName from the drawing the annotation is in (read into, or
+    // drawn from), when that drawing has it; without one the texts are drawn plainly.
     void useTextStyleOf(AcDbDatabase* db);
 
     AcGePoint3d notePoint;

@@ -7,6 +7,7 @@
 #include "gi/AcGiWorldDraw.h"
 #include "module/entities/AcDbCoordinate.h"
 #include "module/entities/CoordinateGeometry.h"
+#include "module/entities/DrawnTextStyle.h"
 #include "module/frame/TextStyles.h"
 
 namespace {
@@ -20,6 +21,7 @@ constexpr int kKneeGrip = 1, kEndGrip = 2;
 
 Adesk::Boolean AcDbCoordinate::subWorldDraw(AcGiWorldDraw* mode) {
     assertReadEnabled();
+    useTextStyleOf(database());
     mode->subEntityTraits().setColor(colorIndex);
     mode->subEntityTraits().setLineWeight(static_cast<AcDb::LineWeight>(static_cast<Adesk::Int16>(lineWeight)));
     const AcGePoint3d leader[2] = {notePoint, kneePoint};
@@ -31,19 +33,11 @@ Adesk::Boolean AcDbCoordinate::subWorldDraw(AcGiWorldDraw* mode) {
     const AcGeVector3d normal(0.0, 0.0, 1.0);
     const std::array<std::pair<const CString*, AcGePoint3d>, 2> texts = {
         std::pair{&upperText, placed.upperPosition}, std::pair{&lowerText, placed.lowerPosition}};
-    // A style without a fixed height would draw the texts at height 0: they take the
-    // annotation's height then.
-    const AcGiTextStyle* style = &giTextStyle;
-    AcGiTextStyle sized;
-    if (giTextStyle.textSize() <= 0.0) {
-        sized = giTextStyle;
-        sized.setTextSize(textHeight);
-        style = &sized;
-    }
+    const AcGiTextStyle style = drawnTextStyle(giTextStyle, textHeight);
     for (const auto& [text, position] : texts) {
         if (hasTextStyle)
             mode->geometry().text(position, normal, placed.direction, text->GetString(), text->GetLength(),
-                                  Adesk::kFalse, *style);
+                                  Adesk::kFalse, style);
         else
             mode->geometry().text(position, normal, placed.direction, textHeight, kPlainTextWidthFactor, 0.0,
                                   text->GetString());

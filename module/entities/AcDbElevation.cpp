@@ -8,12 +8,15 @@
 #include "db/AcDbDatabase.h"
 #include "db/AcDbDwgFiler.h"
 #include "db/AcDbDxfFiler.h"
+#include "db/AcDbHostApplicationServices.h"
 #include "db/AcDbSymbolTables.h"
 #include "db/entities/AcDbLine.h"
 #include "db/entities/AcDbText.h"
 #include "ge/AcGeVector2d.h"
 #include "gi/AcGiWorldDraw.h"
+#include "module/entities/DrawnTextStyle.h"
 #include "module/entities/ElevationGeometry.h"
+#include "module/frame/AnnotationSettings.h"
 #include "module/frame/TextStyles.h"
 
 ZK_DEFINE_CUSTOM_CLASS(AcDbElevation, AcDbEntity, 29, 1, 3071, L"AcDbElevation", L"AcDbElevation")
@@ -41,9 +44,28 @@ AcGePoint3d pointOf(const resbuf& rb) {
     return AcGePoint3d(rb.resval.rpoint[0], rb.resval.rpoint[1], rb.resval.rpoint[2]);
 }
 
+// Makes a layer the working drawing's current one for its lifetime.
+class CurrentLayerSwitch {
+public:
+    explicit CurrentLayerSwitch(AcDbObjectId layer) : db(acdbHostApplicationServices()->workingDatabase()) {
+        if (db == nullptr) return;
+        previous = db->clayer();
+        if (db->setClayer(layer) != Acad::eOk) db = nullptr;
+    }
+    ~CurrentLayerSwitch() {
+        if (db != nullptr) db->setClayer(previous);
+    }
+    CurrentLayerSwitch(const CurrentLayerSwitch&) = delete;
+    CurrentLayerSwitch& operator=(const CurrentLayerSwitch&) = delete;
+
+private:
+    AcDbDatabase* db;
+    AcDbObjectId previous;
+};
+
 }  // namespace
 
-AcDbElevation::AcDbElevation() : textStyleName(L"标高标注") {
+AcDbElevation::AcDbElevation() : textStyleName(kElevationStyleName) {
     hasTextStyle = ensureTextStyle(textStyleName, textStyleId);
     ArxText::Arx_getTextStyleFromId(giTextStyle, textStyleId);
 }
@@ -52,15 +74,8 @@ AcDbElevation::~AcDbElevation() = default;
 
 void AcDbElevation::useTextStyleOf(AcDbDatabase* db) {
     if (db == nullptr || (hasTextStyle && textStyleId.database() == db)) return;
-    AcDbTextStyleTable* table = nullptr;
-    if (db->getTextStyleTable(table, AcDb::kForRead) != Acad::eOk) return;
-    AcDbObjectId id;
-    const bool found = table->getAt(textStyleName, id) == Acad::eOk;
-    table->close();
-    if (!found) return;
-    textStyleId = id;
-    hasTextStyle = 1;
-    ArxText::Arx_getTextStyleFromId(giTextStyle, textStyleId);
+    hasTextStyle = findTextStyle(db, textStyleName, textStyleId) ? 1 : 0;  // never a style of another drawing
+    if (hasTextStyle) ArxText::Arx_getTextStyleFromId(giTextStyle, textStyleId);
 }
 
 // ---- filing ----
@@ -165,6 +180,7 @@ Acad::ErrorStatus AcDbElevation::dxfInFields(AcDbDxfFiler* filer) {
 
 Adesk::Boolean AcDbElevation::subWorldDraw(AcGiWorldDraw* mode) {
     assertReadEnabled();
+    useTextStyleOf(database());
     AcGiSubEntityTraits& traits = mode->subEntityTraits();
     AcGiWorldGeometry& geometry = mode->geometry();
     traits.setColor(colorIndex);
@@ -183,7 +199,7 @@ Adesk::Boolean AcDbElevation::subWorldDraw(AcGiWorldDraw* mode) {
     const AcGeVector3d normal(0.0, 0.0, 1.0);
     if (hasTextStyle)
         geometry.text(place.position, normal, place.direction, elevationText.GetString(),
-                      elevationText.GetLength(), Adesk::kFalse, giTextStyle);
+                      elevationText.GetLength(), Adesk::kFalse, drawnTextStyle(giTextStyle, textHeight));
     else
         geometry.text(place.position, normal, place.direction, textHeight, kPlainTextWidth, 0.0,
                       elevationText.GetString());
@@ -229,7 +245,9 @@ Acad::ErrorStatus AcDbElevation::subExplode(AcDbVoidPtrArray& entitySet) const {
     entitySet.append(text);
 
     if (filled) {
-        // The fill goes into the drawing itself, on the mark's layer.
+        // The fill goes into the drawing itself, on the mark's layer. Its outline is made on
+        // that layer too, so that it can be erased again whatever the current layer is.
+        const CurrentLayerSwitch onMarkLayer(layer);
         AcGePoint3dArray corners;
         corners.append(tipPoint);
         corners.append(lineStart);

@@ -40,7 +40,8 @@ protected:
                                         AcDbIntArray& geomIds) const override;
 
 private:
-    // A mark read into a drawing draws with that drawing's style "标高标注" when it has one.
+    // A mark read into (or drawn from) a drawing draws with that drawing's style "标高标注"
+    // when it has one, else plainly.
     void useTextStyleOf(AcDbDatabase* db);
 
     // Stored in drawing files.

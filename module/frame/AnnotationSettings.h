@@ -39,3 +39,5 @@ AnnotationSettings& annotationSettings();
 // Names in the drawing: the text style and the layer of annotations.
 inline constexpr const wchar_t* kAnnotationStyleName = L"坐标标注";
 inline constexpr const wchar_t* kAnnotationLayerName = L"坐标标注";
+// The text style of elevation marks.
+inline constexpr const wchar_t* kElevationStyleName = L"标高标注";

@@ -5,6 +5,7 @@
 #include "module/frame/AnnotationSettings.h"
 #include "module/frame/CommandTable.h"
 #include "module/frame/CoordinateBar.h"
+#include "module/frame/DrawingStyles.h"
 #include "module/frame/ModuleClasses.h"
 #include "module/frame/SettingsRegistry.h"
 #include "rx/AcRxDictionary.h"
@@ -40,6 +41,9 @@ extern "C" ZK_MODULE_EXPORT AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode msg
         if (AcRxDynamicLinker* linker = dynamicLinker()) linker->registerAppMDIAware(pkt);
         // A class mismatch refuses the load: the host unloads the module and keeps running.
         if (!initApp()) return AcRx::kRetError;
+        break;
+    case AcRx::kLoadDwgMsg:
+        makeMissingAnnotationStyles();
         break;
     case AcRx::kUnloadAppMsg:
         unloadApp();

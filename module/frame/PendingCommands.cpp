@@ -2,10 +2,6 @@
 #include "module/frame/CommandTable.h"
 
 void coordDim() {}
-void editDim() {}
-void permuteDim() {}
-void coordParaSet() {}
-void adjustAngle() {}
 void drawCoordTable() {}
 void redLCoordTable() {}
 void dimPLineCoord() {}

@@ -67,7 +67,9 @@ void updateTextStyle(const CString& styleName, const CString& fontName, double h
         if (rec->setName(styleName) != Acad::eOk) {
             delete rec;
         } else {
-            if (isShapeFont(font)) {
+            if (font.IsEmpty()) {
+                rec->setFileName(L"txt.shx");
+            } else if (isShapeFont(font)) {
                 if (rec->setFileName(font) != Acad::eOk) rec->setBigFontFileName(font);
             } else {
                 setTrueTypeFace(rec, font);
@@ -79,10 +81,13 @@ void updateTextStyle(const CString& styleName, const CString& fontName, double h
     } else if (es == Acad::eOk) {
         AcDbTextStyleTableRecord* rec = nullptr;
         if (acdbOpenObject(rec, styleId, AcDb::kForWrite) == Acad::eOk) {
-            if (isShapeFont(font))
+            if (font.IsEmpty()) {
+                // No font chosen: the style keeps its own.
+            } else if (isShapeFont(font)) {
                 rec->setFileName(font);
-            else
+            } else {
                 setTrueTypeFace(rec, font);
+            }
             rec->setTextSize(height);
             rec->close();
         }
@@ -95,4 +100,12 @@ void setTextStyleHeight(AcDbObjectId styleId, double height) {
     if (acdbOpenObject(rec, styleId, AcDb::kForWrite) != Acad::eOk) return;
     rec->setTextSize(height);
     rec->close();
+}
+
+bool findTextStyle(AcDbDatabase* db, const CString& styleName, AcDbObjectId& styleId) {
+    AcDbTextStyleTable* table = nullptr;
+    if (db == nullptr || db->getTextStyleTable(table, AcDb::kForRead) != Acad::eOk) return false;
+    const bool found = table->getAt(styleName, styleId) == Acad::eOk;
+    table->close();
+    return found;
 }

@@ -1,6 +1,7 @@
 // The text styles of annotations and tables in the working database: found or made with the
 // annotation settings' height, refitted with a font and a fixed height.
 #pragma once
+#include "db/AcDbDatabase.h"
 #include "db/AcDbObjectId.h"
 #include "win/CString.h"
 
@@ -9,7 +10,10 @@
 int ensureTextStyle(const CString& styleName, AcDbObjectId& styleId);
 // Makes the style with this font and fixed height, or gives the existing one this font and
 // fixed height (its width factor stays). A name holding ".SHX" (in any case) is a shape font
-// file, any other a TrueType typeface. Failures change nothing and say nothing.
+// file, any other a TrueType typeface; an empty name keeps the style's font (a new style
+// takes "txt.shx"). Failures change nothing and say nothing.
 void updateTextStyle(const CString& styleName, const CString& fontName, double height);
 // Sets the style's fixed text height; nothing is said when the style cannot be opened.
 void setTextStyleHeight(AcDbObjectId styleId, double height);
+// The style of that name in the drawing; false when the drawing has none.
+bool findTextStyle(AcDbDatabase* db, const CString& styleName, AcDbObjectId& styleId);

@@ -15,6 +15,7 @@
 #include "module/entities/AcDbCoordinate.h"
 #include "module/entities/AcDbDimDrag.h"
 #include "module/frame/AnnotationSettings.h"
+#include "module/frame/TextStyles.h"
 
 namespace {
 
@@ -244,6 +245,44 @@ TEST_F(CoordinateEntity, AnAnnotationReadDrawsWithTheStyleOfItsOwnDrawing) {
     const auto texts = draw.ofKind(DrawnItem::kText);
     ASSERT_EQ(texts.size(), 2u);
     EXPECT_EQ(texts[0]->fontFile, L"gbenor.shx");
+}
+
+TEST_F(CoordinateEntity, AnAnnotationReadWithoutItsStyleNeverDrawsWithAnotherDrawingsStyle) {
+    // Written by an older writer: the annotation alone, no style table.
+    const std::string path = tempPath("bare.dxf");
+    {
+        std::ofstream out(path);
+        out << "0\nSECTION\n2\nENTITIES\n0\nAcDbCoordinate\n5\n100\n100\nAcDbEntity\n8\n0\n100\nAcDbCoordinate\n"
+               "10\n0\n20\n0\n30\n0\n11\n5\n21\n5\n31\n0\n12\n20\n22\n5\n32\n0\n1\nY=0\n3\nX=0\n40\n2.5\n"
+               "0\nENDSEC\n0\nEOF\n";
+    }
+    AcDbObjectId workingStyle;
+    ASSERT_EQ(ensureTextStyle(kAnnotationStyleName, workingStyle), 1);  // the working drawing has one
+    AcDbDatabase read(false);
+    ASSERT_EQ(read.readDxfFile(zk::utf8ToWide(path).c_str()), Acad::eOk) << read.lastFileError();
+    AcDbCoordinate* a = firstAnnotation(read);
+    ASSERT_NE(a, nullptr);
+    RecordingDraw plain;
+    a->worldDraw(&plain);
+    a->close();
+    for (const auto* t : plain.ofKind(DrawnItem::kText)) {
+        EXPECT_TRUE(t->fontFile.empty());  // drawn plainly, at its own height
+        EXPECT_DOUBLE_EQ(t->textHeight, 2.5);
+    }
+    // Once its own drawing has the style, the annotation draws with it.
+    acdbHostApplicationServices()->setWorkingDatabase(&read);
+    AcDbObjectId own;
+    ASSERT_EQ(ensureTextStyle(kAnnotationStyleName, own), 1);
+    setTextStyleHeight(own, 0.0);
+    a = firstAnnotation(read);
+    RecordingDraw styled;
+    a->worldDraw(&styled);
+    a->close();
+    acdbHostApplicationServices()->setWorkingDatabase(m_db.get());
+    const auto texts = styled.ofKind(DrawnItem::kText);
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(texts[0]->fontFile, L"txt.shx");
+    EXPECT_DOUBLE_EQ(texts[0]->textHeight, 2.5);
 }
 
 }  // namespace

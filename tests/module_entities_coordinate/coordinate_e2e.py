@@ -27,10 +27,17 @@ def annotation_record(handle, note, knee, end, lower, upper, layer="0"):
     return "".join(f"{code}\n{value}\n" for code, value in groups)
 
 
-def drawing_with(*annotations):
-    """Writes a drawing of only an ENTITIES section, as old writers made, holding the annotations."""
+# Groups of a later writer: one inside the annotation's subclass, a subclass of its own whose
+# point group must not move the annotation, and extended data.
+LATER_GROUPS = [(42, 1.25), (100, "AcDbCoordinateExtra"), (10, 55.0), (20, 66.0), (30, 0.0), (90, 7),
+                (1001, "TIREL"), (1000, "ROAD"), (1040, 2.5)]
+
+
+def drawing_with(*annotations, extra=""):
+    """Writes a drawing of only an ENTITIES section, as old writers made, holding the annotations
+    (each followed by the extra groups)."""
     def args(tmp):
-        body = "".join(annotation_record(f"{0x100 + i:X}", *a) for i, a in enumerate(annotations))
+        body = "".join(annotation_record(f"{0x100 + i:X}", *a) + extra for i, a in enumerate(annotations))
         path = os.path.join(tmp, "in.dxf")
         with open(path, "w", encoding="utf-8") as f:
             f.write("0\nSECTION\n2\nENTITIES\n" + body + "0\nENDSEC\n0\nEOF\n")
@@ -71,6 +78,20 @@ def check_saved_as_read(doc, run):
            ("AcDbCoordinate", "AcDbCoordinate"))
 
 
+def check_later_groups_kept(doc, run):
+    check_saved_as_read(doc, run)
+    (entity,) = entities(doc, "AcDbCoordinate")
+    subclasses = {s[0].value: [(t.code, t.value) for t in s[1:]] for s in entity.xtags.subclasses[1:]}
+    assert (42, 1.25) in subclasses["AcDbCoordinate"], subclasses["AcDbCoordinate"]
+    expect(subclasses["AcDbCoordinateExtra"], [(10, (55.0, 66.0, 0.0)), (90, 7)])
+    expect([(t.code, t.value) for t in entity.xtags.get_xdata("TIREL")][1:], [(1000, "ROAD"), (1040, 2.5)])
+
+
+def check_style_made(doc, run):
+    expect(doc.styles.has_entry("坐标标注"), True)
+    expect((doc.styles.get("坐标标注").dxf.font, doc.styles.get("坐标标注").dxf.height), ("txt.shx", 0))
+
+
 def check_exploded(doc, run):
     expect(entities(doc, "AcDbCoordinate"), [])
     lines = sorted((xy(e.dxf.start), xy(e.dxf.end)) for e in entities(doc, "LINE"))
@@ -98,6 +119,11 @@ def check_exploded(doc, run):
 
 CASES = [
     Case("annotations read and saved keep their fields", "", args=drawing_with(RIGHT), check=check_saved_as_read),
+    Case("groups of later writers are written back", "",
+         args=drawing_with(RIGHT, extra="".join(f"{c}\n{v}\n" for c, v in LATER_GROUPS)),
+         check=check_later_groups_kept),
+    Case("reading annotations makes their missing text style", "", args=drawing_with(RIGHT),
+         check=check_style_made),
     Case("move", "MOVE\n20,10\n\n0,0\n5,5\n", args=drawing_with(RIGHT),
          check=expect_points(((5, 5), (15, 15), (35, 15)))),
     Case("copy", "COPY\n20,10\n\n0,0\n0,-50\n\n", args=drawing_with(RIGHT),

@@ -11,6 +11,7 @@
 #include "db/AcDbSymbolTables.h"
 #include "db_entities/RecordingDraw.h"
 #include "ge/AcGeLine3d.h"
+#include "module/frame/TextStyles.h"
 #include "module_entities_elevation/ElevationMarks.h"
 
 namespace {
@@ -105,6 +106,18 @@ TEST_F(ElevationEdit, WithoutATextStyleTheTextIsPlainAtTheMarksHeight) {
     EXPECT_DOUBLE_EQ(texts[0]->textHeight, 6);
     EXPECT_DOUBLE_EQ(texts[0]->widthFactor, 0.7);
     EXPECT_TRUE(texts[0]->fontFile.empty());
+}
+
+TEST_F(ElevationEdit, AStyleWithoutFixedHeightDrawsAtTheMarksHeight) {
+    updateTextStyle(L"标高标注", L"txt.shx", 0.0);  // the usual style: no fixed height
+    MarkFields f = rightwardMark();
+    f.height = 2.5;
+    auto mark = makeMark(f);
+    const RecordingDraw draw = drawn(*mark);
+    const auto texts = draw.ofKind(DrawnItem::kText);
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_DOUBLE_EQ(texts[0]->textHeight, 2.5);
+    EXPECT_EQ(texts[0]->fontFile, L"TXT.SHX");
 }
 
 TEST_F(ElevationEdit, ExplodesIntoThreeLinesAndATextPlacedAsDrawn) {

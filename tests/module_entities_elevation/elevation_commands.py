@@ -67,6 +67,7 @@ def loads_and_saves(doc, run):
 
 def exploded_filled(doc, run):
     expect_marks(HOLLOW)(doc, run)
+    expect(entities(doc, "LWPOLYLINE"), [])  # the fill's outline is gone
     hatches = entities(doc, "HATCH")
     expect(len(hatches), 1)
     expect((hatches[0].dxf.layer, hatches[0].dxf.color, hatches[0].dxf.solid_fill), ("标高", 3, 1))
@@ -100,6 +101,10 @@ CASES = [
     Case("the tip grip moves the whole mark", "GRIPEDIT\n24,3\n30,0\n35,5\n", args=with_marks,
          check=expect_marks(FILLED, moved(HOLLOW, lambda x, y: (x + 5, y + 5)))),
     Case("explode a filled mark with its fill", "EXPLODE\n6,3\n\n", args=with_marks, check=exploded_filled),
+    Case("explode a filled mark while the current layer is locked", "-LAYER\nLOCK\n0\n\nEXPLODE\n6,3\n\n",
+         args=with_marks, check=exploded_filled),
+    Case("reading marks makes their missing text style", "", args=with_marks,
+         check=lambda doc, run: expect(doc.styles.get("标高标注").dxf.height, 0)),
     Case("explode a hollow mark", "EXPLODE\n24,3\n\n", args=with_marks, check=exploded_hollow),
     Case("undo an explosion", "EXPLODE\nALL\n\nU\n", args=with_marks,
          check=lambda doc, run: (expect_marks(FILLED, HOLLOW)(doc, run),

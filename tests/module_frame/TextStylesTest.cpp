@@ -142,4 +142,17 @@ TEST_F(TextStyles, SetHeightChangesTheFixedHeightOnly) {
     setTextStyleHeight(AcDbObjectId::kNull, 1.0);  // no style: nothing happens
 }
 
+TEST_F(TextStyles, AnEmptyFontNameKeepsTheStylesFont) {
+    updateTextStyle(L"坐标标注", L"宋体", 4.0);
+    updateTextStyle(L"坐标标注", L"", 2.5);
+    const Style kept = style(L"坐标标注");
+    EXPECT_EQ(kept.face, L"宋体");
+    EXPECT_DOUBLE_EQ(kept.size, 2.5);
+    updateTextStyle(L"坐标表", L"", 3.0);  // a new style takes the usual shape font
+    const Style made = style(L"坐标表");
+    EXPECT_EQ(made.file, L"txt.shx");
+    EXPECT_EQ(made.face, L"");
+    EXPECT_DOUBLE_EQ(made.size, 3.0);
+}
+
 }  // namespace
