@@ -285,7 +285,10 @@ Acad::ErrorStatus AcDbDatabase::getFilename(const ACHAR*& pOutput) const {
 // ---- host services ----
 
 void AcDbDatabase::entitiesInBox(const zk::db::Box2& box, bool within, AcDbObjectIdArray& out) const {
-    auto visit = [&](zk::db::SpatialIndex::Key k) { out.append(AcDbObjectId(reinterpret_cast<Stub*>(k))); };
+    auto visit = [&](zk::db::SpatialIndex::Key k) {
+        ++m_visits;
+        out.append(AcDbObjectId(reinterpret_cast<Stub*>(k)));
+    };
     buildStaleIndex();
     if (within) m_index.queryWithin(box, visit);
     else m_index.queryIntersecting(box, visit);
@@ -295,6 +298,7 @@ void AcDbDatabase::buildStaleIndex() const {
     if (!m_indexStale) return;
     m_indexStale = false;
     m_index.clear();
+    m_visits += m_stubs.size();
     std::vector<std::pair<zk::db::Box2, zk::db::SpatialIndex::Key>> entries;
     for (auto& s : const_cast<std::deque<zk::db::Stub>&>(m_stubs)) {
         s.indexed = false;
@@ -311,9 +315,15 @@ void AcDbDatabase::buildStaleIndex() const {
 
 std::vector<AcDbObjectId> AcDbDatabase::openObjects() const {
     std::vector<AcDbObjectId> out;
-    for (auto& s : m_stubs)
-        if (s.obj && ObjectAccess::isOpen(s.obj)) out.push_back(AcDbObjectId(const_cast<Stub*>(&s)));
+    out.reserve(m_open.size());
+    for (Stub* s : m_open) out.push_back(AcDbObjectId(s));
+    std::sort(out.begin(), out.end(), [](AcDbObjectId a, AcDbObjectId b) { return a.stub()->handle < b.stub()->handle; });
     return out;
+}
+
+void AcDbDatabase::noteOpen(Stub* s, bool open) {
+    if (open) m_open.insert(s);
+    else m_open.erase(s);
 }
 
 void AcDbDatabase::addObserver(zk::db::DatabaseObserver* o) {
