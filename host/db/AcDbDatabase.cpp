@@ -299,7 +299,9 @@ void AcDbDatabase::buildStaleIndex() const {
     m_indexStale = false;
     m_index.clear();
     m_visits += m_stubs.size();
-    std::vector<std::pair<zk::db::Box2, zk::db::SpatialIndex::Key>> entries;
+    // Each entity's box is kept in its slot; the index is packed from the slots.
+    std::vector<zk::db::SpatialIndex::Key> keys;
+    keys.reserve(m_stubs.size());
     for (auto& s : const_cast<std::deque<zk::db::Stub>&>(m_stubs)) {
         s.indexed = false;
         auto* ent = AcDbEntity::cast(s.obj);
@@ -308,9 +310,9 @@ void AcDbDatabase::buildStaleIndex() const {
         if (ent->getGeomExtents(ext) != Acad::eOk) continue;
         s.box = {ext.minPoint().x, ext.minPoint().y, ext.maxPoint().x, ext.maxPoint().y};
         s.indexed = true;
-        entries.emplace_back(s.box, reinterpret_cast<zk::db::SpatialIndex::Key>(&s));
+        keys.push_back(reinterpret_cast<zk::db::SpatialIndex::Key>(&s));
     }
-    m_index.bulkLoad(entries);
+    m_index.bulkLoad(keys, [](zk::db::SpatialIndex::Key k) -> const zk::db::Box2& { return reinterpret_cast<Stub*>(k)->box; });
 }
 
 std::vector<AcDbObjectId> AcDbDatabase::openObjects() const {
