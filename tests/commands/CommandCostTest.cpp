@@ -4,15 +4,11 @@
 #include <gtest/gtest.h>
 #include <cmath>
 #include <string>
-#include "ap/AcApDocManager.h"
+#include <vector>
+#include "CommandLineFixture.h"
 #include "db/AcDbBlockTable.h"
 #include "db/AcDbDatabase.h"
-#include "db/HostClasses.h"
 #include "db/entities/AcDbLine.h"
-#include "ed/Editor.h"
-#include "ed/InputSource.h"
-#include "ed/TranscriptSink.h"
-#include "ed/commands/CommandLine.h"
 
 namespace {
 
@@ -30,23 +26,8 @@ void fillGrid(AcDbDatabase* db, int side) {
     space->close();
 }
 
-class CommandCostTest : public ::testing::Test {
+class CommandCostTest : public CommandLineFixture {
 protected:
-    void SetUp() override {
-        zk::db::registerHostClasses();
-        ed.setTranscript(&transcript);
-    }
-    void TearDown() override {
-        acDocManager->closeAll();
-        ed.reset();
-    }
-    void run(const std::string& script) {
-        zk::ed::ScriptInputSource source(script);
-        ed.resetInputEnded();
-        ed.setInputSource(&source);
-        line.run();
-        ed.setInputSource(nullptr);
-    }
     // A new drawing of about that many entities, with one command already run in it (the
     // first query of a drawing may build its spatial index).
     AcDbDatabase* drawing(int entities) {
@@ -66,10 +47,6 @@ protected:
         }
         return out;
     }
-
-    zk::ed::Editor& ed = zk::ed::Editor::instance();
-    zk::ed::StringTranscript transcript;
-    zk::cmd::CommandLine line;
 };
 
 TEST_F(CommandCostTest, ACommandVisitsTheSameObjectsInASmallAndALargeDrawing) {
