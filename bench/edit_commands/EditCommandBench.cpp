@@ -4,11 +4,12 @@
 // just read from a file, which finds the spatial index not yet built.
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
+#include <cmath>
+#include <cstdint>
 #include <filesystem>
-#include <map>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "ap/AcApDocManager.h"
 #include "base/Utf.h"
@@ -68,16 +69,27 @@ void fillGrid(AcDbDatabase* db, int side) {
 
 int sideFor(std::int64_t entities) { return static_cast<int>(std::lround(std::sqrt(static_cast<double>(entities)))); }
 
-// A document holding the grid for that many entities, made current.
+// The grid's document, kept from one benchmark to the next of the same size.
+struct GridDocument {
+    AcApDocument* doc = nullptr;
+    std::int64_t size = 0;
+    void close() {
+        if (doc != nullptr) acDocManager->closeDocument(doc);
+        doc = nullptr;
+    }
+};
+GridDocument g_grid;
+
+// A document holding the grid for that many entities, the only one open (the command line
+// looks after every open drawing, and one drawing's size must not weigh on the other's).
 int gridDocument(std::int64_t entities) {
     commandLine();
-    static std::map<std::int64_t, AcApDocument*> made;
-    auto [it, fresh] = made.try_emplace(entities, nullptr);
-    if (fresh) {
-        acDocManager->newDocument(it->second);
-        fillGrid(it->second->database(), sideFor(entities));
+    if (g_grid.doc == nullptr || g_grid.size != entities) {
+        g_grid.close();
+        acDocManager->newDocument(g_grid.doc);
+        fillGrid(g_grid.doc->database(), sideFor(entities));
+        g_grid.size = entities;
     }
-    acDocManager->activateDocument(it->second);
     return sideFor(entities);
 }
 
@@ -117,6 +129,7 @@ BENCHMARK(BM_Line)->Arg(50'000)->Arg(1'000'000)->ArgName("entities")->Unit(bench
 // a window (reading is not timed).
 void BM_FirstMoveAfterReading(benchmark::State& state) {
     commandLine();
+    g_grid.close();
     const int side = sideFor(state.range(0));
     const std::filesystem::path file =
         std::filesystem::temp_directory_path() / ("zk-bench-edit-" + std::to_string(state.range(0)) + ".dxf");
