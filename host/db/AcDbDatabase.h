@@ -117,9 +117,9 @@ public:
         m_visits += m_stubs.size();
         for (auto& s : m_stubs) f(AcDbObjectId(const_cast<zk::db::Stub*>(&s)));
     }
-    // Objects the database has visited so far: each open, each hit of a box query and each
-    // object passed over by a walk of the whole drawing. A test hook: the cost of a command
-    // is to follow what it touches, not what the drawing holds.
+    // Objects the database has visited so far: each open, each object undone, each hit of a
+    // box query and each object passed over by a walk of the whole drawing. A test hook: the
+    // cost of a command is to follow what it touches, not what the drawing holds.
     std::uint64_t objectVisits() const { return m_visits; }
 
     // ---- header and current settings ----

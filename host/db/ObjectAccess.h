@@ -18,7 +18,7 @@ public:
     static void forceClosed(AcDbObject* o);
     // Tells the database when the object's open state differs from wasOpen (first open, last close).
     static void noteOpen(AcDbObject* o, bool wasOpen);
-    // An object opened through its id: counted as one visit of its database.
+    // One object of the database visited (opened through its id, or undone).
     static void countVisit(AcDbDatabase* db);
     // Puts the object's box in the spatial index (or takes it out) to match its state.
     static void syncIndex(AcDbObject* o);
