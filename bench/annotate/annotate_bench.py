@@ -3,12 +3,16 @@
 annotations (XYDIM, ABDIM, BXYDIM and BABDIM in turn, text lines dragged right, up, left and
 down, every tenth point set out from a reference point) on a new drawing.
 
-Times, best of --runs:
-  - the script, the drawing saved to DXF at the end;
+For each count of --counts, best of --runs (a single run above 100,000):
+  - the script, the drawing saved to DXF at the end, with its peak memory (/usr/bin/time -v);
+and for the first count also
   - the same without saving;
-  - a script of as many LINE commands with as many input lines (the command line's own cost);
-and the peak memory of the run with saving (/usr/bin/time -v). The saved drawing is read back to
-count its annotations. Run by hand:
+  - a script of as many LINE commands with as many input lines (the command line's own cost).
+The saved drawing is read back to count its annotations. At --ezdxf-count annotations an
+ezdxf script makes the same drawing work in the same run: for each point its leader (a
+lightweight polyline from the point by the knee to the end of the text line) and its one or
+two texts, then saves the drawing. Growth is judged by the time per annotation of the largest
+count against that of the smallest. Run by hand:
 
     bench/annotate/annotate_bench.py --zelkova build-rel/apps/zelkova/zelkova
 """
@@ -16,6 +20,7 @@ import argparse
 import os
 import re
 import subprocess
+import sys
 import tempfile
 import time
 
@@ -23,15 +28,45 @@ COMMANDS = ["XYDIM", "ABDIM", "BXYDIM", "BABDIM"]
 DRAGS = [(40, 1), (1, 40), (-40, -1), (-1, -40)]  # right, up, left, down from the knee
 
 
-def annotation_script(count):
-    lines = []
+def annotations(count):
+    """Point, knee and drag direction of each annotation."""
     for i in range(count):
         x, y = 512000 + (i % 100) * 50.0, 3412000 + (i // 100) * 30.0
-        kx, ky = x + 6, y + 8
-        dx, dy = DRAGS[(i // len(COMMANDS)) % len(DRAGS)]
+        yield i, (x, y), (x + 6, y + 8), DRAGS[(i // len(COMMANDS)) % len(DRAGS)]
+
+
+def annotation_script(count):
+    lines = []
+    for i, (x, y), (kx, ky), (dx, dy) in annotations(count):
         point = ["P", f"{x - 1},{y - 1}", "1,1"] if i % 10 == 9 else [f"{x},{y}"]
         lines += [COMMANDS[i % len(COMMANDS)], *point, f"{kx},{ky}", f"{kx + dx},{ky + dy}"]
     return lines
+
+
+def ezdxf_annotations(count, path):
+    """The same drawing work in ezdxf: a leader and its texts a point, on a layer of their own."""
+    import math
+
+    import ezdxf
+
+    doc = ezdxf.new("R2010")
+    doc.layers.new("坐标标注")
+    msp = doc.modelspace()
+    height, width = 4.0, 2.0 / 3.0
+    attribs = {"layer": "坐标标注"}
+    for i, (x, y), (kx, ky), (dx, dy) in annotations(count):
+        # XYDIM and ABDIM write two values, BXYDIM and BABDIM one.
+        first, second = ("X", "Y") if i % 4 in (0, 2) else ("A", "B")
+        texts = [f"{first}={y:.2f}", f"{second}={x:.2f}"][: 2 if i % 4 < 2 else 1]
+        angle = math.atan2(dy, dx)
+        ux, uy = math.cos(angle), math.sin(angle)  # along the text line
+        length = max(len(t) for t in texts) * height * width
+        msp.add_lwpolyline([(x, y), (kx, ky), (kx + length * ux, ky + length * uy)], dxfattribs=attribs)
+        # The first text above the line, the second below it.
+        for text, off in zip(texts, (0.5 * height, -1.5 * height)):
+            msp.add_text(text, height=height, rotation=math.degrees(angle),
+                         dxfattribs=dict(attribs, insert=(kx - off * uy, ky + off * ux), width=width))
+    doc.saveas(path)
 
 
 def line_script(line_count):
@@ -48,57 +83,76 @@ def write(path, lines):
         f.write("\n".join(lines) + "\n")
 
 
-def run(cmd, env):
-    subprocess.run(cmd, check=True, stdout=subprocess.DEVNULL, env=env)
+def timed_run(cmd, env):
+    """Wall time and peak memory (MiB) of one run."""
+    start = time.perf_counter()
+    p = subprocess.run(["/usr/bin/time", "-v"] + cmd, check=True, stdout=subprocess.DEVNULL,
+                       stderr=subprocess.PIPE, text=True, env=env)
+    took = time.perf_counter() - start
+    return took, int(re.search(r"Maximum resident set size \(kbytes\): (\d+)", p.stderr).group(1)) / 1024
 
 
-def best_time(n, cmd, env):
-    best = float("inf")
-    for _ in range(n):
-        start = time.perf_counter()
-        run(cmd, env)
-        best = min(best, time.perf_counter() - start)
-    return best
+def best_run(n, cmd, env):
+    """The fastest of n runs, with its peak memory."""
+    return min(timed_run(cmd, env) for _ in range(n))
 
 
-def peak_rss_mib(cmd, env):
-    p = subprocess.run(["/usr/bin/time", "-v"] + cmd, check=True, capture_output=True, text=True, env=env)
-    return int(re.search(r"Maximum resident set size \(kbytes\): (\d+)", p.stderr).group(1)) / 1024
+def saved_annotations(path):
+    # Entities of the type: a group code 0 followed by the type name.
+    with open(path, encoding="utf-8") as f:
+        placed, code = 0, None
+        for line in f:
+            value = line.strip()
+            if code == "0" and value == "AcDbCoordinate":
+                placed += 1
+            code = value if code is None else None
+    return placed
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--zelkova", required=True)
-    parser.add_argument("--count", type=int, default=10000, help="annotations to place")
+    parser.add_argument("--counts", default="10000,100000,300000", help="annotations to place, comma-separated")
+    parser.add_argument("--ezdxf-count", type=int, default=100000, help="annotations of the ezdxf script (0: none)")
     parser.add_argument("--runs", type=int, default=3, help="runs per measurement (the best counts)")
+    parser.add_argument("--ezdxf-only", nargs=2, metavar=("COUNT", "OUT"), help=argparse.SUPPRESS)
     args = parser.parse_args()
+    if args.ezdxf_only:
+        ezdxf_annotations(int(args.ezdxf_only[0]), args.ezdxf_only[1])
+        return
+    counts = [int(c) for c in args.counts.split(",")]
+    per_label = {}
     with tempfile.TemporaryDirectory(prefix="zk-bench-annotate-") as tmp:
         # Default settings: a settings store of its own.
         env = dict(os.environ, ZELKOVA_REGISTRY=os.path.join(tmp, "registry.ini"))
-        annotate = os.path.join(tmp, "annotate.scr")
-        lines = annotation_script(args.count)
-        write(annotate, lines)
-        plain = os.path.join(tmp, "lines.scr")
-        write(plain, line_script(len(lines)))
         out = os.path.join(tmp, "out.dxf")
-
-        saved = [args.zelkova, "run", "-s", annotate, "-o", out]
-        with_save = best_time(args.runs, saved, env)
-        without_save = best_time(args.runs, [args.zelkova, "run", "-s", annotate], env)
-        baseline = best_time(args.runs, [args.zelkova, "run", "--no-module", "-s", plain], env)
-        peak = peak_rss_mib(saved, env)
-        with open(out, encoding="utf-8") as f:
-            groups = [line.strip() for line in f]
-        # Entities of the type: a group code 0 followed by the type name.
-        placed = sum(1 for code, value in zip(groups[::2], groups[1::2]) if code == "0" and value == "AcDbCoordinate")
-        size = os.path.getsize(out) / 2**20
-
-    assert placed == args.count, f"{placed} annotations saved, expected {args.count}"
-    print(f"annotations placed and saved: {placed} ({len(lines)} input lines, DXF {size:.1f} MB)")
-    print(f"  run with save     {with_save:7.2f} s   {placed / with_save:8.0f} annotations/s")
-    print(f"  run without save  {without_save:7.2f} s   {without_save / placed * 1e6:8.1f} us per annotation")
-    print(f"  LINE baseline     {baseline:7.2f} s   (as many input lines, no module)")
-    print(f"  peak memory       {peak:7.1f} MB")
+        for n, count in enumerate(counts):
+            annotate = os.path.join(tmp, f"annotate-{count}.scr")
+            lines = annotation_script(count)
+            write(annotate, lines)
+            runs = args.runs if count <= 100000 else 1
+            with_save, peak = best_run(runs, [args.zelkova, "run", "-s", annotate, "-o", out], env)
+            placed = saved_annotations(out)
+            assert placed == count, f"{placed} annotations saved, expected {count}"
+            size = os.path.getsize(out) / 2**20
+            per_label[count] = with_save / count
+            print(f"{count} annotations placed and saved ({len(lines)} input lines, DXF {size:.1f} MB, load {os.getloadavg()[0]:.1f})")
+            print(f"  run with save     {with_save:7.2f} s   {count / with_save:8.0f} annotations/s"
+                  f"   {with_save / count * 1e6:6.1f} us each   peak {peak:6.1f} MB")
+            if n == 0:
+                without_save, _ = best_run(runs, [args.zelkova, "run", "-s", annotate], env)
+                plain = os.path.join(tmp, "lines.scr")
+                write(plain, line_script(len(lines)))
+                baseline, _ = best_run(runs, [args.zelkova, "run", "--no-module", "-s", plain], env)
+                print(f"  run without save  {without_save:7.2f} s   {without_save / count * 1e6:8.1f} us per annotation")
+                print(f"  LINE baseline     {baseline:7.2f} s   (as many input lines, no module)")
+            if count == args.ezdxf_count:
+                took, _ = timed_run([sys.executable, os.path.abspath(__file__), "--zelkova", args.zelkova,
+                                     "--ezdxf-only", str(count), os.path.join(tmp, "ezdxf.dxf")], env)
+                print(f"  ezdxf script      {took:7.2f} s   {count / took:8.0f} annotations/s   zelkova faster by {took / with_save:.1f}x")
+    if len(counts) > 1:
+        low, high = min(counts), max(counts)
+        print(f"time per annotation at {high} against {low}: {per_label[high] / per_label[low]:.2f}x")
 
 
 if __name__ == "__main__":

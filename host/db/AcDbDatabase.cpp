@@ -292,7 +292,10 @@ Acad::ErrorStatus AcDbDatabase::getFilename(const ACHAR*& pOutput) const {
 // ---- host services ----
 
 void AcDbDatabase::entitiesInBox(const zk::db::Box2& box, bool within, AcDbObjectIdArray& out) const {
-    auto visit = [&](zk::db::SpatialIndex::Key k) { out.append(AcDbObjectId(reinterpret_cast<Stub*>(k))); };
+    auto visit = [&](zk::db::SpatialIndex::Key k) {
+        ++m_visits;
+        out.append(AcDbObjectId(reinterpret_cast<Stub*>(k)));
+    };
     buildStaleIndex();
     if (within) m_index.queryWithin(box, visit);
     else m_index.queryIntersecting(box, visit);
@@ -302,7 +305,10 @@ void AcDbDatabase::buildStaleIndex() const {
     if (!m_indexStale) return;
     m_indexStale = false;
     m_index.clear();
-    std::vector<std::pair<zk::db::Box2, zk::db::SpatialIndex::Key>> entries;
+    m_visits += m_stubs.size();
+    // Each entity's box is kept in its slot; the index is packed from the slots.
+    std::vector<zk::db::SpatialIndex::Key> keys;
+    keys.reserve(m_stubs.size());
     for (auto& s : const_cast<std::deque<zk::db::Stub>&>(m_stubs)) {
         s.indexed = false;
         auto* ent = AcDbEntity::cast(s.obj);
@@ -311,16 +317,22 @@ void AcDbDatabase::buildStaleIndex() const {
         if (ent->getGeomExtents(ext) != Acad::eOk) continue;
         s.box = {ext.minPoint().x, ext.minPoint().y, ext.maxPoint().x, ext.maxPoint().y};
         s.indexed = true;
-        entries.emplace_back(s.box, reinterpret_cast<zk::db::SpatialIndex::Key>(&s));
+        keys.push_back(reinterpret_cast<zk::db::SpatialIndex::Key>(&s));
     }
-    m_index.bulkLoad(entries);
+    m_index.bulkLoad(keys, [](zk::db::SpatialIndex::Key k) -> const zk::db::Box2& { return reinterpret_cast<Stub*>(k)->box; });
 }
 
 std::vector<AcDbObjectId> AcDbDatabase::openObjects() const {
     std::vector<AcDbObjectId> out;
-    for (auto& s : m_stubs)
-        if (s.obj && ObjectAccess::isOpen(s.obj)) out.push_back(AcDbObjectId(const_cast<Stub*>(&s)));
+    out.reserve(m_open.size());
+    for (Stub* s : m_open) out.push_back(AcDbObjectId(s));
+    std::sort(out.begin(), out.end(), [](AcDbObjectId a, AcDbObjectId b) { return a.stub()->handle < b.stub()->handle; });
     return out;
+}
+
+void AcDbDatabase::noteOpen(Stub* s, bool open) {
+    if (open) m_open.insert(s);
+    else m_open.erase(s);
 }
 
 void AcDbDatabase::addObserver(zk::db::DatabaseObserver* o) {

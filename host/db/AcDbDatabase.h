@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include "db/AcDbObject.h"
 #include "db/DbStub.h"
 #include "db/HandleTable.h"
@@ -117,8 +118,13 @@ public:
     size_t numObjects() const { return m_stubs.size(); }
     template <class F>
     void forEachObjectId(F f) const {
+        m_visits += m_stubs.size();
         for (auto& s : m_stubs) f(AcDbObjectId(const_cast<zk::db::Stub*>(&s)));
     }
+    // Objects the database has visited so far: each open, each object undone, each hit of a
+    // box query and each object passed over by a walk of the whole drawing. A test hook: the
+    // cost of a command is to follow what it touches, not what the drawing holds.
+    std::uint64_t objectVisits() const { return m_visits; }
 
     // ---- header and current settings ----
     zk::db::HeaderVars& headerVars() { return m_header; }
@@ -202,7 +208,8 @@ public:
     void notifyAppended(const AcDbObject* obj);
     void notifyModified(const AcDbObject* obj);
     void notifyErased(const AcDbObject* obj, bool erased);
-    // Ids of objects still open, for the host's after-command check.
+    // Ids of objects still open (by handle), for the host's after-command check; the
+    // database keeps them as they are opened and closed, so asking costs what is open.
     std::vector<AcDbObjectId> openObjects() const;
     // The DXF reader sets the table and dictionary ids it read.
     void setTableId(int slot, AcDbObjectId id) { m_tables[slot] = id; }
@@ -225,6 +232,8 @@ private:
                                    const wchar_t* fallback) const;
     Acad::ErrorStatus setHeaderRecord(TableSlot slot, std::string_view headerVar, int code, AcDbObjectId id);
     void buildStaleIndex() const;
+    // An object of this database was opened (first open) or closed (last close).
+    void noteOpen(zk::db::Stub* s, bool open);
 
     std::deque<zk::db::Stub> m_stubs;
     zk::db::HandleTable m_byHandle;
@@ -234,6 +243,8 @@ private:
     zk::db::HeaderVars m_header;
     mutable zk::db::SpatialIndex m_index;
     mutable bool m_indexStale = false;
+    std::unordered_set<zk::db::Stub*> m_open;
+    mutable std::uint64_t m_visits = 0;
     zk::db::UndoManager m_undo;
     std::vector<zk::db::DatabaseObserver*> m_observers;
     std::wstring m_fileName;

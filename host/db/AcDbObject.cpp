@@ -22,8 +22,10 @@ using zk::db::Stub;
 
 AcDbObject::AcDbObject() = default;
 AcDbObject::~AcDbObject() {
-    // An object deleted while still in its database leaves its slot empty.
-    if (m_stub != nullptr && m_stub->obj == this) m_stub->obj = nullptr;
+    // An object deleted while still in its database leaves its slot empty (and closed).
+    if (m_stub == nullptr) return;
+    ObjectAccess::forceClosed(this);
+    if (m_stub->obj == this) m_stub->obj = nullptr;
 }
 
 AcDbObjectId AcDbObject::objectId() const { return AcDbObjectId(m_stub); }
@@ -58,15 +60,33 @@ void ObjectAccess::attach(AcDbObject* o, Stub* s, bool openForWrite) {
     s->obj = o;
     o->m_newObject = true;
     o->m_writing = openForWrite;
+    noteOpen(o, false);
     if (s->db->undoManager().recording()) o->m_undoSerial = s->db->undoManager().serial();
 }
 
+void ObjectAccess::noteOpen(AcDbObject* o, bool wasOpen) {
+    const bool open = isOpen(o);
+    if (open != wasOpen && o->m_stub != nullptr) o->m_stub->db->noteOpen(o->m_stub, open);
+}
+
+void ObjectAccess::countVisit(AcDbDatabase* db) { ++db->m_visits; }
+
+void ObjectAccess::forceClosed(AcDbObject* o) {
+    const bool wasOpen = isOpen(o);
+    o->m_readers = 0;
+    o->m_writing = false;
+    o->m_notifying = false;
+    noteOpen(o, wasOpen);
+}
+
 Acad::ErrorStatus ObjectAccess::open(AcDbObject* o, AcDb::OpenMode mode) {
+    const bool wasOpen = isOpen(o);
     switch (mode) {
         case AcDb::kForRead:
             if (o->m_writing) return Acad::eWasOpenedForWrite;
             if (o->m_readers >= 256) return Acad::eAtMaxReaders;
             ++o->m_readers;
+            noteOpen(o, wasOpen);
             return o->subOpen(mode);
         case AcDb::kForWrite: {
             if (o->m_writing) return Acad::eWasOpenedForWrite;
@@ -79,10 +99,12 @@ Acad::ErrorStatus ObjectAccess::open(AcDbObject* o, AcDb::OpenMode mode) {
                 o->m_undoSerial = undo.serial();
             }
             o->m_writing = true;
+            noteOpen(o, wasOpen);
             return o->subOpen(mode);
         }
         case AcDb::kForNotify:
             o->m_notifying = true;
+            noteOpen(o, wasOpen);
             return Acad::eOk;
     }
     return Acad::eInvalidOpenState;
@@ -117,6 +139,7 @@ Acad::ErrorStatus acdbOpenObject(AcDbObject*& pObj, AcDbObjectId id, AcDb::OpenM
     if (s == nullptr) return Acad::eNullObjectId;
     if (s->obj == nullptr) return s->erased ? Acad::ePermanentlyErased : Acad::eUnknownHandle;
     if (s->erased && !openErased) return Acad::eWasErased;
+    ObjectAccess::countVisit(s->db);
     Acad::ErrorStatus es = ObjectAccess::open(s->obj, mode);
     if (es == Acad::eOk) pObj = s->obj;
     return es;
@@ -139,6 +162,7 @@ Acad::ErrorStatus AcDbObject::downgradeOpen() {
     if (!m_writing) return Acad::eNotOpenForWrite;
     close();
     m_readers = 1;
+    ObjectAccess::noteOpen(this, false);
     return Acad::eOk;
 }
 
@@ -147,6 +171,7 @@ Acad::ErrorStatus AcDbObject::close() {
     if (m_stub == nullptr) return Acad::eOk;
     if (m_writing) {
         m_writing = false;
+        ObjectAccess::noteOpen(this, true);
         subClose();
         m_newObject = false;
         ObjectAccess::syncIndex(this);
@@ -155,10 +180,12 @@ Acad::ErrorStatus AcDbObject::close() {
     }
     if (m_readers > 0) {
         --m_readers;
+        ObjectAccess::noteOpen(this, true);
         return subClose();
     }
     if (m_notifying) {
         m_notifying = false;
+        ObjectAccess::noteOpen(this, true);
         return Acad::eOk;
     }
     return Acad::eNotOpenForRead;

@@ -15,7 +15,11 @@ public:
     static void setOwner(AcDbObject* o, AcDbObjectId owner) { o->m_owner = owner; }
     static Acad::ErrorStatus open(AcDbObject* o, AcDb::OpenMode mode);
     static bool isOpen(const AcDbObject* o) { return o->m_readers > 0 || o->m_writing || o->m_notifying; }
-    static void forceClosed(AcDbObject* o) { o->m_readers = 0; o->m_writing = false; o->m_notifying = false; }
+    static void forceClosed(AcDbObject* o);
+    // Tells the database when the object's open state differs from wasOpen (first open, last close).
+    static void noteOpen(AcDbObject* o, bool wasOpen);
+    // One object of the database visited (opened through its id, or undone).
+    static void countVisit(AcDbDatabase* db);
     // Puts the object's box in the spatial index (or takes it out) to match its state.
     static void syncIndex(AcDbObject* o);
 };

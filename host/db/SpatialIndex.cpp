@@ -64,18 +64,92 @@ bool SpatialIndex::update(Key key, const Box2& oldBox, const Box2& newBox)
     return true;
 }
 
+namespace {
+
+// Entries of a bulk load, read where they lie.
+struct PairSource {
+    const std::vector<std::pair<Box2, SpatialIndex::Key>>* entries;
+    std::size_t size() const { return entries->size(); }
+    const Box2& box(std::size_t i) const { return (*entries)[i].first; }
+    SpatialIndex::Key key(std::size_t i) const { return (*entries)[i].second; }
+};
+struct KeySource {
+    const std::vector<SpatialIndex::Key>* keys;
+    SpatialIndex::BoxOf boxOf;
+    std::size_t size() const { return keys->size(); }
+    const Box2& box(std::size_t i) const { return boxOf((*keys)[i]); }
+    SpatialIndex::Key key(std::size_t i) const { return (*keys)[i]; }
+};
+
+// Walks a source's entries as tree values, made on each read: the packing keeps an
+// iterator for each entry, and no copy of the entries is made.
+template <class Source>
+class ValueIterator {
+public:
+    using iterator_category = std::forward_iterator_tag;
+    using value_type = Value;
+    using difference_type = std::ptrdiff_t;
+    using pointer = const Value*;
+    using reference = Value;
+
+    ValueIterator(const Source* source, std::size_t at) : m_source(source), m_at(at) {}
+    Value operator*() const
+    {
+        Box b;
+        toBox(m_source->box(m_at), b);
+        return Value(b, m_source->key(m_at));
+    }
+    ValueIterator& operator++()
+    {
+        ++m_at;
+        return *this;
+    }
+    ValueIterator operator++(int)
+    {
+        ValueIterator was = *this;
+        ++m_at;
+        return was;
+    }
+    bool operator==(const ValueIterator& o) const { return m_at == o.m_at; }
+    bool operator!=(const ValueIterator& o) const { return m_at != o.m_at; }
+
+private:
+    const Source* m_source;
+    std::size_t m_at;
+};
+
+template <class Source>
+std::size_t packFrom(const Source& source, bgi::rtree<Value, bgi::rstar<16>>& tree)
+{
+    Box b;
+    std::size_t refused = 0;
+    for (std::size_t i = 0; i < source.size(); ++i)
+        refused += toBox(source.box(i), b) ? 0 : 1;
+    // The range constructor packs the tree (sort-tile-recursive bulk loading).
+    if (refused == 0) {
+        tree = bgi::rtree<Value, bgi::rstar<16>>(ValueIterator<Source>(&source, 0),
+                                                 ValueIterator<Source>(&source, source.size()));
+        return source.size();
+    }
+    std::vector<Value> values;
+    values.reserve(source.size() - refused);
+    for (std::size_t i = 0; i < source.size(); ++i)
+        if (toBox(source.box(i), b))
+            values.emplace_back(b, source.key(i));
+    tree = bgi::rtree<Value, bgi::rstar<16>>(values.begin(), values.end());
+    return values.size();
+}
+
+}  // namespace
+
 std::size_t SpatialIndex::bulkLoad(const std::vector<std::pair<Box2, Key>>& entries)
 {
-    std::vector<Value> values;
-    values.reserve(entries.size());
-    for (const auto& [box, key] : entries) {
-        Box b;
-        if (toBox(box, b))
-            values.emplace_back(b, key);
-    }
-    // The range constructor packs the tree (sort-tile-recursive bulk loading).
-    mTree->rtree = bgi::rtree<Value, bgi::rstar<16>>(values.begin(), values.end());
-    return values.size();
+    return packFrom(PairSource{&entries}, mTree->rtree);
+}
+
+std::size_t SpatialIndex::bulkLoad(const std::vector<Key>& keys, BoxOf boxOf)
+{
+    return packFrom(KeySource{&keys, boxOf}, mTree->rtree);
 }
 
 void SpatialIndex::clear() { mTree->rtree.clear(); }

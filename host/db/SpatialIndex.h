@@ -38,6 +38,10 @@ public:
     // Replaces the whole content, packing the tree for fast queries; refused boxes are skipped.
     // Returns the number of entries indexed.
     std::size_t bulkLoad(const std::vector<std::pair<Box2, Key>>& entries);
+    // The same for keys whose boxes boxOf gives (read twice each, not copied: a drawing's
+    // entities keep their boxes themselves).
+    using BoxOf = const Box2& (*)(Key);
+    std::size_t bulkLoad(const std::vector<Key>& keys, BoxOf boxOf);
     void clear();
     std::size_t size() const;
     bool empty() const { return size() == 0; }

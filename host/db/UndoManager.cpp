@@ -42,6 +42,7 @@ bool UndoManager::undoLast(std::wstring* name) {
     for (auto it = g.records.rbegin(); it != g.records.rend(); ++it) {
         AcDbObject* obj = it->stub->obj;
         if (obj == nullptr) continue;
+        ObjectAccess::countVisit(it->stub->db);
         ObjectAccess::forceClosed(obj);
         if (it->created) {
             // An object made by the command is gone again; its id stays, erased.

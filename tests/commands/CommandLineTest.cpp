@@ -1,18 +1,14 @@
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
+#include "CommandLineFixture.h"
 #include "ap/AcApDocManager.h"
 #include "db/AcDbBlockTable.h"
 #include "db/AcDbDatabase.h"
 #include "db/AcDbHostApplicationServices.h"
 #include "base/Utf.h"
-#include "db/HostClasses.h"
 #include "ed/AcEdCommandStack.h"
 #include "ed/AcutPrintf.h"
-#include "ed/Editor.h"
-#include "ed/InputSource.h"
-#include "ed/TranscriptSink.h"
-#include "ed/commands/CommandLine.h"
 
 namespace {
 
@@ -28,29 +24,19 @@ void deferWork() {
     g_events.push_back(L"command done");
 }
 
-class CommandLineTest : public ::testing::Test {
+class CommandLineTest : public CommandLineFixture {
 protected:
     void SetUp() override {
-        zk::db::registerHostClasses();
+        CommandLineFixture::SetUp();
         AcApDocument* doc = nullptr;
         acDocManager->newDocument(doc);
-        ed.setTranscript(&transcript);
         acedRegCmds()->addCommand(L"TEST_GROUP", L"LEAVEOPEN", L"LEAVEOPEN", ACRX_CMD_MODAL, leaveOpen);
         acedRegCmds()->addCommand(L"TEST_GROUP", L"DEFER", L"DEFER", ACRX_CMD_MODAL, deferWork);
         g_events.clear();
     }
     void TearDown() override {
         acedRegCmds()->removeGroup(L"TEST_GROUP");
-        acDocManager->closeAll();
-        ed.reset();
-    }
-    // Runs the script's lines at the command prompt; the transcript is kept.
-    void run(const std::string& script) {
-        zk::ed::ScriptInputSource source(script);
-        ed.resetInputEnded();
-        ed.setInputSource(&source);
-        line.run();
-        ed.setInputSource(nullptr);
+        CommandLineFixture::TearDown();
     }
     size_t lines() const {
         AcDbBlockTableRecord* space = nullptr;
@@ -61,10 +47,6 @@ protected:
         return n;
     }
     bool said(const std::wstring& text) const { return transcript.text().find(text) != std::wstring::npos; }
-
-    zk::ed::Editor& ed = zk::ed::Editor::instance();
-    zk::ed::StringTranscript transcript;
-    zk::cmd::CommandLine line;
 };
 
 TEST_F(CommandLineTest, NamesMatchWithoutRegardToCaseAndPrefixes) {

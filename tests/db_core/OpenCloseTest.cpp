@@ -92,6 +92,62 @@ TEST(OpenClose, UpgradeDowngradeAndStrayClose) {
     EXPECT_EQ(a->close(), Acad::eNotOpenForRead);
 }
 
+// The database's open set follows every way an object is opened and closed.
+TEST(OpenClose, OpenSetFollowsOpensAndCloses) {
+    AcDbDatabase db;
+    AcDbObjectId first = addSegment(db), second = addSegment(db);
+    using Ids = std::vector<AcDbObjectId>;
+    AcDbEntity *a = nullptr, *b = nullptr, *c = nullptr;
+    ASSERT_EQ(acdbOpenAcDbEntity(b, second, AcDb::kForRead), Acad::eOk);
+    ASSERT_EQ(acdbOpenAcDbEntity(a, first, AcDb::kForRead), Acad::eOk);
+    ASSERT_EQ(acdbOpenAcDbEntity(c, first, AcDb::kForRead), Acad::eOk);
+    EXPECT_EQ(db.openObjects(), (Ids{first, second}));  // by handle, each once
+    c->close();
+    EXPECT_EQ(db.openObjects(), (Ids{first, second}));  // still read by a
+    b->close();
+    EXPECT_EQ(db.openObjects(), (Ids{first}));
+    ASSERT_EQ(a->upgradeOpen(), Acad::eOk);
+    ASSERT_EQ(a->downgradeOpen(), Acad::eOk);
+    EXPECT_EQ(db.openObjects(), (Ids{first}));
+    a->close();
+    EXPECT_TRUE(db.openObjects().empty());
+
+    // Open for notify counts; refused opens leave nothing behind.
+    AcDbObject* n = nullptr;
+    ASSERT_EQ(acdbOpenObject(n, second, AcDb::kForNotify), Acad::eOk);
+    EXPECT_EQ(db.openObjects(), (Ids{second}));
+    n->close();
+    ASSERT_EQ(acdbOpenAcDbEntity(a, first, AcDb::kForWrite), Acad::eOk);
+    EXPECT_EQ(acdbOpenAcDbEntity(b, first, AcDb::kForRead), Acad::eWasOpenedForWrite);
+    a->close();
+    EXPECT_TRUE(db.openObjects().empty());
+
+    // A new object is open until closed; one deleted while open leaves the set.
+    AcDbBlockTableRecord* ms = nullptr;
+    ASSERT_EQ(acdbOpenObject(ms, db.modelSpaceId(), AcDb::kForWrite), Acad::eOk);
+    auto* seg = new TestSegment({0, 0, 0}, {2, 2, 0});
+    AcDbObjectId made;
+    ASSERT_EQ(ms->appendAcDbEntity(made, seg), Acad::eOk);
+    ms->close();
+    EXPECT_EQ(db.openObjects(), (Ids{made}));
+    delete seg;
+    EXPECT_TRUE(db.openObjects().empty());
+}
+
+// Undoing a command closes what it left open, and the set knows.
+TEST(OpenClose, UndoClosesWhatItRestores) {
+    AcDbDatabase db;
+    AcDbObjectId id = addSegment(db);
+    db.undoManager().beginGroup(L"TEST");
+    AcDbEntity* ent = nullptr;
+    ASSERT_EQ(acdbOpenAcDbEntity(ent, id, AcDb::kForWrite), Acad::eOk);
+    ent->erase();
+    EXPECT_EQ(db.openObjects(), (std::vector<AcDbObjectId>{id}));
+    ASSERT_TRUE(db.undoManager().undoLast());
+    EXPECT_TRUE(db.openObjects().empty());
+    EXPECT_FALSE(id.isErased());
+}
+
 TEST(EraseUnerase, ErasedObjectsKeepTheirIds) {
     AcDbDatabase db;
     AcDbObjectId id = addSegment(db);

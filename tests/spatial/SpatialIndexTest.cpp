@@ -117,7 +117,12 @@ TEST(SpatialIndex, NearestWithinRadius)
     EXPECT_TRUE(nearest(SpatialIndex(), 0, 0, 20, 5).empty());
 }
 
-// Bulk-loaded and incrementally built indexes answer like a plain scan of the boxes.
+// Boxes of the keyed bulk load: key k's box is entry k.
+const std::vector<std::pair<Box2, SpatialIndex::Key>>* g_boxes = nullptr;
+const Box2& boxOfKey(SpatialIndex::Key k) { return (*g_boxes)[k].first; }
+
+// Bulk-loaded (from pairs or from keys) and incrementally built indexes answer like a plain
+// scan of the boxes.
 TEST(SpatialIndex, AgreesWithABruteForceScan)
 {
     std::mt19937 rng(7);
@@ -129,8 +134,13 @@ TEST(SpatialIndex, AgreesWithABruteForceScan)
         const double w = k % 5 == 0 ? 0.0 : size(rng), h = k % 10 == 0 ? 0.0 : size(rng);
         entries.push_back({{x, y, x + w, y + h}, k});
     }
-    SpatialIndex bulk, incremental;
+    SpatialIndex bulk, incremental, byKey;
     EXPECT_EQ(bulk.bulkLoad(entries), entries.size());
+    std::vector<SpatialIndex::Key> keys;
+    for (const auto& e : entries)
+        keys.push_back(e.second);
+    g_boxes = &entries;
+    EXPECT_EQ(byKey.bulkLoad(keys, boxOfKey), entries.size());
     for (const auto& [box, key] : entries)
         incremental.insert(key, box);
     // Take out a third of them again.
@@ -157,12 +167,17 @@ TEST(SpatialIndex, AgreesWithABruteForceScan)
         }
         ASSERT_EQ(crossing(bulk, w), expectCross);
         ASSERT_EQ(window(bulk, w), expectWithin);
+        ASSERT_EQ(crossing(byKey, w), expectCross);
+        ASSERT_EQ(window(byKey, w), expectWithin);
         ASSERT_EQ(crossing(incremental, w), expectCrossLive);
     }
 
     // Loading again replaces the content.
     EXPECT_EQ(bulk.bulkLoad({{{0, 0, 1, 1}, 42}, {{std::nan(""), 0, 1, 1}, 43}}), 1u);
     EXPECT_EQ(crossing(bulk, {-1e6, -1e6, 1e6, 1e6}), (Keys{42}));
+    entries[1].first.maxY = std::numeric_limits<double>::infinity();
+    EXPECT_EQ(byKey.bulkLoad({0, 1, 2}, boxOfKey), 2u);
+    EXPECT_EQ(crossing(byKey, {-1e6, -1e6, 1e6, 1e6}), (Keys{0, 2}));
 }
 
 }  // namespace

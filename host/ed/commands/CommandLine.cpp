@@ -128,8 +128,9 @@ void CommandLine::closeLeftOpen(const std::wstring& command) {
             ++m_leftOpen;
             std::fprintf(stderr, "zelkova: object %s left open by %s\n",
                          id.handle().hex().c_str(), zk::wideToUtf8(command).c_str());
+            // Each close undoes one open: for write, for read (as often as read) or for notify.
             AcDbObject* obj = id.stub()->obj;
-            while (obj && obj->isReadEnabled()) obj->close();
+            while (obj && (obj->isReadEnabled() || obj->isNotifyEnabled())) obj->close();
         }
     }
 }

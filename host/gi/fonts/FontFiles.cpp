@@ -18,7 +18,7 @@ std::string_view hostDirSetting() {
 
 std::filesystem::path hostFontsDir() {
     const std::string_view host = hostDirSetting();
-    std::filesystem::path root = !host.empty() ? std::filesystem::path(host) : std::filesystem::path(ZK_SHARE_DIR);
+    std::filesystem::path root = host.empty() ? std::filesystem::path(ZK_SHARE_DIR) : std::filesystem::path(host);
     return root / "Fonts";
 }
 

@@ -15,7 +15,6 @@ struct StyleFont {
     bool italic = false;
     int charset = 0;
     int pitchAndFamily = 0;
-
     bool operator==(const StyleFont&) const = default;
 };
 
