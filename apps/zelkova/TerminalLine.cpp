@@ -119,6 +119,8 @@ char** complete(const char* text, int start, int) {
 }  // namespace
 
 TerminalLine::TerminalLine(std::string historyFile) : m_history(std::move(historyFile)) {
+    termios modes{};
+    if (::tcgetattr(STDIN_FILENO, &modes) == 0) m_savedTerminal = modes;
     // Set before the line editor starts, which using_history does.
     rl_getc_function = readKey;
     rl_attempted_completion_function = complete;
@@ -132,10 +134,21 @@ TerminalLine::TerminalLine(std::string historyFile) : m_history(std::move(histor
     sigemptyset(&action.sa_mask);
     action.sa_flags = 0;  // no restart: a read waiting for a key returns on Ctrl-C
     sigaction(SIGINT, &action, nullptr);
+    holdKeys();
+}
+
+void TerminalLine::holdKeys() {
+    if (!m_savedTerminal) return;
+    termios quiet = *m_savedTerminal;
+    quiet.c_lflag &= ~static_cast<tcflag_t>(ECHO | ECHONL | ICANON);
+    quiet.c_cc[VMIN] = 1;
+    quiet.c_cc[VTIME] = 0;
+    ::tcsetattr(STDIN_FILENO, TCSANOW, &quiet);
 }
 
 TerminalLine::~TerminalLine() {
     if (!m_history.empty()) write_history(m_history.c_str());
+    if (m_savedTerminal) ::tcsetattr(STDIN_FILENO, TCSANOW, &*m_savedTerminal);
 }
 
 void TerminalLine::write(std::wstring_view text) {
@@ -170,6 +183,7 @@ std::optional<std::wstring> TerminalLine::readLine(const zk::ed::InputRequest& r
     g_escaped = false;
     g_kind = request.kind;
     char* line = readline(prompt.c_str());
+    holdKeys();
     // A typed line ends with the cursor at the start of the next; Ctrl-D leaves it after "^D".
     m_atLineStart = line != nullptr || g_interrupted || g_escaped;
     if (g_interrupted || g_escaped) {

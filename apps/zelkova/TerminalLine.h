@@ -2,6 +2,7 @@
 // history, Tab completion of command names at the command prompt, and Esc and Ctrl-C as
 // cancel ("^C" for the prompt that waits).
 #pragma once
+#include <termios.h>
 #include <optional>
 #include <string>
 #include "ed/InputSource.h"
@@ -12,6 +13,8 @@ namespace zk::app {
 class TerminalLine : public zk::ed::TranscriptSink, public zk::ed::InputSource {
 public:
     // Takes over the line editor's keys and Ctrl-C; reads the history file when there is one.
+    // Between lines the terminal neither echoes nor edits: keys typed while a command works
+    // (Ctrl-D included) wait for the line editor, which shows them once when it reads them.
     explicit TerminalLine(std::string historyFile);
     // Writes the history back.
     ~TerminalLine() override;
@@ -27,7 +30,10 @@ public:
     bool echoesInput() const override { return true; }
 
 private:
+    void holdKeys();
+
     std::string m_history;
+    std::optional<termios> m_savedTerminal;  // the terminal's modes before the session, put back at its end
     std::wstring m_pending;
     bool m_atLineStart = false;
 };
