@@ -50,14 +50,20 @@ bool isFile(const fs::path& p) {
     return fs::is_regular_file(p, ec);
 }
 
+// The running program itself, which is never a module.
+bool isThisProgram(const fs::path& p) {
+    std::error_code ec;
+    return fs::equivalent(p, "/proc/self/exe", ec);
+}
+
 // The file a name leads to in one folder: the name as given, else the stem with ".so". A name
 // without extension is the module "name.so" first: the host executable beside its module
-// "zelkova.so" is a file named "zelkova" too.
+// "zelkova.so" is a file named "zelkova" too, and is never taken for it.
 std::string fileIn(const fs::path& folder, const fs::path& name) {
     fs::path given = folder / name;
     fs::path so = folder / name.parent_path() / (name.stem().string() + ".so");
     if (!name.has_extension() && isFile(so)) return so.string();
-    if (isFile(given)) return given.string();
+    if (isFile(given) && !isThisProgram(given)) return given.string();
     if (isFile(so)) return so.string();
     return {};
 }
