@@ -51,14 +51,41 @@ Stub* AcDbDatabase::newStub(std::uint64_t handle) {
     s->db = this;
     s->handle = handle;
     m_byHandle.insert(s);
-    if (handle >= m_nextHandle) m_nextHandle = handle + 1;
+    // The handle after the last one there is wraps to 0, which marks the handles exhausted.
+    if (!handlesExhausted() && handle >= m_nextHandle) m_nextHandle = handle + 1;
     return s;
+}
+
+AcDbObjectId AcDbDatabase::newObjectId() {
+    if (m_deferHandles) {
+        m_stubs.emplace_back();
+        Stub* s = &m_stubs.back();
+        s->db = this;
+        m_deferred.push_back(s);
+        return AcDbObjectId(s);
+    }
+    if (handlesExhausted()) return AcDbObjectId::kNull;
+    return AcDbObjectId(newStub(m_nextHandle));
+}
+
+bool AcDbDatabase::assignDeferredHandles() {
+    m_deferHandles = false;
+    for (Stub* s : m_deferred) {
+        if (handlesExhausted()) return false;
+        s->handle = m_nextHandle;
+        m_byHandle.insert(s);
+        ++m_nextHandle;
+    }
+    m_deferred.clear();
+    return true;
 }
 
 Acad::ErrorStatus AcDbDatabase::addAcDbObject(AcDbObjectId& objId, AcDbObject* pObj) {
     if (pObj == nullptr) return Acad::eNullObjectPointer;
     if (ObjectAccess::stub(pObj) != nullptr) return Acad::eAlreadyInDb;
-    Stub* s = newStub(m_nextHandle);
+    AcDbObjectId id = newObjectId();
+    if (id.isNull()) return Acad::eHandleInUse;
+    Stub* s = id.stub();
     ObjectAccess::attach(pObj, s, true);
     if (m_undo.recording()) m_undo.recordCreate(s);
     objId = AcDbObjectId(s);

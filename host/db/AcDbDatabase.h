@@ -104,11 +104,20 @@ public:
     Acad::ErrorStatus addAcDbObject(AcDbObject* pObj);
     Acad::ErrorStatus getAcDbObjectId(AcDbObjectId& retId, bool createIfNotFound,
                                       const AcDbHandle& objHandle, Adesk::UInt32 xRefId = 0);
+    // The handle the next new object gets; null once the last handle there is has been used.
     AcDbHandle handseed() const { return AcDbHandle(m_nextHandle); }
+    bool handlesExhausted() const { return m_nextHandle == 0; }
     // New objects get handles from seed on, unless handles above it are in use already.
     void setHandseed(const AcDbHandle& seed) {
-        if (seed.value() > m_nextHandle) m_nextHandle = seed.value();
+        if (!handlesExhausted() && seed.value() > m_nextHandle) m_nextHandle = seed.value();
     }
+    // While a file is read, objects made by the reader get their handles only once every
+    // handle of the file is known (above all of them), so that none takes a handle the file
+    // gives an object further on. assignDeferredHandles is false when the handles run out.
+    void deferNewHandles() { m_deferHandles = true; }
+    bool assignDeferredHandles();
+    // A slot with a new handle (deferred while a file is read); null when handles have run out.
+    AcDbObjectId newObjectId();
     // Number of objects with ids (erased ones included).
     size_t numObjects() const { return m_stubs.size(); }
     template <class F>
@@ -222,7 +231,9 @@ private:
 
     std::deque<zk::db::Stub> m_stubs;
     zk::db::HandleTable m_byHandle;
-    std::uint64_t m_nextHandle = 1;
+    std::uint64_t m_nextHandle = 1;  // 0: every handle is taken
+    bool m_deferHandles = false;
+    std::vector<zk::db::Stub*> m_deferred;  // slots waiting for their handles
     AcDbObjectId m_tables[kTableCount];
     AcDbObjectId m_namedDict, m_modelSpace, m_paperSpace;
     zk::db::HeaderVars m_header;

@@ -201,6 +201,10 @@ void DrawingReader::finish() {
         for (const auto& id : table->recordIds())
             if (id.stub()->obj != nullptr) db::ObjectAccess::setOwner(id.stub()->obj, tableId);
     }
+    // Every handle of the file is known now: what the reader made takes handles above them.
+    if (!db_->assignDeferredHandles() || db_->handlesExhausted())
+        throw DxfError(line(), "the file uses handles up to FFFFFFFFFFFFFFFF, the last there is: "
+                               "no handles are left for new objects");
     db_->setFileExtras(std::move(kept_));
     db_->rebuildSpatialIndex();
     if (progress_) progress_(reader_.size(), reader_.size());
@@ -210,6 +214,7 @@ static void readInto(AcDbDatabase* db, GroupReader& reader, const Progress& prog
     if (db->numObjects() != 0) throw DxfError(0, "a drawing can only be read into an empty database");
     // Objects of DXF files take 100 to 300 bytes each.
     db->reserveObjects(static_cast<size_t>(reader.size() / 200));
+    db->deferNewHandles();
     DrawingReader(db, reader, progress).read();
 }
 

@@ -76,7 +76,7 @@ private:
     std::string type_;     // DXF name of the object being read
     AcDbEntity* parent_ = nullptr;  // the entity whose sub-entities are being read
     std::string section_;  // name of the section being read
-    std::string fixedOwner_;  // owner handle put in a BLOCK's look-ahead groups
+    AcDbObjectId fixedOwner_;  // the record a BLOCK with a wrong owner handle belongs to
     long lastLine_ = 0;
     long typeLine_ = 0;
     std::uint64_t objectsRead_ = 0;

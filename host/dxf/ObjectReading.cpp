@@ -124,7 +124,7 @@ AcDbObject* DrawingReader::make(Kind kind, AcRxClass* expected) {
 void DrawingReader::bind(AcDbObject* obj, std::uint64_t handle) {
     AcDbObjectId id;
     if (handle != 0) db_->getAcDbObjectId(id, true, AcDbHandle(handle));
-    if (id.isNull() || id.stub()->obj != nullptr) db_->getAcDbObjectId(id, true, db_->handseed());
+    if (id.isNull() || id.stub()->obj != nullptr) id = db_->newObjectId();
     db::ObjectAccess::attachRead(obj, id.stub());
 }
 
@@ -276,14 +276,17 @@ void DrawingReader::fixBlockOwner() {
     if (blockRecord(id) != nullptr) return;
     AcDbObjectId named = db::recordByName(db_, AcDbDatabase::kBlock, zk::utf8ToWide(name->asString()), true);
     if (named.isNull()) return;
-    fixedOwner_ = named.handle().hex();
-    owner->setValue(fixedOwner_);
+    // The record may have been made just now, without its handle yet: it is set by id.
+    owner->setValue("0");
+    fixedOwner_ = named;
 }
 
 void DrawingReader::readBlock() {
     const long blockLine = typeLine_;
+    fixedOwner_.setNull();
     fixBlockOwner();
     AcDbObject* begin = readObject(Kind::Entity, AcDbBlockBegin::desc());
+    if (!fixedOwner_.isNull()) db::ObjectAccess::setOwner(begin, fixedOwner_);
     AcDbBlockTableRecord* block = blockRecord(begin->ownerId());
     if (block == nullptr)
         throw DxfError(blockLine, begin->ownerId().isNull()
