@@ -74,7 +74,6 @@ void DrawingReader::readSections() {
         }
         lastLine_ = g.line;
         any = true;
-        if (g.code == 999) continue;  // comment
         std::string_view v = trimmed(g.value);
         if (g.code != 0 || (v != "SECTION" && v != "EOF"))
             throw DxfError(g.line, "expected \"0 SECTION\" or \"0 EOF\", found group code " + std::to_string(g.code) +
