@@ -4,6 +4,7 @@
 #include <sys/mman.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -56,6 +57,7 @@ std::unique_ptr<AcDbDatabase> loadDrawing(const std::string& path) {
     } catch (const std::exception& e) {
         throw CommandFailure(kExitFileError, "zelkova: cannot read " + path + ": " + e.what());
     }
+    for (const std::string& warning : db->readWarnings()) std::fprintf(stderr, "zelkova: %s: %s\n", path.c_str(), warning.c_str());
     db->setFilename(zk::utf8ToWide(path));
     return db;
 }

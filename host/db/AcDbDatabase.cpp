@@ -8,6 +8,7 @@
 #include "db/AcDbSymbolTable.h"
 #include "db/AcDbSymbolTables.h"
 #include "db/DbStub.h"
+#include "db/LineWeights.h"
 #include "db/ObjectAccess.h"
 #include "db/SymbolLookup.h"
 
@@ -239,7 +240,7 @@ Acad::ErrorStatus AcDbDatabase::setCecolorIndex(Adesk::UInt16 index) {
 AcDb::LineWeight AcDbDatabase::celweight() const {
     long long v = AcDb::kLnWtByLayer;
     m_header.getInt("$CELWEIGHT", v);
-    return static_cast<AcDb::LineWeight>(v);
+    return zk::db::toLineWeight(v);
 }
 Acad::ErrorStatus AcDbDatabase::setCelweight(AcDb::LineWeight lw) {
     m_header.setInt("$CELWEIGHT", 370, lw);

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 #include "db/AcDbObject.h"
 #include "db/DbStub.h"
 #include "db/HandleTable.h"
@@ -173,6 +174,9 @@ public:
     void setFilename(const std::wstring& name) { m_fileName = name; }
     // The message of the last failed read or write.
     const std::string& lastFileError() const { return m_fileError; }
+    // What the file read had wrong and its reader mended, each message with its line.
+    const std::vector<std::string>& readWarnings() const { return m_readWarnings; }
+    void setReadWarnings(std::vector<std::string> warnings) { m_readWarnings = std::move(warnings); }
 
     // ---- clone and write-block ----
     // Copies the objects (and what they own) into the owner, in this database.
@@ -243,6 +247,7 @@ private:
     std::vector<zk::db::DatabaseObserver*> m_observers;
     std::wstring m_fileName;
     mutable std::string m_fileError;
+    std::vector<std::string> m_readWarnings;
     std::unique_ptr<zk::db::FileExtras> m_fileExtras;
 };
 

@@ -204,6 +204,7 @@ void DrawingReader::finish() {
     if (!db_->assignDeferredHandles() || db_->handlesExhausted())
         throw DxfError(line(), "the file uses handles up to FFFFFFFFFFFFFFFF, the last there is: "
                                "no handles are left for new objects");
+    db_->setReadWarnings(filer_.takeWarnings());
     db_->setFileExtras(std::move(kept_));
     db_->rebuildSpatialIndex();
     if (progress_) progress_(reader_.size(), reader_.size());

@@ -65,6 +65,18 @@ void DxfInFiler::fail(const DxfError& e) {
     status_ = Acad::eDxfReadAborted;
 }
 
+void DxfInFiler::warn(std::string_view message) {
+    constexpr std::size_t kMaxWarnings = 100;
+    if (warnings_.size() < kMaxWarnings) warnings_.push_back("line " + std::to_string(line()) + ": " + std::string(message));
+    else ++moreWarnings_;
+}
+
+std::vector<std::string> DxfInFiler::takeWarnings() {
+    if (moreWarnings_ > 0) warnings_.push_back("and " + std::to_string(moreWarnings_) + " more warnings");
+    moreWarnings_ = 0;
+    return std::move(warnings_);
+}
+
 void DxfInFiler::throwIfFailed() {
     if (!error_) return;
     DxfError e = *error_;

@@ -7,6 +7,7 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <vector>
 #include "db/AcDbDxfFiler.h"
 #include "dxf/DxfError.h"
 #include "dxf/GroupReader.h"
@@ -48,6 +49,9 @@ public:
     bool atEndOfObject() override;
     bool atExtendedData() override;
     Acad::ErrorStatus readResBuf(resbuf* rb) override;
+    void warn(std::string_view message) override;
+    // The warnings so far, each with its line; past a hundred, the last says how many more.
+    std::vector<std::string> takeWarnings();
 
     // Writing is not possible through a reading filer.
     Acad::ErrorStatus writeText(int, std::string_view) override { return Acad::eIsReading; }
@@ -81,6 +85,8 @@ private:
     bool isEntity_ = false;
     bool paperSpace_ = false;
     std::optional<DxfError> error_;
+    std::vector<std::string> warnings_;
+    long moreWarnings_ = 0;
 };
 
 }  // namespace zk::dxf
