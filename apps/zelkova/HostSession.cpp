@@ -6,6 +6,7 @@
 #include "db/AcDbDatabase.h"
 #include "db/HostClasses.h"
 #include "dxf/DxfFormat.h"
+#include "RecoveryFile.h"
 #include "rx/AcRxDynamicLinker.h"
 
 namespace zk::app {
@@ -50,11 +51,17 @@ bool HostSession::saveDrawing(const std::string& path) {
     }
     AcDbDatabase* db = doc->database();
     zk::ap::storeCurrentView(doc);
-    if (db->saveAs(zk::utf8ToWide(path).c_str(), false) != Acad::eOk) {
-        std::fprintf(stderr, "zelkova: cannot write %s: %s\n", path.c_str(), db->lastFileError().c_str());
-        return false;
+    if (db->saveAs(zk::utf8ToWide(path).c_str(), false) == Acad::eOk) return true;
+    std::fprintf(stderr, "zelkova: cannot write %s: %s\n", path.c_str(), db->lastFileError().c_str());
+    const Recovery kept = saveRecoveryFile(*db, path);
+    if (kept.path.empty()) {
+        std::fprintf(stderr, "zelkova: no recovery file could be written either: %s\n", kept.error.c_str());
+    } else {
+        std::fprintf(stderr, "zelkova: the drawing is kept in %s\n", kept.path.c_str());
+        if (kept.leftOut > 0)
+            std::fprintf(stderr, "zelkova: %zu objects with values no file can hold are left out of it\n", kept.leftOut);
     }
-    return true;
+    return false;
 }
 
 }  // namespace zk::app
