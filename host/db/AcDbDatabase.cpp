@@ -87,6 +87,7 @@ Acad::ErrorStatus AcDbDatabase::addAcDbObject(AcDbObjectId& objId, AcDbObject* p
     AcDbObjectId id = newObjectId();
     if (id.isNull()) return Acad::eHandleInUse;
     Stub* s = id.stub();
+    noteChange();
     ObjectAccess::attach(pObj, s, true);
     if (m_undo.recording()) m_undo.recordCreate(s);
     objId = AcDbObjectId(s);

@@ -209,6 +209,10 @@ public:
     void notifyAppended(const AcDbObject* obj);
     void notifyModified(const AcDbObject* obj);
     void notifyErased(const AcDbObject* obj, bool erased);
+    // Counts the changes of objects (opened or closed for write, added, erased, undone); what
+    // is found from several objects (a block reference's extents) is kept while it stays.
+    std::uint64_t changeCount() const { return m_changeCount; }
+    void noteChange() { ++m_changeCount; }
     // Ids of objects still open, for the host's after-command check.
     std::vector<AcDbObjectId> openObjects() const;
     // The DXF reader sets the table and dictionary ids it read.
@@ -237,6 +241,7 @@ private:
     zk::db::HandleTable m_byHandle;
     std::uint64_t m_nextHandle = 1;  // 0: every handle is taken
     bool m_deferHandles = false;
+    std::uint64_t m_changeCount = 1;
     std::vector<zk::db::Stub*> m_deferred;  // slots waiting for their handles
     AcDbObjectId m_tables[kTableCount];
     AcDbObjectId m_namedDict, m_modelSpace, m_paperSpace;

@@ -79,6 +79,7 @@ Acad::ErrorStatus ObjectAccess::open(AcDbObject* o, AcDb::OpenMode mode) {
                 o->m_undoSerial = undo.serial();
             }
             o->m_writing = true;
+            o->m_stub->db->noteChange();
             return o->subOpen(mode);
         }
         case AcDb::kForNotify:
@@ -149,6 +150,7 @@ Acad::ErrorStatus AcDbObject::close() {
         m_writing = false;
         subClose();
         m_newObject = false;
+        m_stub->db->noteChange();
         ObjectAccess::syncIndex(this);
         m_stub->db->notifyModified(this);
         return Acad::eOk;
@@ -171,6 +173,7 @@ Acad::ErrorStatus AcDbObject::erase(bool erasing) {
     Acad::ErrorStatus es = subErase(erasing);
     if (es != Acad::eOk) return es;
     m_stub->erased = erasing;
+    m_stub->db->noteChange();
     m_stub->db->notifyErased(this, erasing);
     return Acad::eOk;
 }
