@@ -9,17 +9,17 @@
 #include "dxf/DxfError.h"
 
 namespace zk::dxf {
-namespace {
 
-// A group as kept: strings decoded to UTF-8, numbers without blanks.
-db::KeptGroup keptGroup(const Group& g, const CodePage& codePage) {
+// A group as kept: strings decoded to UTF-8 (once the code page is known: not yet in the
+// header), numbers checked and without blanks.
+db::KeptGroup keptGroup(const Group& g, const CodePage* codePage) {
     db::KeptGroup k{g.code, {}};
-    if (groupType(g.code) == GroupType::String) codePage.decodeText(g.value, k.text);
-    else k.text.assign(trimmed(g.value));
+    std::string mended;
+    if (groupType(g.code) != GroupType::String) k.text.assign(trimmed(checkedValue(g, mended)));
+    else if (codePage != nullptr) codePage->decodeText(g.value, k.text);
+    else k.text.assign(g.value);
     return k;
 }
-
-}  // namespace
 
 DrawingReader::DrawingReader(AcDbDatabase* db, GroupReader& reader, const Progress& progress)
     : db_(db), reader_(reader), filer_(reader, db), progress_(progress), kept_(std::make_unique<KeptFileContent>()) {}
@@ -119,7 +119,7 @@ void DrawingReader::readHeader() {
             continue;
         }
         if (vars.empty()) throw DxfError(g.line, "a header value (group code " + std::to_string(g.code) + ") before the first variable name");
-        vars.back().groups.push_back({g.code, std::string(groupType(g.code) == GroupType::String ? g.value : trimmed(g.value))});
+        vars.back().groups.push_back(keptGroup(g, nullptr));
         if (vars.back().groups.size() == 1) {
             if (vars.back().name == "$ACADVER") acadVer = vars.back().groups[0].text;
             if (vars.back().name == "$DWGCODEPAGE") codePage = vars.back().groups[0].text;
@@ -165,7 +165,7 @@ void DrawingReader::readClasses() {
                 case 91: c.instances = g.asInt(); break;
                 case 280: c.wasProxy = static_cast<int>(g.asInt()); break;
                 case 281: c.isEntity = g.asInt() != 0; break;
-                default: c.extra.push_back(keptGroup(g, reader_.codePage())); break;
+                default: c.extra.push_back(keptGroup(g, &reader_.codePage())); break;
             }
         }
         if (c.dxfName.empty()) throw DxfError(typeLine_, "a CLASS record without its DXF name (group code 1)");
@@ -184,7 +184,7 @@ void DrawingReader::readRawSection(std::string name) {
             if (v == "EOF" || v == "SECTION")
                 throw DxfError(g.line, "the " + block.name + " section has no \"0 ENDSEC\"");
         }
-        block.groups.push_back(keptGroup(g, reader_.codePage()));
+        block.groups.push_back(keptGroup(g, &reader_.codePage()));
     }
     kept_->sections.push_back(std::move(block));
 }

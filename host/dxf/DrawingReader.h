@@ -16,6 +16,10 @@ class AcRxClass;
 
 namespace zk::dxf {
 
+// A group as it is kept for the writer (the reader's code page decodes strings; null keeps them
+// as written). Throws DxfError for a number that does not read.
+db::KeptGroup keptGroup(const Group& g, const CodePage* codePage);
+
 class DrawingReader {
 public:
     DrawingReader(AcDbDatabase* db, GroupReader& reader, const Progress& progress);

@@ -119,7 +119,7 @@ bool DxfInFiler::nextItem(zk::db::DxfItem& item) {
             return false;
         }
         item_.code = group_.code;
-        item_.text = valueOf(group_);
+        item_.text = groupType(group_.code) == GroupType::String ? valueOf(group_) : checkedValue(group_, number_);
         item_.number = group_.number;
         if (item_.code == 100) subclass_.assign(item_.text);
         else if (item_.code == 67 && isEntity_ && (subclass_.empty() || subclass_ == "AcDbEntity"))

@@ -80,6 +80,7 @@ private:
     zk::db::DxfItem item_;
     std::string subclass_;
     std::string decoded_;
+    std::string number_;   // a number's value mended to plain digits
     bool pushed_ = false;   // item_ is to be read again
     bool ended_ = false;    // the object's groups are all read
     bool isEntity_ = false;

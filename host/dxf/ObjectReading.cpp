@@ -238,10 +238,7 @@ void DrawingReader::keepRawTable(std::string name, std::uint64_t handle) {
             AcDbObjectId id;
             db_->getAcDbObjectId(id, true, AcDbHandle(g.asHandle()));
         }
-        db::KeptGroup k{g.code, {}};
-        if (groupType(g.code) == GroupType::String) reader_.codePage().decodeText(g.value, k.text);
-        else k.text.assign(v);
-        block.groups.push_back(std::move(k));
+        block.groups.push_back(keptGroup(g, &reader_.codePage()));
     }
     kept_->tables.push_back(std::move(block));
 }
