@@ -4,7 +4,6 @@
 #include <sys/mman.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -15,6 +14,7 @@
 #include "Commands.h"
 #include "base/Utf.h"
 #include "ProgressBar.h"
+#include "ReadWarnings.h"
 #include "db/AcDbDatabase.h"
 #include "dxf/DxfError.h"
 #include "dxf/DxfFormat.h"
@@ -57,7 +57,7 @@ std::unique_ptr<AcDbDatabase> loadDrawing(const std::string& path) {
     } catch (const std::exception& e) {
         throw CommandFailure(kExitFileError, "zelkova: cannot read " + path + ": " + e.what());
     }
-    for (const std::string& warning : db->readWarnings()) std::fprintf(stderr, "zelkova: %s: %s\n", path.c_str(), warning.c_str());
+    reportReadWarnings(*db, path);
     db->setFilename(zk::utf8ToWide(path));
     return db;
 }

@@ -6,6 +6,7 @@
 #include "db/AcDbDatabase.h"
 #include "db/HostClasses.h"
 #include "dxf/DxfFormat.h"
+#include "ReadWarnings.h"
 #include "RecoveryFile.h"
 #include "rx/AcRxDynamicLinker.h"
 
@@ -31,6 +32,7 @@ bool HostSession::openDrawing(const std::string& path) {
         std::fprintf(stderr, "zelkova: cannot read %s: %s\n", path.c_str(), error.c_str());
         return false;
     }
+    reportReadWarnings(*doc->database(), path);
     return true;
 }
 
