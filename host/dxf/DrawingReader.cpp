@@ -1,9 +1,11 @@
 #include "dxf/DrawingReader.h"
 
+#include <charconv>
 #include <new>
 
 #include "db/AcDbSymbolTable.h"
 #include "db/HeaderVars.h"
+#include "db/LineWeights.h"
 #include "db/ObjectAccess.h"
 #include "dxf/Blanks.h"
 #include "dxf/DxfError.h"
@@ -120,6 +122,7 @@ void DrawingReader::readHeader() {
         }
         if (vars.empty()) throw DxfError(g.line, "a header value (group code " + std::to_string(g.code) + ") before the first variable name");
         vars.back().groups.push_back(keptGroup(g, nullptr));
+        mendLineWeight(vars.back().name, vars.back().groups.back(), g.line);
         if (vars.back().groups.size() == 1) {
             if (vars.back().name == "$ACADVER") acadVer = vars.back().groups[0].text;
             if (vars.back().name == "$DWGCODEPAGE") codePage = vars.back().groups[0].text;
@@ -140,6 +143,16 @@ void DrawingReader::readHeader() {
         }
         db_->headerVars().set(v.name, std::move(v.groups));
     }
+}
+
+// The current line weight ($CELWEIGHT) that is none reads as "by layer", as an entity's does.
+void DrawingReader::mendLineWeight(std::string_view var, db::KeptGroup& value, long line) {
+    if (var != "$CELWEIGHT" || value.code != 370) return;
+    long long weight = 0;
+    const auto [end, ec] = std::from_chars(value.text.data(), value.text.data() + value.text.size(), weight);
+    if (ec == std::errc() && end == value.text.data() + value.text.size() && db::isLineWeight(weight)) return;
+    filer_.warnAt(line, "$CELWEIGHT: group code 370: " + value.text + " is not a line weight; read as by layer");
+    value.text = "-1";
 }
 
 bool DrawingReader::nextInRecord(Group& g) {

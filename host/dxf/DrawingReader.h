@@ -64,6 +64,7 @@ private:
     Group next();
     // The next group of the current record; false (the group pushed back) at a 0 group.
     bool nextInRecord(Group& g);
+    void mendLineWeight(std::string_view var, db::KeptGroup& value, long line);
     // The next group, which must be a 0 group; its value is copied to type_.
     void nextType();
     [[noreturn]] void unexpected(const char* where);

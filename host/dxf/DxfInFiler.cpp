@@ -65,9 +65,11 @@ void DxfInFiler::fail(const DxfError& e) {
     status_ = Acad::eDxfReadAborted;
 }
 
-void DxfInFiler::warn(std::string_view message) {
+void DxfInFiler::warn(std::string_view message) { warnAt(line(), message); }
+
+void DxfInFiler::warnAt(long line, std::string_view message) {
     constexpr std::size_t kMaxWarnings = 100;
-    if (warnings_.size() < kMaxWarnings) warnings_.push_back("line " + std::to_string(line()) + ": " + std::string(message));
+    if (warnings_.size() < kMaxWarnings) warnings_.push_back("line " + std::to_string(line) + ": " + std::string(message));
     else ++moreWarnings_;
 }
 

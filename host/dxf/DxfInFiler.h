@@ -50,6 +50,7 @@ public:
     bool atExtendedData() override;
     Acad::ErrorStatus readResBuf(resbuf* rb) override;
     void warn(std::string_view message) override;
+    void warnAt(long line, std::string_view message);
     // The warnings so far, each with its line; past a hundred, the last says how many more.
     std::vector<std::string> takeWarnings();
 

@@ -72,3 +72,14 @@ TEST(LineWeights, EntitiesAndLayersRefuseWeightsThatAreNone) {
     EXPECT_EQ(layer.setLineWeight(static_cast<AcDb::LineWeight>(7)), Acad::eInvalidInput);
     EXPECT_EQ(layer.setLineWeight(AcDb::kLnWtByLayer), Acad::eInvalidInput);
 }
+
+TEST(LineWeights, TheCurrentWeightOfTheHeaderIsMendedToo) {
+    auto db = readText("0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1024\n9\n$CELWEIGHT\n370\n7777\n0\nENDSEC\n0\nEOF\n");
+    EXPECT_EQ(db->celweight(), AcDb::kLnWtByLayer);
+    ASSERT_EQ(db->readWarnings().size(), 1u);
+    EXPECT_EQ(db->readWarnings()[0].rfind("line 12: $CELWEIGHT", 0), 0u) << db->readWarnings()[0];
+    const auto groups = groupsOf(writeText(*db));
+    const auto at = std::find(groups.begin(), groups.end(), Group{9, "$CELWEIGHT"});
+    ASSERT_NE(at, groups.end());
+    EXPECT_EQ(*(at + 1), (Group{370, "-1"}));
+}
