@@ -2,6 +2,8 @@
 // from its class by its DXF name and bound to the handle the file gives it.
 #include "dxf/DrawingReader.h"
 
+#include <memory>
+
 #include "base/Utf.h"
 #include "db/AcDbBlockTable.h"
 #include "db/AcDbDictionary.h"
@@ -108,15 +110,15 @@ AcDbObject* DrawingReader::make(Kind kind, AcRxClass* expected) {
     const ClassRecord* record = kept_->findClass(type_);
     std::wstring className = record ? zk::utf8ToWide(record->cppName) : std::wstring();
     if (entity) {
-        auto* proxy = new AcDbProxyEntity();
+        auto proxy = std::make_unique<AcDbProxyEntity>();
         proxy->setOriginalDxfName(type_);
         proxy->setOriginalClassName(std::move(className));
-        return proxy;
+        return proxy.release();
     }
-    auto* proxy = new AcDbProxyObject();
+    auto proxy = std::make_unique<AcDbProxyObject>();
     proxy->setOriginalDxfName(type_);
     proxy->setOriginalClassName(std::move(className));
-    return proxy;
+    return proxy.release();
 }
 
 // An object without a handle (R12), or with one that another object has taken already,
@@ -140,17 +142,14 @@ void DrawingReader::readBody(AcDbObject* obj, bool isEntity) {
 }
 
 AcDbObject* DrawingReader::readObject(Kind kind, AcRxClass* expected) {
-    AcDbObject* obj = make(kind, expected);
+    // The reader owns the object until the database takes it (bind).
+    std::unique_ptr<AcDbObject> made(make(kind, expected));
     std::uint64_t handle = 0;
-    try {
-        Group g = next();
-        if (g.code == 5 || g.code == 105) handle = g.asHandle();
-        else reader_.pushBack(g);
-    } catch (...) {
-        delete obj;
-        throw;
-    }
-    bind(obj, handle);
+    Group g = next();
+    if (g.code == 5 || g.code == 105) handle = g.asHandle();
+    else reader_.pushBack(g);
+    bind(made.get(), handle);
+    AcDbObject* obj = made.release();
     readBody(obj, kind == Kind::Entity);
     reportProgress();
     return obj;
