@@ -14,6 +14,7 @@
 #include "Commands.h"
 #include "base/Utf.h"
 #include "ProgressBar.h"
+#include "ReadWarnings.h"
 #include "db/AcDbDatabase.h"
 #include "dxf/DxfError.h"
 #include "dxf/DxfFormat.h"
@@ -62,6 +63,7 @@ std::unique_ptr<AcDbDatabase> loadDrawing(const std::string& path) {
     } catch (const std::exception& e) {
         throw CommandFailure(kExitFileError, "zelkova: cannot read " + path + ": " + e.what());
     }
+    reportReadWarnings(*db, path);
     db->setFilename(zk::utf8ToWide(path));
     return db;
 }

@@ -9,6 +9,8 @@
 #include "db/HostClasses.h"
 #include "dxf/DxfFormat.h"
 #include "ed/DialogInput.h"
+#include "ReadWarnings.h"
+#include "RecoveryFile.h"
 #include "rx/AcRxDynamicLinker.h"
 
 namespace zk::app {
@@ -40,6 +42,7 @@ bool HostSession::openDrawing(const std::string& path) {
         std::fprintf(stderr, "zelkova: cannot read %s: %s\n", path.c_str(), error.c_str());
         return false;
     }
+    reportReadWarnings(*doc->database(), path);
     return true;
 }
 
@@ -60,11 +63,17 @@ bool HostSession::saveDrawing(const std::string& path) {
     }
     AcDbDatabase* db = doc->database();
     zk::ap::storeCurrentView(doc);
-    if (db->saveAs(zk::utf8ToWide(path).c_str(), false) != Acad::eOk) {
-        std::fprintf(stderr, "zelkova: cannot write %s: %s\n", path.c_str(), db->lastFileError().c_str());
-        return false;
+    if (db->saveAs(zk::utf8ToWide(path).c_str(), false) == Acad::eOk) return true;
+    std::fprintf(stderr, "zelkova: cannot write %s: %s\n", path.c_str(), db->lastFileError().c_str());
+    const Recovery kept = saveRecoveryFile(*db, path);
+    if (kept.path.empty()) {
+        std::fprintf(stderr, "zelkova: no recovery file could be written either: %s\n", kept.error.c_str());
+    } else {
+        std::fprintf(stderr, "zelkova: the drawing is kept in %s\n", kept.path.c_str());
+        if (kept.leftOut > 0)
+            std::fprintf(stderr, "zelkova: %zu objects with values no file can hold are left out of it\n", kept.leftOut);
     }
-    return true;
+    return false;
 }
 
 }  // namespace zk::app

@@ -21,7 +21,7 @@ public:
     // standard error and goes on.
     void loadZelkovaModule();
     // Saves the current drawing; false with a message on standard error when it fails (the
-    // file that was there is left as it was).
+    // file that was there is left as it was, the drawing kept in a recovery file the message names).
     bool saveDrawing(const std::string& path);
 
     zk::cmd::CommandLine& commandLine() { return *m_line; }

@@ -8,6 +8,7 @@
 #include "db/AcDbSymbolTable.h"
 #include "db/AcDbSymbolTables.h"
 #include "db/DbStub.h"
+#include "db/LineWeights.h"
 #include "db/ObjectAccess.h"
 #include "db/SymbolLookup.h"
 
@@ -32,7 +33,7 @@ AcDbDatabase::AcDbDatabase(bool buildDefaultDrawing, bool) {
     // Name caches keyed by database must not mistake this one for one that lived at its address.
     ++zk::db::symbolNameGeneration();
     if (buildDefaultDrawing) ensureStandardContents();
-    m_savedChanges = m_changes;
+    m_savedChanges = m_changeCount;
 }
 
 AcDbDatabase::~AcDbDatabase() {
@@ -52,14 +53,42 @@ Stub* AcDbDatabase::newStub(std::uint64_t handle) {
     s->db = this;
     s->handle = handle;
     m_byHandle.insert(s);
-    if (handle >= m_nextHandle) m_nextHandle = handle + 1;
+    // The handle after the last one there is wraps to 0, which marks the handles exhausted.
+    if (!handlesExhausted() && handle >= m_nextHandle) m_nextHandle = handle + 1;
     return s;
+}
+
+AcDbObjectId AcDbDatabase::newObjectId() {
+    if (m_deferHandles) {
+        m_stubs.emplace_back();
+        Stub* s = &m_stubs.back();
+        s->db = this;
+        m_deferred.push_back(s);
+        return AcDbObjectId(s);
+    }
+    if (handlesExhausted()) return AcDbObjectId::kNull;
+    return AcDbObjectId(newStub(m_nextHandle));
+}
+
+bool AcDbDatabase::assignDeferredHandles() {
+    m_deferHandles = false;
+    for (Stub* s : m_deferred) {
+        if (handlesExhausted()) return false;
+        s->handle = m_nextHandle;
+        m_byHandle.insert(s);
+        ++m_nextHandle;
+    }
+    m_deferred.clear();
+    return true;
 }
 
 Acad::ErrorStatus AcDbDatabase::addAcDbObject(AcDbObjectId& objId, AcDbObject* pObj) {
     if (pObj == nullptr) return Acad::eNullObjectPointer;
     if (ObjectAccess::stub(pObj) != nullptr) return Acad::eAlreadyInDb;
-    Stub* s = newStub(m_nextHandle);
+    AcDbObjectId id = newObjectId();
+    if (id.isNull()) return Acad::eHandleInUse;
+    Stub* s = id.stub();
+    noteChange();
     ObjectAccess::attach(pObj, s, true);
     if (m_undo.recording()) m_undo.recordCreate(s);
     objId = AcDbObjectId(s);
@@ -213,7 +242,7 @@ Acad::ErrorStatus AcDbDatabase::setCecolorIndex(Adesk::UInt16 index) {
 AcDb::LineWeight AcDbDatabase::celweight() const {
     long long v = AcDb::kLnWtByLayer;
     m_header.getInt("$CELWEIGHT", v);
-    return static_cast<AcDb::LineWeight>(v);
+    return zk::db::toLineWeight(v);
 }
 Acad::ErrorStatus AcDbDatabase::setCelweight(AcDb::LineWeight lw) {
     m_header.setInt("$CELWEIGHT", 370, lw);
@@ -263,7 +292,7 @@ Acad::ErrorStatus AcDbDatabase::readDxfFile(const ACHAR* fileName) {
     Acad::ErrorStatus es = formats.read(this, zk::wideToUtf8(fileName ? fileName : L""), m_fileError);
     if (es == Acad::eOk) {
         m_fileName = fileName;
-        m_savedChanges = m_changes;
+        m_savedChanges = m_changeCount;
     }
     return es;
 }
@@ -279,7 +308,7 @@ Acad::ErrorStatus AcDbDatabase::saveAs(const ACHAR* fileName, bool, AcDb::AcDbDw
     Acad::ErrorStatus es = dxfOut(fileName, 16, ver, false);
     if (es == Acad::eOk) {
         m_fileName = fileName;
-        m_savedChanges = m_changes;
+        m_savedChanges = m_changeCount;
     }
     return es;
 }
@@ -342,15 +371,12 @@ void AcDbDatabase::removeObserver(zk::db::DatabaseObserver* o) {
     m_observers.erase(std::remove(m_observers.begin(), m_observers.end(), o), m_observers.end());
 }
 void AcDbDatabase::notifyAppended(const AcDbObject* obj) {
-    ++m_changes;
     for (auto* o : m_observers) o->objectAppended(this, obj);
 }
 void AcDbDatabase::notifyModified(const AcDbObject* obj) {
-    ++m_changes;
     for (auto* o : m_observers) o->objectModified(this, obj);
 }
 void AcDbDatabase::notifyErased(const AcDbObject* obj, bool erased) {
-    ++m_changes;
     for (auto* o : m_observers) o->objectErased(this, obj, erased);
 }
 

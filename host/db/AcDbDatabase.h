@@ -7,6 +7,7 @@
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 #include "db/AcDbObject.h"
 #include "db/DbStub.h"
 #include "db/HandleTable.h"
@@ -109,11 +110,20 @@ public:
     Acad::ErrorStatus addAcDbObject(AcDbObject* pObj);
     Acad::ErrorStatus getAcDbObjectId(AcDbObjectId& retId, bool createIfNotFound,
                                       const AcDbHandle& objHandle, Adesk::UInt32 xRefId = 0);
+    // The handle the next new object gets; null once the last handle there is has been used.
     AcDbHandle handseed() const { return AcDbHandle(m_nextHandle); }
+    bool handlesExhausted() const { return m_nextHandle == 0; }
     // New objects get handles from seed on, unless handles above it are in use already.
     void setHandseed(const AcDbHandle& seed) {
-        if (seed.value() > m_nextHandle) m_nextHandle = seed.value();
+        if (!handlesExhausted() && seed.value() > m_nextHandle) m_nextHandle = seed.value();
     }
+    // While a file is read, objects made by the reader get their handles only once every
+    // handle of the file is known (above all of them), so that none takes a handle the file
+    // gives an object further on. assignDeferredHandles is false when the handles run out.
+    void deferNewHandles() { m_deferHandles = true; }
+    bool assignDeferredHandles();
+    // A slot with a new handle (deferred while a file is read); null when handles have run out.
+    AcDbObjectId newObjectId();
     // Number of objects with ids (erased ones included).
     size_t numObjects() const { return m_stubs.size(); }
     template <class F>
@@ -175,7 +185,10 @@ public:
     // The message of the last failed read or write.
     const std::string& lastFileError() const { return m_fileError; }
     // Objects were added, changed or erased since the drawing was made, read or saved.
-    bool hasUnsavedChanges() const { return m_changes != m_savedChanges; }
+    bool hasUnsavedChanges() const { return m_changeCount != m_savedChanges; }
+    // What the file read had wrong and its reader mended, each message with its line.
+    const std::vector<std::string>& readWarnings() const { return m_readWarnings; }
+    void setReadWarnings(std::vector<std::string> warnings) { m_readWarnings = std::move(warnings); }
 
     // ---- clone and write-block ----
     // Copies the objects (and what they own) into the owner, in this database.
@@ -210,6 +223,11 @@ public:
     void notifyErased(const AcDbObject* obj, bool erased);
     // Ids of objects still open (by handle), for the host's after-command check; the
     // database keeps them as they are opened and closed, so asking costs what is open.
+    // Counts the changes of objects (opened or closed for write, added, erased, undone); what
+    // is found from several objects (a block reference's extents) is kept while it stays.
+    std::uint64_t changeCount() const { return m_changeCount; }
+    void noteChange() { ++m_changeCount; }
+    // Ids of objects still open, for the host's after-command check.
     std::vector<AcDbObjectId> openObjects() const;
     // The DXF reader sets the table and dictionary ids it read.
     void setTableId(int slot, AcDbObjectId id) { m_tables[slot] = id; }
@@ -237,7 +255,10 @@ private:
 
     std::deque<zk::db::Stub> m_stubs;
     zk::db::HandleTable m_byHandle;
-    std::uint64_t m_nextHandle = 1;
+    std::uint64_t m_nextHandle = 1;  // 0: every handle is taken
+    bool m_deferHandles = false;
+    std::uint64_t m_changeCount = 1;
+    std::vector<zk::db::Stub*> m_deferred;  // slots waiting for their handles
     AcDbObjectId m_tables[kTableCount];
     AcDbObjectId m_namedDict, m_modelSpace, m_paperSpace;
     zk::db::HeaderVars m_header;
@@ -249,8 +270,9 @@ private:
     std::vector<zk::db::DatabaseObserver*> m_observers;
     std::wstring m_fileName;
     mutable std::string m_fileError;
+    std::vector<std::string> m_readWarnings;
     std::unique_ptr<zk::db::FileExtras> m_fileExtras;
-    std::uint64_t m_changes = 0, m_savedChanges = 0;
+    std::uint64_t m_savedChanges = 0;  // changeCount() when the drawing was made, read or saved
 };
 
 // Pairs of source and clone ids made by a deep clone.

@@ -60,6 +60,8 @@ public:
     virtual bool atEOF() = 0;
     virtual bool atEndOfObject() = 0;
     virtual bool atExtendedData() = 0;
+    // Tells the reader's user of a value the object mended as it read it (the reader adds the line).
+    virtual void warn(std::string_view message) {}
 
     // ---- reading, result-buffer interface ----
     // Reads the next group of the current object into rb (strings on the host heap);

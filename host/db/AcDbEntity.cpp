@@ -9,6 +9,7 @@
 #include "db/DbStub.h"
 #include "db/EntityIntersections.h"
 #include "db/ExtentsWorldDraw.h"
+#include "db/LineWeights.h"
 #include "db/SymbolLookup.h"
 
 ACRX_DEFINE_HOST_CLASS(AcDbEntity, AcDbObject, L"", nullptr)
@@ -95,6 +96,7 @@ Acad::ErrorStatus AcDbEntity::setLinetypeScale(double newval, bool) {
 }
 
 Acad::ErrorStatus AcDbEntity::setLineWeight(AcDb::LineWeight newVal, bool) {
+    if (!zk::db::isLineWeight(newVal)) return Acad::eInvalidInput;
     m_lineWeight = static_cast<Adesk::Int16>(newVal);
     return Acad::eOk;
 }
@@ -247,7 +249,7 @@ bool AcDbEntity::dxfInGroup(AcDbDxfFiler* filer, const zk::db::DxfItem& item) {
             return true;
         }
         case 370:
-            m_lineWeight = static_cast<Adesk::Int16>(filer->toInt(item));
+            m_lineWeight = static_cast<Adesk::Int16>(zk::db::readLineWeight(filer, filer->toInt(item), 370));
             return true;
         case 48:
             m_ltScale = filer->toDouble(item);

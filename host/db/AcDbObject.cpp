@@ -100,6 +100,7 @@ Acad::ErrorStatus ObjectAccess::open(AcDbObject* o, AcDb::OpenMode mode) {
             }
             o->m_writing = true;
             noteOpen(o, wasOpen);
+            o->m_stub->db->noteChange();
             return o->subOpen(mode);
         }
         case AcDb::kForNotify:
@@ -174,6 +175,7 @@ Acad::ErrorStatus AcDbObject::close() {
         ObjectAccess::noteOpen(this, true);
         subClose();
         m_newObject = false;
+        m_stub->db->noteChange();
         ObjectAccess::syncIndex(this);
         m_stub->db->notifyModified(this);
         return Acad::eOk;
@@ -198,6 +200,7 @@ Acad::ErrorStatus AcDbObject::erase(bool erasing) {
     Acad::ErrorStatus es = subErase(erasing);
     if (es != Acad::eOk) return es;
     m_stub->erased = erasing;
+    m_stub->db->noteChange();
     m_stub->db->notifyErased(this, erasing);
     return Acad::eOk;
 }

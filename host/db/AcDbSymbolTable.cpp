@@ -37,8 +37,16 @@ Acad::ErrorStatus AcDbSymbolTableRecord::getName(const ACHAR*& pName) const {
 Acad::ErrorStatus AcDbSymbolTableRecord::setName(const ACHAR* pName) {
     if (pName == nullptr || pName[0] == 0) return Acad::eInvalidInput;
     m_name = pName;
-    ++zk::db::symbolNameGeneration();
+    nameChanged();
     return Acad::eOk;
+}
+
+// The table that owns the record indexes it by name; a record not in a table yet has none.
+void AcDbSymbolTableRecord::nameChanged() const {
+    ++zk::db::symbolNameGeneration();
+    const AcDbObjectId owner = ownerId();
+    if (owner.isNull() || owner.stub()->obj == nullptr) return;
+    if (const auto* table = AcDbSymbolTable::cast(owner.stub()->obj)) table->invalidateNameIndex();
 }
 
 Acad::ErrorStatus AcDbSymbolTableRecord::dwgOutFields(AcDbDwgFiler* f) const {
@@ -52,7 +60,7 @@ Acad::ErrorStatus AcDbSymbolTableRecord::dwgInFields(AcDbDwgFiler* f) {
     AcDbObject::dwgInFields(f);
     f->readString(m_name);
     f->readInt16(&m_flags);
-    ++zk::db::symbolNameGeneration();
+    nameChanged();
     return f->filerStatus();
 }
 
@@ -62,7 +70,7 @@ bool AcDbSymbolTableRecord::dxfInGroup(AcDbDxfFiler* filer, const zk::db::DxfIte
     switch (item.code) {
         case 2:
             m_name = filer->toString(item);
-            ++zk::db::symbolNameGeneration();
+            nameChanged();
             return true;
         case 70: {
             auto flags = static_cast<Adesk::Int16>(filer->toInt(item));
@@ -84,15 +92,20 @@ Acad::ErrorStatus AcDbSymbolTableRecord::dxfOutFields(AcDbDxfFiler* filer) const
 
 // ---- tables ----
 
+static bool isLive(AcDbObjectId id) { return !id.isErased() && id.stub()->obj != nullptr; }
+
+void AcDbSymbolTable::indexRecord(AcDbObjectId id) const {
+    const auto* rec = id.stub()->obj ? AcDbSymbolTableRecord::cast(id.stub()->obj) : nullptr;
+    if (rec == nullptr) return;
+    auto [it, added] = m_index.try_emplace(zk::db::foldSymbolName(rec->name()), id);
+    if (!added && (isLive(id) || !isLive(it->second))) it->second = id;
+}
+
 const std::unordered_map<std::wstring, AcDbObjectId>& AcDbSymbolTable::nameIndex() const {
-    if (m_indexGeneration != zk::db::symbolNameGeneration()) {
+    if (!m_indexCurrent) {
         m_index.clear();
-        for (const auto& id : m_records) {
-            if (id.isErased() || id.stub()->obj == nullptr) continue;
-            const auto* rec = AcDbSymbolTableRecord::cast(id.stub()->obj);
-            if (rec) m_index.emplace(zk::db::foldSymbolName(rec->name()), id);
-        }
-        m_indexGeneration = zk::db::symbolNameGeneration();
+        for (const auto& id : m_records) indexRecord(id);
+        m_indexCurrent = true;
     }
     return m_index;
 }
@@ -101,22 +114,28 @@ Acad::ErrorStatus AcDbSymbolTable::getAt(const ACHAR* entryName, AcDbObjectId& r
     recordId.setNull();
     if (entryName == nullptr) return Acad::eInvalidInput;
     const std::wstring key = zk::db::foldSymbolName(entryName);
-    const auto& index = nameIndex();
-    auto it = index.find(key);
-    if (it != index.end()) {
+    nameIndex();
+    auto it = m_index.find(key);
+    if (it == m_index.end()) return Acad::eKeyNotFound;
+    if (isLive(it->second)) {
         recordId = it->second;
         return Acad::eOk;
     }
-    if (getErased) {
-        for (auto rit = m_records.rbegin(); rit != m_records.rend(); ++rit) {
-            const auto* rec = rit->stub()->obj ? AcDbSymbolTableRecord::cast(rit->stub()->obj) : nullptr;
-            if (rec && zk::db::foldSymbolName(rec->name()) == key) {
-                recordId = *rit;
-                return Acad::eOk;
-            }
+    // Records erased or brought back since the index was built: the live one of the name, else
+    // (when asked for) the last erased one.
+    AcDbObjectId erased;
+    for (auto rit = m_records.rbegin(); rit != m_records.rend(); ++rit) {
+        const auto* rec = rit->stub()->obj ? AcDbSymbolTableRecord::cast(rit->stub()->obj) : nullptr;
+        if (rec == nullptr || zk::db::foldSymbolName(rec->name()) != key) continue;
+        if (isLive(*rit)) {
+            it->second = recordId = *rit;
+            return Acad::eOk;
         }
+        if (erased.isNull()) erased = *rit;
     }
-    return Acad::eKeyNotFound;
+    if (!getErased || erased.isNull()) return Acad::eKeyNotFound;
+    recordId = erased;
+    return Acad::eOk;
 }
 
 Acad::ErrorStatus AcDbSymbolTable::getAt(const ACHAR* entryName, AcDbSymbolTableRecord*& pRec,
@@ -155,12 +174,14 @@ Acad::ErrorStatus AcDbSymbolTable::add(AcDbObjectId& recordId, AcDbSymbolTableRe
     if (es != Acad::eOk) return es;
     pRecord->setOwnerId(objectId());
     m_records.push_back(recordId);
+    if (m_indexCurrent) indexRecord(recordId);
     ++zk::db::symbolNameGeneration();
     return Acad::eOk;
 }
 
 void AcDbSymbolTable::appendRecordId(AcDbObjectId id) {
     m_records.push_back(id);
+    if (m_indexCurrent) indexRecord(id);
     ++zk::db::symbolNameGeneration();
 }
 
@@ -186,6 +207,7 @@ Acad::ErrorStatus AcDbSymbolTable::dwgInFields(AcDbDwgFiler* f) {
         f->readHardOwnershipId(&id);
         m_records.push_back(id);
     }
+    invalidateNameIndex();
     ++zk::db::symbolNameGeneration();
     return f->filerStatus();
 }

@@ -36,6 +36,7 @@ protected:
     virtual void setOwnFlags(Adesk::Int16 flags) {}
 
 private:
+    void nameChanged() const;
     std::wstring m_name;
     Adesk::Int16 m_flags = 0;
 };
@@ -60,6 +61,8 @@ public:
     void appendRecordId(AcDbObjectId id);
     // The DXF table name ("LAYER") and record type name.
     virtual const char* dxfTableName() const { return ""; }
+    // A record of the table was renamed or restored: the name index is built again when next used.
+    void invalidateNameIndex() const { m_indexCurrent = false; }
 
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
@@ -71,10 +74,12 @@ protected:
     virtual bool acceptsRecord(const AcDbSymbolTableRecord* rec) const = 0;
 
 private:
+    // Records by folded name; erased ones too, a live record before an erased one of its name.
     const std::unordered_map<std::wstring, AcDbObjectId>& nameIndex() const;
+    void indexRecord(AcDbObjectId id) const;
     std::vector<AcDbObjectId> m_records;
     mutable std::unordered_map<std::wstring, AcDbObjectId> m_index;
-    mutable std::uint64_t m_indexGeneration = ~0ull;
+    mutable bool m_indexCurrent = false;
 };
 
 class AcDbSymbolTableIterator {
@@ -98,7 +103,7 @@ private:
 namespace zk::db {
 // Folds a symbol name for comparisons without regard to case.
 std::wstring foldSymbolName(std::wstring_view name);
-// Bumped whenever a record's name changes, so tables rebuild their name index.
+// Bumped whenever a record is added or its name changes, so that caches of names look again.
 std::uint64_t& symbolNameGeneration();
 }  // namespace zk::db
 

@@ -6,6 +6,7 @@
 #include "db/AcDbDatabase.h"
 #include "db/AcDbDwgFiler.h"
 #include "db/AcDbDxfFiler.h"
+#include "db/LineWeights.h"
 #include "db/SymbolLookup.h"
 
 ZK_DEFINE_SYMBOL_TABLE(AcDbLayerTable, AcDbLayerTableRecord, "LAYER")
@@ -88,8 +89,7 @@ void AcDbLayerTableRecord::setLinetypeObjectId(AcDbObjectId id) {
 }
 Acad::ErrorStatus AcDbLayerTableRecord::setLineWeight(AcDb::LineWeight lw) {
     // A layer has a weight of its own or the default one, never "by layer" or "by block".
-    if (lw == AcDb::kLnWtByLayer || lw == AcDb::kLnWtByBlock || lw < AcDb::kLnWtByLwDefault || lw > AcDb::kLnWt211)
-        return Acad::eInvalidInput;
+    if (lw == AcDb::kLnWtByLayer || lw == AcDb::kLnWtByBlock || !zk::db::isLineWeight(lw)) return Acad::eInvalidInput;
     assertWriteEnabled();
     m_lineWeight = static_cast<Adesk::Int16>(lw);
     return Acad::eOk;
@@ -162,9 +162,16 @@ bool AcDbLayerTableRecord::dxfInGroup(AcDbDxfFiler* filer, const zk::db::DxfItem
         case 290:
             m_plottable = filer->toInt(item) != 0;
             return true;
-        case 370:
-            m_lineWeight = static_cast<Adesk::Int16>(filer->toInt(item));
+        case 370: {
+            // A layer's own weight or the default, never "by layer" or "by block".
+            const Adesk::Int64 v = filer->toInt(item);
+            m_lineWeight = AcDb::kLnWtByLwDefault;
+            if (zk::db::isLineWeight(v) && v != AcDb::kLnWtByLayer && v != AcDb::kLnWtByBlock)
+                m_lineWeight = static_cast<Adesk::Int16>(v);
+            else
+                filer->warn("group code 370: " + std::to_string(v) + " is not a layer's line weight; read as the default");
             return true;
+        }
         default:
             return AcDbSymbolTableRecord::dxfInGroup(filer, item);
     }

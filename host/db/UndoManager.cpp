@@ -51,6 +51,7 @@ bool UndoManager::undoLast(std::wstring* name) {
             restoreSnapshot(obj, it->snapshot);
             it->stub->erased = it->wasErased;
         }
+        it->stub->db->noteChange();
         ObjectAccess::syncIndex(obj);
         it->stub->db->notifyModified(obj);
     }

@@ -1,25 +1,27 @@
 #include "dxf/DrawingReader.h"
 
+#include <charconv>
 #include <new>
 
 #include "db/AcDbSymbolTable.h"
 #include "db/HeaderVars.h"
+#include "db/LineWeights.h"
 #include "db/ObjectAccess.h"
 #include "dxf/Blanks.h"
 #include "dxf/DxfError.h"
 
 namespace zk::dxf {
-namespace {
 
-// A group as kept: strings decoded to UTF-8, numbers without blanks.
-db::KeptGroup keptGroup(const Group& g, const CodePage& codePage) {
+// A group as kept: strings decoded to UTF-8 (once the code page is known: not yet in the
+// header), numbers checked and without blanks.
+db::KeptGroup keptGroup(const Group& g, const CodePage* codePage) {
     db::KeptGroup k{g.code, {}};
-    if (groupType(g.code) == GroupType::String) codePage.decodeText(g.value, k.text);
-    else k.text.assign(trimmed(g.value));
+    std::string mended;
+    if (groupType(g.code) != GroupType::String) k.text.assign(trimmed(checkedValue(g, mended)));
+    else if (codePage != nullptr) codePage->decodeText(g.value, k.text);
+    else k.text.assign(g.value);
     return k;
 }
-
-}  // namespace
 
 DrawingReader::DrawingReader(AcDbDatabase* db, GroupReader& reader, const Progress& progress)
     : db_(db), reader_(reader), filer_(reader, db), progress_(progress), kept_(std::make_unique<KeptFileContent>()) {}
@@ -75,7 +77,6 @@ void DrawingReader::readSections() {
         }
         lastLine_ = g.line;
         any = true;
-        if (g.code == 999) continue;  // comment
         std::string_view v = trimmed(g.value);
         if (g.code != 0 || (v != "SECTION" && v != "EOF"))
             throw DxfError(g.line, "expected \"0 SECTION\" or \"0 EOF\", found group code " + std::to_string(g.code) +
@@ -121,7 +122,8 @@ void DrawingReader::readHeader() {
             continue;
         }
         if (vars.empty()) throw DxfError(g.line, "a header value (group code " + std::to_string(g.code) + ") before the first variable name");
-        vars.back().groups.push_back({g.code, std::string(groupType(g.code) == GroupType::String ? g.value : trimmed(g.value))});
+        vars.back().groups.push_back(keptGroup(g, nullptr));
+        mendLineWeight(vars.back().name, vars.back().groups.back(), g.line);
         if (vars.back().groups.size() == 1) {
             if (vars.back().name == "$ACADVER") acadVer = vars.back().groups[0].text;
             if (vars.back().name == "$DWGCODEPAGE") codePage = vars.back().groups[0].text;
@@ -142,6 +144,16 @@ void DrawingReader::readHeader() {
         }
         db_->headerVars().set(v.name, std::move(v.groups));
     }
+}
+
+// The current line weight ($CELWEIGHT) that is none reads as "by layer", as an entity's does.
+void DrawingReader::mendLineWeight(std::string_view var, db::KeptGroup& value, long line) {
+    if (var != "$CELWEIGHT" || value.code != 370) return;
+    long long weight = 0;
+    const auto [end, ec] = std::from_chars(value.text.data(), value.text.data() + value.text.size(), weight);
+    if (ec == std::errc() && end == value.text.data() + value.text.size() && db::isLineWeight(weight)) return;
+    filer_.warnAt(line, "$CELWEIGHT: group code 370: " + value.text + " is not a line weight; read as by layer");
+    value.text = "-1";
 }
 
 bool DrawingReader::nextInRecord(Group& g) {
@@ -167,7 +179,7 @@ void DrawingReader::readClasses() {
                 case 91: c.instances = g.asInt(); break;
                 case 280: c.wasProxy = static_cast<int>(g.asInt()); break;
                 case 281: c.isEntity = g.asInt() != 0; break;
-                default: c.extra.push_back(keptGroup(g, reader_.codePage())); break;
+                default: c.extra.push_back(keptGroup(g, &reader_.codePage())); break;
             }
         }
         if (c.dxfName.empty()) throw DxfError(typeLine_, "a CLASS record without its DXF name (group code 1)");
@@ -186,7 +198,7 @@ void DrawingReader::readRawSection(std::string name) {
             if (v == "EOF" || v == "SECTION")
                 throw DxfError(g.line, "the " + block.name + " section has no \"0 ENDSEC\"");
         }
-        block.groups.push_back(keptGroup(g, reader_.codePage()));
+        block.groups.push_back(keptGroup(g, &reader_.codePage()));
     }
     kept_->sections.push_back(std::move(block));
 }
@@ -202,6 +214,11 @@ void DrawingReader::finish() {
         for (const auto& id : table->recordIds())
             if (id.stub()->obj != nullptr) db::ObjectAccess::setOwner(id.stub()->obj, tableId);
     }
+    // Every handle of the file is known now: what the reader made takes handles above them.
+    if (!db_->assignDeferredHandles() || db_->handlesExhausted())
+        throw DxfError(line(), "the file uses handles up to FFFFFFFFFFFFFFFF, the last there is: "
+                               "no handles are left for new objects");
+    db_->setReadWarnings(filer_.takeWarnings());
     db_->setFileExtras(std::move(kept_));
     db_->rebuildSpatialIndex();
     if (progress_) progress_(reader_.size(), reader_.size());
@@ -211,6 +228,7 @@ static void readInto(AcDbDatabase* db, GroupReader& reader, const Progress& prog
     if (db->numObjects() != 0) throw DxfError(0, "a drawing can only be read into an empty database");
     // Objects of DXF files take 100 to 300 bytes each.
     db->reserveObjects(static_cast<size_t>(reader.size() / 200));
+    db->deferNewHandles();
     DrawingReader(db, reader, progress).read();
 }
 

@@ -16,6 +16,10 @@ class AcRxClass;
 
 namespace zk::dxf {
 
+// A group as it is kept for the writer (the reader's code page decodes strings; null keeps them
+// as written). Throws DxfError for a number that does not read.
+db::KeptGroup keptGroup(const Group& g, const CodePage* codePage);
+
 class DrawingReader {
 public:
     DrawingReader(AcDbDatabase* db, GroupReader& reader, const Progress& progress);
@@ -60,6 +64,7 @@ private:
     Group next();
     // The next group of the current record; false (the group pushed back) at a 0 group.
     bool nextInRecord(Group& g);
+    void mendLineWeight(std::string_view var, db::KeptGroup& value, long line);
     // The next group, which must be a 0 group; its value is copied to type_.
     void nextType();
     [[noreturn]] void unexpected(const char* where);
@@ -76,7 +81,7 @@ private:
     std::string type_;     // DXF name of the object being read
     AcDbEntity* parent_ = nullptr;  // the entity whose sub-entities are being read
     std::string section_;  // name of the section being read
-    std::string fixedOwner_;  // owner handle put in a BLOCK's look-ahead groups
+    AcDbObjectId fixedOwner_;  // the record a BLOCK with a wrong owner handle belongs to
     long lastLine_ = 0;
     long typeLine_ = 0;
     std::uint64_t objectsRead_ = 0;

@@ -36,7 +36,8 @@ private:
     ClassInfo& infoOf(const AcDbObject* obj);
     void planBlocks();
     void planLayouts(bool drawingHasLayouts);
-    std::uint64_t newHandle() { return nextHandle_++; }
+    // A handle for an object the file needs; the save fails when none is left.
+    std::uint64_t newHandle();
 
     // ---- sections (DrawingWriter.cpp) ----
     void writeHeader();

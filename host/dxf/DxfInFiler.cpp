@@ -65,6 +65,20 @@ void DxfInFiler::fail(const DxfError& e) {
     status_ = Acad::eDxfReadAborted;
 }
 
+void DxfInFiler::warn(std::string_view message) { warnAt(line(), message); }
+
+void DxfInFiler::warnAt(long line, std::string_view message) {
+    constexpr std::size_t kMaxWarnings = 100;
+    if (warnings_.size() < kMaxWarnings) warnings_.push_back("line " + std::to_string(line) + ": " + std::string(message));
+    else ++moreWarnings_;
+}
+
+std::vector<std::string> DxfInFiler::takeWarnings() {
+    if (moreWarnings_ > 0) warnings_.push_back("and " + std::to_string(moreWarnings_) + " more warnings");
+    moreWarnings_ = 0;
+    return std::move(warnings_);
+}
+
 void DxfInFiler::throwIfFailed() {
     if (!error_) return;
     DxfError e = *error_;
@@ -107,7 +121,7 @@ bool DxfInFiler::nextItem(zk::db::DxfItem& item) {
             return false;
         }
         item_.code = group_.code;
-        item_.text = valueOf(group_);
+        item_.text = groupType(group_.code) == GroupType::String ? valueOf(group_) : checkedValue(group_, number_);
         item_.number = group_.number;
         if (item_.code == 100) subclass_.assign(item_.text);
         else if (item_.code == 67 && isEntity_ && (subclass_.empty() || subclass_ == "AcDbEntity"))

@@ -7,6 +7,7 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <vector>
 #include "db/AcDbDxfFiler.h"
 #include "dxf/DxfError.h"
 #include "dxf/GroupReader.h"
@@ -48,6 +49,10 @@ public:
     bool atEndOfObject() override;
     bool atExtendedData() override;
     Acad::ErrorStatus readResBuf(resbuf* rb) override;
+    void warn(std::string_view message) override;
+    void warnAt(long line, std::string_view message);
+    // The warnings so far, each with its line; past a hundred, the last says how many more.
+    std::vector<std::string> takeWarnings();
 
     // Writing is not possible through a reading filer.
     Acad::ErrorStatus writeText(int, std::string_view) override { return Acad::eIsReading; }
@@ -76,11 +81,14 @@ private:
     zk::db::DxfItem item_;
     std::string subclass_;
     std::string decoded_;
+    std::string number_;   // a number's value mended to plain digits
     bool pushed_ = false;   // item_ is to be read again
     bool ended_ = false;    // the object's groups are all read
     bool isEntity_ = false;
     bool paperSpace_ = false;
     std::optional<DxfError> error_;
+    std::vector<std::string> warnings_;
+    long moreWarnings_ = 0;
 };
 
 }  // namespace zk::dxf

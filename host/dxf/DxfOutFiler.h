@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 #include "db/AcDbObject.h"
+#include "db/WritingFiler.h"
 #include "dxf/GroupWriter.h"
-#include "dxf/WritingFiler.h"
 
 namespace zk::dxf {
 
@@ -19,7 +19,7 @@ struct Addition {
     std::vector<zk::db::KeptGroup> groups;
 };
 
-class DxfOutFiler final : public WritingFiler {
+class DxfOutFiler final : public db::WritingFiler {
 public:
     DxfOutFiler(GroupWriter& writer, const AcDbDatabase* db) : WritingFiler(db), writer_(writer) {}
 

@@ -135,6 +135,26 @@ std::uint64_t Group::asHandle() const {
     return h;
 }
 
+std::string_view checkedValue(const Group& g, std::string& buffer) {
+    if (g.number.kind != zk::db::DxfNumber::Kind::None) return g.value;  // parsed by the reader already
+    switch (groupType(g.code)) {
+        case GroupType::String:
+        case GroupType::Binary:
+        case GroupType::Handle:  // other writers put names there (LibreCAD's dimension styles)
+            return g.value;
+        case GroupType::Double:
+            g.asDouble();
+            return g.value;
+        default: {
+            const std::int64_t v = g.asInt();
+            std::int64_t plain = 0;
+            if (parseAll(trimBlanks(g.value), plain)) return g.value;
+            buffer = std::to_string(v);
+            return buffer;
+        }
+    }
+}
+
 std::string Group::asString() const {
     static const CodePage utf8 = CodePage::utf8();
     std::string out;

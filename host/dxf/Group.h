@@ -42,6 +42,12 @@ struct Group {
     }
 };
 
+// The value of a group as it may be kept and written back. Numbers are checked: one that does
+// not read as its code's kind throws DxfError with the line; an integer written another way
+// ("+3", "1.0") comes back as plain digits, in buffer. Strings, handles and binary chunks as
+// written.
+std::string_view checkedValue(const Group& g, std::string& buffer);
+
 // The text without blanks (and a trailing carriage return) around it.
 std::string_view trimBlanks(std::string_view s);
 // The value as a user can read it in a message: at most 40 bytes, unprintables as '?'.

@@ -3,11 +3,11 @@
 #pragma once
 #include <vector>
 #include "db/AcDbObject.h"
-#include "dxf/WritingFiler.h"
+#include "db/WritingFiler.h"
 
 namespace zk::dxf {
 
-class GroupCapture final : public WritingFiler {
+class GroupCapture final : public db::WritingFiler {
 public:
     explicit GroupCapture(const AcDbDatabase* db) : WritingFiler(db) {}
     // The groups of the object's fields (not its kept groups or extended data).

@@ -82,9 +82,12 @@ bool GroupReader::next(Group& group) {
         hasPushed_ = false;
         return true;
     }
-    while (index_ == chunk_->groups.size())
-        if (!nextChunk()) return false;
-    group = chunk_->groups[index_++];
+    // Comments (999) may stand anywhere in a file and are skipped.
+    do {
+        while (index_ == chunk_->groups.size())
+            if (!nextChunk()) return false;
+        group = chunk_->groups[index_++];
+    } while (group.code == 999);
     group.codePage = &codePage_;
     return true;
 }

@@ -25,7 +25,7 @@ public:
     GroupReader& operator=(const GroupReader&) = delete;
     ~GroupReader();
 
-    // Reads the next group; false at the end of the input. The caller stops at "0 EOF".
+    // Reads the next group, comments (999) skipped; false at the end of the input. The caller stops at "0 EOF".
     // Throws DxfError for a malformed group. The group's value is valid until the next call
     // that does not return a pushed-back group.
     bool next(Group& group);

@@ -2,6 +2,8 @@
 // from its class by its DXF name and bound to the handle the file gives it.
 #include "dxf/DrawingReader.h"
 
+#include <memory>
+
 #include "base/Utf.h"
 #include "db/AcDbBlockTable.h"
 #include "db/AcDbDictionary.h"
@@ -108,15 +110,15 @@ AcDbObject* DrawingReader::make(Kind kind, AcRxClass* expected) {
     const ClassRecord* record = kept_->findClass(type_);
     std::wstring className = record ? zk::utf8ToWide(record->cppName) : std::wstring();
     if (entity) {
-        auto* proxy = new AcDbProxyEntity();
+        auto proxy = std::make_unique<AcDbProxyEntity>();
         proxy->setOriginalDxfName(type_);
         proxy->setOriginalClassName(std::move(className));
-        return proxy;
+        return proxy.release();
     }
-    auto* proxy = new AcDbProxyObject();
+    auto proxy = std::make_unique<AcDbProxyObject>();
     proxy->setOriginalDxfName(type_);
     proxy->setOriginalClassName(std::move(className));
-    return proxy;
+    return proxy.release();
 }
 
 // An object without a handle (R12), or with one that another object has taken already,
@@ -124,7 +126,7 @@ AcDbObject* DrawingReader::make(Kind kind, AcRxClass* expected) {
 void DrawingReader::bind(AcDbObject* obj, std::uint64_t handle) {
     AcDbObjectId id;
     if (handle != 0) db_->getAcDbObjectId(id, true, AcDbHandle(handle));
-    if (id.isNull() || id.stub()->obj != nullptr) db_->getAcDbObjectId(id, true, db_->handseed());
+    if (id.isNull() || id.stub()->obj != nullptr) id = db_->newObjectId();
     db::ObjectAccess::attachRead(obj, id.stub());
 }
 
@@ -140,17 +142,14 @@ void DrawingReader::readBody(AcDbObject* obj, bool isEntity) {
 }
 
 AcDbObject* DrawingReader::readObject(Kind kind, AcRxClass* expected) {
-    AcDbObject* obj = make(kind, expected);
+    // The reader owns the object until the database takes it (bind).
+    std::unique_ptr<AcDbObject> made(make(kind, expected));
     std::uint64_t handle = 0;
-    try {
-        Group g = next();
-        if (g.code == 5 || g.code == 105) handle = g.asHandle();
-        else reader_.pushBack(g);
-    } catch (...) {
-        delete obj;
-        throw;
-    }
-    bind(obj, handle);
+    Group g = next();
+    if (g.code == 5 || g.code == 105) handle = g.asHandle();
+    else reader_.pushBack(g);
+    bind(made.get(), handle);
+    AcDbObject* obj = made.release();
     readBody(obj, kind == Kind::Entity);
     reportProgress();
     return obj;
@@ -238,10 +237,7 @@ void DrawingReader::keepRawTable(std::string name, std::uint64_t handle) {
             AcDbObjectId id;
             db_->getAcDbObjectId(id, true, AcDbHandle(g.asHandle()));
         }
-        db::KeptGroup k{g.code, {}};
-        if (groupType(g.code) == GroupType::String) reader_.codePage().decodeText(g.value, k.text);
-        else k.text.assign(v);
-        block.groups.push_back(std::move(k));
+        block.groups.push_back(keptGroup(g, &reader_.codePage()));
     }
     kept_->tables.push_back(std::move(block));
 }
@@ -276,14 +272,17 @@ void DrawingReader::fixBlockOwner() {
     if (blockRecord(id) != nullptr) return;
     AcDbObjectId named = db::recordByName(db_, AcDbDatabase::kBlock, zk::utf8ToWide(name->asString()), true);
     if (named.isNull()) return;
-    fixedOwner_ = named.handle().hex();
-    owner->setValue(fixedOwner_);
+    // The record may have been made just now, without its handle yet: it is set by id.
+    owner->setValue("0");
+    fixedOwner_ = named;
 }
 
 void DrawingReader::readBlock() {
     const long blockLine = typeLine_;
+    fixedOwner_.setNull();
     fixBlockOwner();
     AcDbObject* begin = readObject(Kind::Entity, AcDbBlockBegin::desc());
+    if (!fixedOwner_.isNull()) db::ObjectAccess::setOwner(begin, fixedOwner_);
     AcDbBlockTableRecord* block = blockRecord(begin->ownerId());
     if (block == nullptr)
         throw DxfError(blockLine, begin->ownerId().isNull()

@@ -10,6 +10,7 @@
 #include "db/proxies/AcDbProxyEntity.h"
 #include "db/proxies/AcDbProxyObject.h"
 #include "dxf/DrawingWriter.h"
+#include "dxf/DxfError.h"
 #include "dxf/DxfRecordName.h"
 #include "rx/AcRxClass.h"
 
@@ -48,6 +49,15 @@ DrawingWriter::ClassInfo& DrawingWriter::infoOf(const AcDbObject* obj) {
     return classes_.back();
 }
 
+static void failNoHandles() {
+    throw DxfError(0, "the drawing's handles are used up (up to FFFFFFFFFFFFFFFF): none is left for new objects");
+}
+
+std::uint64_t DrawingWriter::newHandle() {
+    if (nextHandle_ == 0) failNoHandles();
+    return nextHandle_++;
+}
+
 void DrawingWriter::plan() {
     nextHandle_ = db_->handseed().value();
     const AcDbObjectId nod = db_->namedObjectsDictionaryId();
@@ -73,6 +83,8 @@ void DrawingWriter::plan() {
     bool hasLayouts = proxyCounts_.count("LAYOUT") != 0;
     for (const auto& c : classes_) hasLayouts = hasLayouts || (c.dxfName == "LAYOUT" && c.instances > 0);
     planLayouts(hasLayouts);
+    // $HANDSEED names a handle above every one written.
+    if (nextHandle_ == 0) failNoHandles();
 }
 
 void DrawingWriter::planBlocks() {

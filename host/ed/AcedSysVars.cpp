@@ -8,6 +8,7 @@
 #include "base/AcutString.h"
 #include "base/Utf.h"
 #include "db/AcDbDatabase.h"
+#include "db/LineWeights.h"
 #include "db/SymbolLookup.h"
 #include "ed/AcedUcs.h"
 #include "ed/AcedView.h"
@@ -133,12 +134,6 @@ std::wstring upper(std::wstring s) {
     return s;
 }
 
-bool validLineWeight(long long v) {
-    static const int valid[] = {-3, -2, -1, 0, 5, 9, 13, 15, 18, 20, 25, 30, 35, 40, 50, 53,
-                                60, 70, 80, 90, 100, 106, 120, 140, 158, 200, 211};
-    return std::find(std::begin(valid), std::end(valid), v) != std::end(valid);
-}
-
 std::wstring drawingPath() {
     const ACHAR* name = nullptr;
     if (db()) db()->getFilename(name);
@@ -191,7 +186,7 @@ const std::map<std::wstring, Var>& variables() {
         v[L"CELWEIGHT"] = Var{[](resbuf* r) { return db() ? putShort(r, db()->celweight()) : RTERROR; },
                               [](const resbuf* r) {
                                   long long w = 0;
-                                  if (!db() || !intOf(r, w) || !validLineWeight(w)) return RTERROR;
+                                  if (!db() || !intOf(r, w) || !zk::db::isLineWeight(w)) return RTERROR;
                                   return db()->setCelweight(static_cast<AcDb::LineWeight>(w)) == Acad::eOk ? RTNORM
                                                                                                          : RTERROR;
                               }};

@@ -61,12 +61,18 @@ AcGeMatrix3d worldToDisplay() {
            AcGeMatrix3d::translation(AcGePoint3d::kOrigin - v.target);
 }
 
-void zoomCenter(const AcGePoint3d& centerWcs, double height, double width) {
+bool zoomCenter(const AcGePoint3d& centerWcs, double height, double width) {
     ViewState& v = currentView();
     const AcGePoint3d c = worldToDisplay() * centerWcs;
-    v.center = AcGePoint2d(c.x, c.y);
     if (width > 0.0 && v.screenWidth > 0) height = std::max(height, width * v.screenHeight / v.screenWidth);
-    if (height > 0.0) v.height = height;
+    ViewState zoomed = v;
+    zoomed.center = AcGePoint2d(c.x, c.y);
+    if (height > 0.0) zoomed.height = height;
+    if (!std::isfinite(zoomed.center.x) || !std::isfinite(zoomed.center.y) || !std::isfinite(zoomed.height) ||
+        !std::isfinite(zoomed.width()))
+        return false;
+    v = zoomed;
+    return true;
 }
 
 double pickAperture() {

@@ -26,8 +26,9 @@ ViewState& currentView();
 // The current view as a view record (centre, height, width, target, direction, twist).
 void getCurrentView(AcDbViewTableRecord& view);
 // Centres the view on a WCS point; height 0 keeps the height; width (optional) widens the
-// height so that it fits.
-void zoomCenter(const AcGePoint3d& centerWcs, double height, double width = 0.0);
+// height so that it fits. False, the view unchanged, when the view would not be finite (its
+// centre, height or width past what a number holds).
+bool zoomCenter(const AcGePoint3d& centerWcs, double height, double width = 0.0);
 // The pick aperture in drawing units: PICKBOX pixels of the current view.
 double pickAperture();
 // Highlighted entities of the current document.

@@ -9,6 +9,7 @@
 #include "db/AcDbDwgFiler.h"
 #include "db/AcDbDxfFiler.h"
 #include "db/AcDbSymbolTables.h"
+#include "db/LineWeights.h"
 #include "module/frame/AnnotationSettings.h"
 #include "module/frame/TextStyles.h"
 
@@ -191,7 +192,8 @@ Acad::ErrorStatus AcDbCoordinate::dwgInFields(AcDbDwgFiler* filer) {
 }
 
 // DXF: after the common entity groups, the subclass marker and the nine stored fields. The
-// line weight goes out as a signed 16-bit group, so that "by layer" (-1) stays in range.
+// line weight goes out as a signed 16-bit group, so that "by layer" (-1) stays in range; a
+// stored value that is no weight goes out as "by layer".
 Acad::ErrorStatus AcDbCoordinate::dxfOutFields(AcDbDxfFiler* filer) const {
     assertReadEnabled();
     const Acad::ErrorStatus es = AcDbEntity::dxfOutFields(filer);
@@ -204,7 +206,7 @@ Acad::ErrorStatus AcDbCoordinate::dxfOutFields(AcDbDxfFiler* filer) const {
     filer->writeString(kUpperTextGroup, upperText.GetString());
     filer->writeDouble(kTextHeightGroup, textHeight);
     filer->writeDouble(kTextGapGroup, textGap);
-    filer->writeInt16(kLineWeightGroup, static_cast<Adesk::Int16>(lineWeight));
+    filer->writeInt16(kLineWeightGroup, static_cast<Adesk::Int16>(zk::db::toLineWeight(static_cast<Adesk::Int16>(lineWeight))));
     filer->writeInt16(kColorIndexGroup, static_cast<Adesk::Int16>(colorIndex));
     const Acad::ErrorStatus kept = filer->writeKept(this, kSubclassUtf8);
     return kept != Acad::eOk ? kept : filer->filerStatus();
@@ -233,7 +235,9 @@ Acad::ErrorStatus AcDbCoordinate::dxfInFields(AcDbDxfFiler* filer) {
         case kUpperTextGroup: upperText = filer->toString(item).c_str(); break;
         case kTextHeightGroup: textHeight = filer->toDouble(item); break;
         case kTextGapGroup: textGap = filer->toDouble(item); break;
-        case kLineWeightGroup: lineWeight = static_cast<Adesk::UInt16>(filer->toInt(item)); break;
+        case kLineWeightGroup:
+            lineWeight = static_cast<Adesk::UInt16>(zk::db::readLineWeight(filer, filer->toInt(item), kLineWeightGroup));
+            break;
         case kColorIndexGroup: colorIndex = static_cast<Adesk::UInt16>(filer->toInt(item)); break;
         default: filer->keepUnknown(this, item); break;
         }

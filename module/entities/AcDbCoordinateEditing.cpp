@@ -4,6 +4,7 @@
 
 #include "db/AcDbLine.h"
 #include "db/AcDbText.h"
+#include "db/LineWeights.h"
 #include "gi/AcGiWorldDraw.h"
 #include "module/entities/AcDbCoordinate.h"
 #include "module/entities/CoordinateGeometry.h"
@@ -23,7 +24,7 @@ Adesk::Boolean AcDbCoordinate::subWorldDraw(AcGiWorldDraw* mode) {
     assertReadEnabled();
     useTextStyleOf(database());
     mode->subEntityTraits().setColor(colorIndex);
-    mode->subEntityTraits().setLineWeight(static_cast<AcDb::LineWeight>(static_cast<Adesk::Int16>(lineWeight)));
+    mode->subEntityTraits().setLineWeight(zk::db::toLineWeight(static_cast<Adesk::Int16>(lineWeight)));
     const AcGePoint3d leader[2] = {notePoint, kneePoint};
     const AcGePoint3d textLine[2] = {kneePoint, endPoint};
     mode->geometry().polyline(2, leader);
@@ -49,7 +50,7 @@ Acad::ErrorStatus AcDbCoordinate::subExplode(AcDbVoidPtrArray& entitySet) const 
     assertReadEnabled();
     AcDbObjectId styleId;
     ensureTextStyle(textStyleName, styleId);
-    const auto weight = static_cast<AcDb::LineWeight>(static_cast<Adesk::Int16>(lineWeight));
+    const auto weight = zk::db::toLineWeight(static_cast<Adesk::Int16>(lineWeight));
     for (const auto& [from, to] : {std::pair{notePoint, kneePoint}, std::pair{kneePoint, endPoint}}) {
         auto* line = new AcDbLine(from, to);
         line->setColorIndex(colorIndex);

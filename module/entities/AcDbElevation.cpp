@@ -10,6 +10,7 @@
 #include "db/AcDbDxfFiler.h"
 #include "db/AcDbHostApplicationServices.h"
 #include "db/AcDbSymbolTables.h"
+#include "db/LineWeights.h"
 #include "db/entities/AcDbLine.h"
 #include "db/entities/AcDbText.h"
 #include "ge/AcGeVector2d.h"
@@ -36,9 +37,7 @@ bool isElevationGroup(int code) {
     }
 }
 
-AcDb::LineWeight asLineWeight(Adesk::UInt16 stored) {
-    return static_cast<AcDb::LineWeight>(static_cast<Adesk::Int16>(stored));
-}
+AcDb::LineWeight asLineWeight(Adesk::UInt16 stored) { return zk::db::toLineWeight(static_cast<Adesk::Int16>(stored)); }
 
 AcGePoint3d pointOf(const resbuf& rb) {
     return AcGePoint3d(rb.resval.rpoint[0], rb.resval.rpoint[1], rb.resval.rpoint[2]);
@@ -134,7 +133,7 @@ Acad::ErrorStatus AcDbElevation::dxfOutFields(AcDbDxfFiler* filer) const {
     filer->writeItem(13, lineEnd);
     filer->writeString(1, elevationText.GetString());
     filer->writeDouble(40, textHeight);
-    filer->writeInt16(70, static_cast<Adesk::Int16>(lineWeight));
+    filer->writeInt16(70, static_cast<Adesk::Int16>(asLineWeight(lineWeight)));
     filer->writeInt16(71, static_cast<Adesk::Int16>(colorIndex));
     filer->writeBool(290, filled);
     es = filer->writeKept(this, "AcDbElevation");
@@ -168,7 +167,7 @@ Acad::ErrorStatus AcDbElevation::dxfInFields(AcDbDxfFiler* filer) {
                 acutDelString(rb.resval.rstring);
                 break;
             case 40: textHeight = rb.resval.rreal; break;
-            case 70: lineWeight = static_cast<Adesk::UInt16>(rb.resval.rint); break;
+            case 70: lineWeight = static_cast<Adesk::UInt16>(zk::db::readLineWeight(filer, rb.resval.rint, 70)); break;
             case 71: colorIndex = static_cast<Adesk::UInt16>(rb.resval.rint); break;
             case 290: filled = rb.resval.rint != 0; break;
         }

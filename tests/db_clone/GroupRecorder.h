@@ -3,8 +3,8 @@
 #include <ostream>
 #include <string>
 #include <vector>
-#include "db/AcDbDxfFiler.h"
 #include "db/AcDbObject.h"
+#include "db/WritingFiler.h"
 
 struct RecordedGroup {
     int code;
@@ -15,29 +15,10 @@ struct RecordedGroup {
 // How gtest shows a group in a failure message.
 inline void PrintTo(const RecordedGroup& g, std::ostream* os) { *os << g.code << ":" << g.text; }
 
-class GroupRecorder : public AcDbDxfFiler {
+class GroupRecorder : public zk::db::WritingFiler {
 public:
-    explicit GroupRecorder(AcDbDatabase* db) : m_db(db) {}
+    explicit GroupRecorder(AcDbDatabase* db) : WritingFiler(db) {}
     std::vector<RecordedGroup> groups;
-
-    Acad::ErrorStatus filerStatus() const override { return Acad::eOk; }
-    void setFilerStatus(Acad::ErrorStatus) override {}
-    AcDbDatabase* database() const override { return m_db; }
-
-    bool nextItem(zk::db::DxfItem&) override { return false; }
-    void pushBackItem() override {}
-    std::string_view currentSubclass() const override { return {}; }
-    double toDouble(const zk::db::DxfItem&) override { return 0; }
-    Adesk::Int64 toInt(const zk::db::DxfItem&) override { return 0; }
-    std::wstring toString(const zk::db::DxfItem&) override { return {}; }
-    AcDbObjectId toObjectId(const zk::db::DxfItem&) override { return {}; }
-    AcGePoint3d toPoint(const zk::db::DxfItem&) override { return {}; }
-    void keepUnknown(AcDbObject*, const zk::db::DxfItem&) override {}
-    bool atSubclassData(const ACHAR*) override { return false; }
-    bool atEOF() override { return true; }
-    bool atEndOfObject() override { return true; }
-    bool atExtendedData() override { return false; }
-    Acad::ErrorStatus readResBuf(resbuf*) override { return Acad::eEndOfObject; }
 
     Acad::ErrorStatus writeText(int code, std::string_view utf8) override {
         groups.push_back({code, std::string(utf8)});
@@ -68,9 +49,6 @@ public:
                     for (const auto& g : sec.groups) groups.push_back({g.code, g.text});
         return Acad::eOk;
     }
-
-private:
-    AcDbDatabase* m_db;
 };
 
 // The groups an object writes, and its extended data, as one list.

@@ -81,6 +81,58 @@ TEST(SymbolTable, LookupIgnoresCaseAndFollowsRenames) {
     table->close();
 }
 
+// The name index follows every change: erase and undo, a new record of an erased one's name,
+// renames through undo, and many records added between lookups.
+TEST(SymbolTable, NameIndexFollowsEraseUndoAndReuseOfNames) {
+    AcDbDatabase db;
+    auto lookup = [&](const wchar_t* name, bool erased = false) {
+        AcDbLayerTable* table = nullptr;
+        EXPECT_EQ(db.getLayerTable(table), Acad::eOk);
+        AcDbObjectId id;
+        table->getAt(name, id, erased);
+        table->close();
+        return id;
+    };
+    const AcDbObjectId first = addLayer(db, L"Pipes");
+    EXPECT_EQ(lookup(L"PIPES"), first);
+    db.undoManager().beginGroup(L"ERASE");
+    AcDbLayerTableRecord* rec = nullptr;
+    ASSERT_EQ(acdbOpenObject(rec, first, AcDb::kForWrite), Acad::eOk);
+    ASSERT_EQ(rec->erase(), Acad::eOk);
+    rec->close();
+    db.undoManager().endGroup();
+    EXPECT_TRUE(lookup(L"Pipes").isNull());
+    EXPECT_EQ(lookup(L"Pipes", true), first);
+    ASSERT_TRUE(db.undoManager().undoLast());
+    EXPECT_EQ(lookup(L"Pipes"), first);
+
+    // Renamed in a command, the undo gives the old name back.
+    db.undoManager().beginGroup(L"RENAME");
+    ASSERT_EQ(acdbOpenObject(rec, first, AcDb::kForWrite), Acad::eOk);
+    rec->setName(L"管线");
+    rec->close();
+    db.undoManager().endGroup();
+    EXPECT_EQ(lookup(L"管线"), first);
+    EXPECT_TRUE(lookup(L"Pipes").isNull());
+    ASSERT_TRUE(db.undoManager().undoLast());
+    EXPECT_EQ(lookup(L"Pipes"), first);
+    EXPECT_TRUE(lookup(L"管线").isNull());
+
+    // Erased for good, its name is taken by a new record, which lookups find.
+    ASSERT_EQ(acdbOpenObject(rec, first, AcDb::kForWrite), Acad::eOk);
+    rec->erase();
+    rec->close();
+    const AcDbObjectId second = addLayer(db, L"pipes");
+    EXPECT_NE(second, first);
+    EXPECT_EQ(lookup(L"Pipes"), second);
+    for (int i = 0; i < 2000; ++i) {
+        const std::wstring name = L"L" + std::to_wstring(i);
+        const AcDbObjectId id = addLayer(db, name.c_str());
+        EXPECT_EQ(lookup(name.c_str()), id);
+    }
+    EXPECT_EQ(lookup(L"l1999"), lookup(L"L1999"));
+}
+
 TEST(SymbolTable, RefusesDuplicatesEmptyNamesAndOtherRecordKinds) {
     AcDbDatabase db;
     addLayer(db, L"Road");

@@ -254,3 +254,62 @@ TEST_F(BlockReferences, GripAndInsertionSnapAreThePosition) {
 }
 
 }  // namespace
+
+// Blocks of blocks, levels deep with fan inserts each, spread along x; level 0 is a unit line.
+class NestedBlocks : public testing::Test {
+protected:
+    AcDbDatabase db;
+    std::vector<AcDbObjectId> levels, lines;
+
+    void build(int depth, int fan) {
+        for (int d = 0; d < depth; ++d) {
+            AcDbObjectId id = zk::db::recordByName(&db, AcDbDatabase::kBlock, (L"N" + std::to_wstring(d)).c_str(), true);
+            AcDbBlockTableRecord* rec = nullptr;
+            ASSERT_EQ(acdbOpenObject(rec, id, AcDb::kForWrite), Acad::eOk);
+            if (d == 0) {
+                auto* line = new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 1, 0));
+                AcDbObjectId lineId;
+                rec->appendAcDbEntity(lineId, line);
+                line->close();
+                lines.push_back(lineId);
+            }
+            for (int k = 0; d > 0 && k < fan; ++k) {
+                auto* ref = new AcDbBlockReference(AcGePoint3d(2.0 * k, 0, 0), levels.back());
+                rec->appendAcDbEntity(ref);
+                ref->close();
+            }
+            rec->close();
+            levels.push_back(id);
+        }
+    }
+    AcDbExtents extentsOf(const AcDbBlockReference& r) {
+        AcDbExtents ext;
+        EXPECT_EQ(r.getGeomExtents(ext), Acad::eOk);
+        return ext;
+    }
+};
+
+TEST_F(NestedBlocks, ExtentsOfDeepFanOutsAreFoundOncePerBlockAndFollowChanges) {
+    build(12, 10);  // 10^11 lines in one reference
+    AcDbBlockReference top(AcGePoint3d(5, 0, 0), levels.back());
+    // Each level adds 9 steps of 2 to the unit line: 11 levels, 198 + 1 wide.
+    AcDbExtents ext = extentsOf(top);
+    expectNear(ext.minPoint(), AcGePoint3d(5, 0, 0));
+    expectNear(ext.maxPoint(), AcGePoint3d(5 + 199, 1, 0));
+    // A change deep down shows at the top.
+    AcDbLine* line = nullptr;
+    ASSERT_EQ(acdbOpenObject(line, lines[0], AcDb::kForWrite), Acad::eOk);
+    line->setEndPoint(AcGePoint3d(1, 3, 0));
+    line->close();
+    expectNear(extentsOf(top).maxPoint(), AcGePoint3d(5 + 199, 3, 0));
+    // Turned a quarter, the box turns with it.
+    top.setRotation(M_PI / 2);
+    ext = extentsOf(top);
+    expectNear(ext.minPoint(), AcGePoint3d(2, 0, 0));
+    expectNear(ext.maxPoint(), AcGePoint3d(5, 199, 0));
+    // Drawing it ends too, with a bounded part of the instances.
+    RecordingDraw draw;
+    top.worldDraw(&draw);
+    EXPECT_GT(draw.items.size(), 0u);
+    EXPECT_LE(draw.items.size(), 100000u);
+}

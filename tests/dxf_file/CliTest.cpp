@@ -154,3 +154,30 @@ TEST_F(Cli, DumpTellsWhatWasRead) {
                              "WALLS", "Standard", "*Model_Space", "LINE 2A layer WALLS: 10=(1,2,0) 11=(3,4,0)"})
         EXPECT_NE(r.out.find(part), std::string::npos) << part << "\n" << r.out;
 }
+
+TEST_F(Cli, RunWhoseSaveFailsKeepsTheWorkInARecoveryFile) {
+    writeFile(dir / "in.dxf", kDrawing);
+    writeFile(dir / "script.txt", "LINE\n0,0\n7,7\n\n");
+    std::filesystem::create_directory(dir / "out.dxf");  // a folder cannot be replaced by the drawing
+    Outcome r = run(dir, "run " + (dir / "in.dxf").string() + " -s " + (dir / "script.txt").string() + " -o " +
+                             (dir / "out.dxf").string() + " --no-module");
+    EXPECT_EQ(r.status, 1) << r.err;
+    const std::string kept = (dir / "out_recover.dxf").string();
+    EXPECT_NE(r.err.find("the drawing is kept in " + kept), std::string::npos) << r.err;
+    auto db = readText(readFile(kept));
+    EXPECT_NE(objectAt(*db, 0x2A), nullptr);
+    EXPECT_NE(readFile(kept).find("\n7.0\n"), std::string::npos) << "the script's line is not in the recovery file";
+}
+
+TEST_F(Cli, WhatTheReaderMendedIsToldWithItsLine) {
+    writeFile(dir / "in.dxf", "0\nSECTION\n2\nENTITIES\n0\nLINE\n5\n30\n8\n0\n370\n7777\n10\n0\n20\n0\n11\n1\n21\n1\n"
+                              "0\nENDSEC\n0\nEOF\n");
+    writeFile(dir / "script.txt", "");
+    for (const std::string& args : {"convert " + (dir / "in.dxf").string() + " " + (dir / "out.dxf").string(),
+                                    "run " + (dir / "in.dxf").string() + " -s " + (dir / "script.txt").string() +
+                                        " --no-module"}) {
+        Outcome r = run(dir, args);
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_NE(r.err.find("in.dxf: line 12: group code 370: 7777 is not a line weight"), std::string::npos) << r.err;
+    }
+}

@@ -51,6 +51,21 @@ std::string withEntities(const std::string& entities) {
     return kHead + "0\nSECTION\n2\nENTITIES\n" + entities + "0\nENDSEC\n0\nEOF\n";
 }
 
+// Blocks 12 deep holding 10 references each of the one below (10^11 lines in a reference).
+std::string nestedBlocks() {
+    std::string dxf = "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n8\n0\n2\nB0\n70\n0\n10\n0\n20\n0\n30\n0\n"
+                      "0\nLINE\n8\n0\n10\n0\n20\n0\n11\n1\n21\n1\n0\nENDBLK\n8\n0\n";
+    for (int d = 1; d < 12; ++d) {
+        dxf += "0\nBLOCK\n8\n0\n2\nB" + std::to_string(d) + "\n70\n0\n10\n0\n20\n0\n30\n0\n";
+        for (int k = 0; k < 10; ++k)
+            dxf += "0\nINSERT\n8\n0\n2\nB" + std::to_string(d - 1) + "\n10\n" + std::to_string(2 * k) + "\n20\n0\n30\n0\n";
+        dxf += "0\nENDBLK\n8\n0\n";
+    }
+    dxf += "0\nENDSEC\n0\nSECTION\n2\nENTITIES\n";
+    for (int k = 0; k < 10; ++k) dxf += "0\nINSERT\n8\n0\n2\nB11\n10\n" + std::to_string(k) + "\n20\n0\n30\n0\n";
+    return dxf + "0\nENDSEC\n0\nEOF\n";
+}
+
 }  // namespace
 
 TEST(HostileInput, FileCutAtAnyLineGivesAnErrorWithItsLine) {
@@ -141,6 +156,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"DuplicateHandles",
                 withEntities("0\nLINE\n5\n30\n8\n0\n10\n0\n20\n0\n11\n1\n21\n1\n0\nLINE\n5\n30\n8\n0\n10\n2\n20\n2\n11\n3\n21\n3\n"),
                 nullptr},
+        BadFile{"NestedBlocksTwelveDeep", nestedBlocks(), nullptr},
         BadFile{"BlockInsertingItself",
                 "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n8\n0\n2\nLOOP\n70\n0\n10\n0\n20\n0\n30\n0\n"
                 "0\nINSERT\n8\n0\n2\nLOOP\n10\n1\n20\n1\n30\n0\n0\nLINE\n8\n0\n10\n0\n20\n0\n11\n1\n21\n1\n"

@@ -6,6 +6,7 @@
 #include "db/AcDbBlockTable.h"
 #include "db/proxies/AcDbProxyEntity.h"
 #include "db/proxies/AcDbProxyObject.h"
+#include "dxf/DxfError.h"
 #include "dxf/DxfFormat.h"
 #include "rx/AcRxClass.h"
 
@@ -421,3 +422,65 @@ TEST(KeptContent, ModuleClassesGetTheirClassRecordAndReadBackThroughThePlatformI
     EXPECT_EQ(read->label, L"坐标 J1");
     EXPECT_EQ(writeText(*back), out);
 }
+
+// Numbers in kept content are checked as they are read: a damaged one is an error on its line,
+// an integer written another way is written back as plain digits.
+struct KeptNumber {
+    const char* name;
+    std::string dxf;
+    long line;           // of the error; 0 when the file reads
+    const char* wanted;  // the value written back, for files that read
+};
+
+void PrintTo(const KeptNumber& k, std::ostream* os) { *os << k.name; }
+
+class KeptNumbers : public ::testing::TestWithParam<KeptNumber> {};
+
+TEST_P(KeptNumbers, DamagedOnesAreRefusedWithTheirLine) {
+    const KeptNumber& k = GetParam();
+    try {
+        auto db = readText(k.dxf);
+        ASSERT_EQ(k.line, 0) << "read";
+        const std::string text = writeText(*db);
+        EXPECT_NE(text.find(k.wanted), std::string::npos) << text;
+    } catch (const zk::dxf::DxfError& e) {
+        EXPECT_EQ(e.line, k.line) << e.what();
+        EXPECT_NE(std::string(e.what()).find("expected"), std::string::npos) << e.what();
+    }
+}
+
+namespace {
+const std::string kHeadOnly = "0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1024\n";
+std::string header(const std::string& var) { return kHeadOnly + var + "0\nENDSEC\n0\nEOF\n"; }
+std::string entity(const std::string& e) { return kHeadOnly + "0\nENDSEC\n" + entitiesFile(e); }
+}  // namespace
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, KeptNumbers,
+    ::testing::Values(
+        KeptNumber{"HeaderReal", header("9\n$DIMTVP\n40\n0n0\n"), 12, nullptr},
+        KeptNumber{"HeaderInteger", header("9\n$ZKFLAGS\n70\nseven\n"), 12, nullptr},
+        KeptNumber{"HeaderIntegerMended", header("9\n$ZKFLAGS\n70\n7.0\n"), 0, "$ZKFLAGS\n 70\n7\n"},
+        KeptNumber{"UnknownSubclass",
+                   entity("0\nLINE\n5\n30\n100\nAcDbEntity\n8\n0\n100\nAcDbLine\n10\n0\n20\n0\n11\n1\n21\n1\n"
+                          "100\nAcDbFuture\n40\ninf\n"),
+                   36, nullptr},
+        KeptNumber{"UnknownGroupMended",
+                   entity("0\nLINE\n5\n30\n100\nAcDbEntity\n8\n0\n100\nAcDbLine\n10\n0\n20\n0\n11\n1\n21\n1\n"
+                          "100\nAcDbFuture\n90\n+12\n"),
+                   0, "AcDbFuture\n 90\n12\n"},
+        KeptNumber{"ProxyEntity", entity("0\nFUTURETHING\n5\n30\n100\nAcDbEntity\n8\n0\n100\nAcDbThing\n40\n1.5.1\n"),
+                   26, nullptr},
+        KeptNumber{"ClassRecordExtra",
+                   kHeadOnly + "0\nENDSEC\n0\nSECTION\n2\nCLASSES\n0\nCLASS\n1\nTHING\n2\nAcDbThing\n3\nApp\n90\n0\n"
+                               "91\n0\n280\n0\n281\n1\n40\nnan\n0\nENDSEC\n0\nEOF\n",
+                   32, nullptr},
+        KeptNumber{"UnknownSection", kHeadOnly + "0\nENDSEC\n0\nSECTION\n2\nFUTURE\n70\n1x\n0\nENDSEC\n0\nEOF\n", 16,
+                   nullptr},
+        KeptNumber{"UnknownSectionMended", kHeadOnly + "0\nENDSEC\n0\nSECTION\n2\nFUTURE\n70\n1e3\n0\nENDSEC\n0\nEOF\n",
+                   0, "FUTURE\n 70\n1000\n"},
+        KeptNumber{"UnknownTable",
+                   kHeadOnly + "0\nENDSEC\n0\nSECTION\n2\nTABLES\n0\nTABLE\n2\nFUTURE\n5\n40\n70\n1\n0\nFUTURE\n5\n41\n"
+                               "40\n-\n0\nENDTAB\n0\nENDSEC\n0\nEOF\n",
+                   28, nullptr}),
+    [](const auto& info) { return std::string(info.param.name); });

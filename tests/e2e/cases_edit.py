@@ -1,7 +1,7 @@
 """Selections and picks, ERASE, MOVE, COPY, ROTATE, SCALE, MIRROR, EXPLODE and GRIPEDIT, with
 entities on locked layers left alone."""
 from harness import (Case, combine, entities, expect, expect_circles, expect_lines, lines, locked_layer, main,
-                     with_lines)
+                     with_lines, xy)
 
 BASE = with_lines(((0, 0), (10, 0)))
 LOCKED = combine(BASE, locked_layer("LOCKED"), with_lines(((0, 5), (10, 5)), layer="LOCKED"))
@@ -18,6 +18,10 @@ def circle_at(x, y, r):
 def two_same_lines(doc):
     doc.modelspace().add_line((0, 0), (10, 0), dxfattribs={"layer": "FIRST"})
     doc.modelspace().add_line((0, 0), (10, 0), dxfattribs={"layer": "LAST"})
+
+
+def thick_line(doc):
+    doc.modelspace().add_line((0, 0), (10, 0), dxfattribs={"thickness": 1})
 
 
 def polyline(doc):
@@ -62,6 +66,15 @@ CASES = [
     Case("scale", "SCALE\n5,0\n\n0,0\n2\n", start=BASE, check=expect_lines(((0, 0), (20, 0)))),
     Case("scale by reference", "SCALE\n5,0\n\n0,0\nR\n10\n5\n", start=BASE, check=expect_lines(((0, 0), (5, 0)))),
     Case("scale refuses zero", "SCALE\n5,0\n\n0,0\n0\n3\n", start=BASE, check=expect_lines(((0, 0), (30, 0)))),
+    # A result past what a number holds is refused as it is given; the drawing stays saveable.
+    Case("scale past the numbers is asked again", "SCALE\n5,0\n\n0,0\n1e308\n2\n", start=BASE,
+         check=expect_lines(((0, 0), (20, 0))), says=["*无效* 结果超出数值范围。"]),
+    Case("scale of a thickness past the numbers", "SCALE\n5,0\n\n0,0\n1e200\n3\n", start=thick_line,
+         check=lambda doc, run: expect([(xy(e.dxf.end), e.dxf.thickness) for e in entities(doc, "LINE")],
+                                       [((30, 0), 3)]),
+         says=["*无效* 结果超出数值范围。"]),
+    Case("move past the numbers changes nothing", "MOVE\n5,0\n\n-1e308,0\n1e308,0\n", start=BASE,
+         check=expect_lines(L1), says=["*无效* 结果超出数值范围。"]),
     Case("mirror keeps the source", "MIRROR\n20,2\n\n0,0\n0,10\nN\n", start=circle_at(20, 0, 2),
          check=expect_circles(((-20, 0), 2), ((20, 0), 2))),
     Case("mirror erases the source", "MIRROR\n20,2\n\n0,0\n0,10\nY\n", start=circle_at(20, 0, 2),

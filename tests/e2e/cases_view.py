@@ -1,5 +1,5 @@
 """ZOOM: the view decides how far a pick reaches (the pick box is a few pixels wide)."""
-from harness import Case, expect_lines, main, with_lines
+from harness import Case, expect, expect_lines, main, with_lines
 
 LINE = with_lines(((0, 0), (10, 0)))
 # 2 units off the line; when the pick misses, the next point closes an empty window.
@@ -24,6 +24,9 @@ CASES = [
     Case("zoom centre and height", "ZOOM\nC\n0,0\n1000\n" + FAR_PICK, start=LINE, check=expect_lines()),
     Case("zoom extents narrows it again", "ZOOM\nC\n0,0\n1000\nZOOM\nE\n" + FAR_PICK, start=LINE,
          check=expect_lines(((0, 0), (10, 0)))),
+    Case("zoom extents past the numbers keeps the view", "ZOOM\nE\n",
+         start=with_lines(((-1e308, -1e308), (1e308, 1e308))), says=["*无效* 视图超出数值范围。"],
+         check=lambda doc, run: expect(doc.viewports.get("*Active")[0].dxf.height, 100)),
     Case("zoom inside a command", "ERASE\n'ZOOM\nC\n0,0\n1000\n5,2\n\n", start=LINE, check=expect_lines()),
 ]
 

@@ -12,6 +12,7 @@
 #include "db/AcDbBlockTable.h"
 #include "db/AcDbHostApplicationServices.h"
 #include "db/AcDbSymbolTables.h"
+#include "db/entities/AcDbLine.h"
 #include "module/entities/AcDbCoordinate.h"
 #include "module/entities/AcDbDimDrag.h"
 #include "module/frame/AnnotationSettings.h"
@@ -208,6 +209,36 @@ TEST_F(CoordinateEntity, UnknownGroupsAmongTheFieldsAreSkipped) {
     EXPECT_TRUE(f.note.isEqualTo({1, 2, 0}));
     EXPECT_EQ(f.lower, "Y=2");
     EXPECT_EQ(f.upper, "X=1");
+}
+
+TEST_F(CoordinateEntity, LineWeightsThatAreNoneReadAsByLayerAndAreNeverWrittenOrExploded) {
+    struct Case {
+        const char* weight;
+        int read;
+    };
+    for (const Case c : {Case{"25", 25}, Case{"-1", -1}, Case{"7777", -1}, Case{"-300", -1}, Case{"212", -1}}) {
+        SCOPED_TRACE(c.weight);
+        const std::string path = tempPath("weight.dxf");
+        writeFile(path, annotationFile(std::string("100\nAcDbCoordinate\n70\n") + c.weight + "\n"));
+        AcDbDatabase read(false);
+        ASSERT_EQ(read.readDxfFile(zk::utf8ToWide(path).c_str()), Acad::eOk) << read.lastFileError();
+        EXPECT_EQ(read.readWarnings().size(), c.read == std::stoi(c.weight) ? 0u : 1u);
+        AcDbCoordinate* a = firstAnnotation(read);
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(fieldsOf(a).lineWeight, c.read);
+        a->close();
+        EXPECT_EQ(savedAndReadBack(read).lineWeight, c.read);
+    }
+    // A weight set that is none (the low 16 bits of any number) draws, explodes and files as by layer.
+    AcDbCoordinate annotation;
+    annotation.setLineWeight(7777);
+    AcDbVoidPtrArray pieces;
+    ASSERT_EQ(annotation.explode(pieces), Acad::eOk);
+    for (void* p : pieces) {
+        auto* e = static_cast<AcDbEntity*>(p);
+        if (AcDbLine::cast(e) != nullptr) EXPECT_EQ(e->lineWeight(), AcDb::kLnWtByLayer);
+        delete e;
+    }
 }
 
 TEST_F(CoordinateEntity, ReadingIntoTheWorkingDrawingMakesTheMissingStyle) {

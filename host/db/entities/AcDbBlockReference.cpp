@@ -22,6 +22,10 @@ namespace {
 // References nested deeper than this (a block that holds itself) are not drawn.
 constexpr int kMaxNesting = 32;
 int g_drawDepth = 0;
+// A reference draws at most this many block instances, its own and nested ones: blocks of
+// blocks multiply (12 levels of 10 make 10^12), and the rest would never end.
+constexpr long kMaxInstances = 100'000;
+long g_instancesDrawn = 0;
 
 const AcDbBlockTableRecord* blockOf(AcDbObjectId id) {
     const zk::db::Stub* s = id.stub();
@@ -200,12 +204,13 @@ void AcDbBlockReference::drawContent(AcGiWorldDraw* mode, Adesk::UInt16 rows, Ad
     byBlock.layer = traits.layerId().isNull() ? layerId() : traits.layerId();
     byBlock.lineWeight = traits.lineWeight();
     const auto* block = blockOf(m_block);
-    if (block != nullptr && g_drawDepth < kMaxNesting) {
+    if (g_drawDepth == 0) g_instancesDrawn = 0;
+    if (block != nullptr && g_drawDepth < kMaxNesting && !tooSmallToSee(mode)) {
         ++g_drawDepth;
         const AcGeMatrix3d xform = blockTransform();
         const AcGeVector3d colStep = columnStep(), rowStep = this->rowStep();
         for (Adesk::UInt16 r = 0; r < rows; ++r) {
-            for (Adesk::UInt16 c = 0; c < columns; ++c) {
+            for (Adesk::UInt16 c = 0; c < columns && ++g_instancesDrawn <= kMaxInstances; ++c) {
                 const AcGeMatrix3d cell = AcGeMatrix3d::translation(colStep * c + rowStep * r) * xform;
                 zk::db::TransformedWorldDraw draw(mode, cell, byBlock);
                 for (const AcDbObjectId& id : block->entityIds()) {
@@ -238,13 +243,57 @@ Adesk::Boolean AcDbBlockReference::subWorldDraw(AcGiWorldDraw* mode) {
     return Adesk::kTrue;
 }
 
+// A draw that allows a deviation (a picture: a quarter of a pixel) cannot show the content of
+// a reference that covers less than a pixel.
+bool AcDbBlockReference::tooSmallToSee(const AcGiWorldDraw* mode) const {
+    const AcGePoint3d at = position();
+    const double deviation = mode->deviation(0, at);
+    if (!(deviation > 0.0)) return false;
+    AcDbExtents ext;
+    if (getGeomExtents(ext) != Acad::eOk) return false;
+    const AcGeVector3d size = ext.maxPoint() - ext.minPoint();
+    return std::max({size.x, size.y, size.z}) < 4.0 * deviation;
+}
+
+AcDbExtents AcDbBlockReference::cellExtents() const {
+    const AcDbDatabase* db = database();
+    if (db != nullptr && m_cellExtentsStamp == db->changeCount()) return m_cellExtents;
+    const auto* block = blockOf(m_block);
+    if (block == nullptr || m_findingExtents) return {};
+    m_findingExtents = true;
+    const AcGeMatrix3d xform = blockTransform();
+    zk::db::ExtentsWorldDraw own;
+    zk::db::TransformedWorldDraw draw(&own, xform, {});
+    AcDbExtents ext;
+    for (const AcDbObjectId& id : block->entityIds()) {
+        const AcDbEntity* ent = liveEntity(id);
+        if (ent == nullptr || ent->visibility() == AcDb::kInvisible || isAttributeDefinition(ent)) continue;
+        AcDbExtents inner;
+        if (const auto* ref = AcDbBlockReference::cast(ent)) {
+            if (ref->getGeomExtents(inner) != Acad::eOk) continue;
+            const AcGePoint3d lo = inner.minPoint(), hi = inner.maxPoint();
+            for (int corner = 0; corner < 8; ++corner)
+                ext.addPoint(xform * AcGePoint3d(corner & 1 ? hi.x : lo.x, corner & 2 ? hi.y : lo.y, corner & 4 ? hi.z : lo.z));
+            continue;
+        }
+        draw.beginEntity(ent);
+        const_cast<AcDbEntity*>(ent)->worldDraw(&draw);
+    }
+    if (own.extents().isValid()) ext.addExt(own.extents());
+    m_findingExtents = false;
+    if (db != nullptr) {
+        m_cellExtents = ext;
+        m_cellExtentsStamp = db->changeCount();
+    }
+    return ext;
+}
+
 Acad::ErrorStatus AcDbBlockReference::subGetGeomExtents(AcDbExtents& extents) const {
-    zk::db::ExtentsWorldDraw cell, attributes;
-    drawContent(&cell, 1, 1, false);
+    zk::db::ExtentsWorldDraw attributes;
     drawContent(&attributes, 0, 0, true);
     AcDbExtents ext;
-    if (cell.extents().isValid()) {
-        const AcGePoint3d lo = cell.extents().minPoint(), hi = cell.extents().maxPoint();
+    if (const AcDbExtents cell = cellExtents(); cell.isValid()) {
+        const AcGePoint3d lo = cell.minPoint(), hi = cell.maxPoint();
         const AcGeVector3d lastColumn = columnStep() * (m_columns - 1), lastRow = rowStep() * (m_rows - 1);
         for (const AcGeVector3d& corner : {AcGeVector3d(), lastColumn, lastRow, lastColumn + lastRow}) {
             ext.addPoint(lo + corner);

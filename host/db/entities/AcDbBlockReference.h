@@ -3,6 +3,7 @@
 // sub-entities it owns.
 #pragma once
 #include "db/AcDbEntity.h"
+#include "db/AcDbExtents.h"
 #include "db/entities/AcDbAttribute.h"
 #include "db/entities/AcDbObjectIterator.h"
 #include "db/entities/SubentityList.h"
@@ -84,6 +85,11 @@ private:
     void drawContent(AcGiWorldDraw* mode, Adesk::UInt16 rows, Adesk::UInt16 columns, bool attributes) const;
     AcGeVector3d columnStep() const;
     AcGeVector3d rowStep() const;
+    // The extents of the first cell, without attributes: the block's own geometry drawn through
+    // the transformation, the boxes of the references it holds transformed. Kept while the
+    // drawing is unchanged, so that a block's extents are found once, not once per instance.
+    AcDbExtents cellExtents() const;
+    bool tooSmallToSee(const AcGiWorldDraw* mode) const;
 
     AcDbObjectId m_block;
     AcGePoint3d m_position;  // in the coordinate system of the normal
@@ -92,4 +98,7 @@ private:
     double m_rotation = 0.0, m_columnSpacing = 0.0, m_rowSpacing = 0.0;
     Adesk::UInt16 m_columns = 1, m_rows = 1;
     bool m_attributesFollow = false;
+    mutable AcDbExtents m_cellExtents;
+    mutable std::uint64_t m_cellExtentsStamp = 0;  // the drawing's change count they were found at, 0: none
+    mutable bool m_findingExtents = false;          // a block that holds itself is met again
 };

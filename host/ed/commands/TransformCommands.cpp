@@ -1,7 +1,9 @@
 // MOVE, COPY, ROTATE, SCALE and MIRROR: the selection moved, turned, scaled or mirrored in
 // the current UCS, or copies of it.
 #include <cmath>
+#include <memory>
 #include "db/AcDbEntity.h"
+#include "db/FiniteValues.h"
 #include "ed/AcedPrompts.h"
 #include "ed/AcutPrintf.h"
 #include "ed/commands/CommandSupport.h"
@@ -12,8 +14,28 @@
 namespace zk::cmd {
 namespace {
 
-// Transforms the entities, or copies of them (the copies join model space).
-void transform(const AcDbObjectIdArray& ids, const AcGeMatrix3d& xform, bool copies) {
+// False when the transform would take a value of an entity past what a number can hold (a
+// drawing with such a value cannot be saved).
+bool staysFinite(const AcDbObjectIdArray& ids, const AcGeMatrix3d& xform) {
+    for (const AcDbObjectId& id : ids) {
+        AcDbEntity* ent = nullptr;
+        if (acdbOpenObject(ent, id, AcDb::kForRead) != Acad::eOk) continue;
+        std::unique_ptr<AcDbEntity> copy(AcDbEntity::cast(ent->clone()));
+        ent->close();
+        if (copy != nullptr && copy->transformBy(xform) == Acad::eOk &&
+            !zk::db::hasFiniteValues(copy.get(), id.database()))
+            return false;
+    }
+    return true;
+}
+
+// Transforms the entities, or copies of them (the copies join model space). Refuses (false,
+// nothing changed) a transform that would make a value not finite.
+bool transform(const AcDbObjectIdArray& ids, const AcGeMatrix3d& xform, bool copies) {
+    if (!staysFinite(ids, xform)) {
+        acutPrintf(L"\n*无效* 结果超出数值范围。");
+        return false;
+    }
     int refused = 0;
     if (copies) {
         for (const AcDbObjectId& id : ids) {
@@ -35,6 +57,7 @@ void transform(const AcDbObjectIdArray& ids, const AcGeMatrix3d& xform, bool cop
         });
     }
     if (refused > 0) acutPrintf(L"\n%d 个对象无法变换。", refused);
+    return true;
 }
 
 // The keyword of the last prompt that gave RTKWORD.
@@ -66,6 +89,31 @@ bool askDisplacement(AcGeVector3d& offset, bool& baseGiven, ads_point base) {
     if (rc == RTCAN || rc == RTERROR) return false;
     offset = rc == RTNORM ? worldVector(base, second) : worldVector(zero, base);
     return true;
+}
+
+// The scale factor, directly or by a reference length and a new one; the Copy option sets
+// copies. False when the user gave up.
+bool askScaleFactor(const ads_point base, double& factor, bool& copies) {
+    for (;;) {
+        acedInitGet(RSG_NONULL | RSG_NOZERO | RSG_NONEG, L"Copy Reference");
+        int rc = acedGetDist(base, L"\n指定比例因子或 [复制(C)/参照(R)]: ", &factor);
+        if (rc == RTCAN || rc == RTERROR) return false;
+        if (rc != RTKWORD) return true;
+        if (keyword() == L"Copy") {
+            copies = true;
+            acutPrintf(L"\n缩放一组选定对象的副本。");
+            continue;
+        }
+        double from = 1.0, to = 0.0;
+        acedInitGet(RSG_NOZERO | RSG_NONEG);
+        int r = acedGetDist(base, L"\n指定参照长度 <1>: ", &from);
+        if (r == RTCAN || r == RTERROR) return false;
+        if (r == RTNONE) from = 1.0;
+        acedInitGet(RSG_NONULL | RSG_NOZERO | RSG_NONEG);
+        if (acedGetDist(base, L"\n指定新的长度: ", &to) != RTNORM) return false;
+        factor = to / from;
+        return true;
+    }
 }
 
 }  // namespace
@@ -135,27 +183,10 @@ void cmdScale() {
     if (acedGetPoint(nullptr, L"\n指定基点: ", base) != RTNORM) return;
     bool copies = false;
     double factor = 1.0;
-    for (;;) {
-        acedInitGet(RSG_NONULL | RSG_NOZERO | RSG_NONEG, L"Copy Reference");
-        int rc = acedGetDist(base, L"\n指定比例因子或 [复制(C)/参照(R)]: ", &factor);
-        if (rc == RTCAN || rc == RTERROR) return;
-        if (rc != RTKWORD) break;
-        if (keyword() == L"Copy") {
-            copies = true;
-            acutPrintf(L"\n缩放一组选定对象的副本。");
-            continue;
-        }
-        double from = 1.0, to = 0.0;
-        acedInitGet(RSG_NOZERO | RSG_NONEG);
-        int r = acedGetDist(base, L"\n指定参照长度 <1>: ", &from);
-        if (r == RTCAN || r == RTERROR) return;
-        if (r == RTNONE) from = 1.0;
-        acedInitGet(RSG_NONULL | RSG_NOZERO | RSG_NONEG);
-        if (acedGetDist(base, L"\n指定新的长度: ", &to) != RTNORM) return;
-        factor = to / from;
-        break;
-    }
-    transform(ids, AcGeMatrix3d::scaling(factor, worldPoint(base)), copies);
+    // A factor whose result cannot be held is refused and asked for again.
+    do {
+        if (!askScaleFactor(base, factor, copies)) return;
+    } while (!transform(ids, AcGeMatrix3d::scaling(factor, worldPoint(base)), copies));
 }
 
 void cmdMirror() {

@@ -37,11 +37,12 @@ bool drawingExtents(AcDbExtents& all) {
     return any;
 }
 
+// Centres a view on the box; a view too large to hold is refused and the view stays.
 void zoomBox(const AcGePoint3d& a, const AcGePoint3d& b) {
-    AcGePoint3d center((a.x + b.x) / 2, (a.y + b.y) / 2, (a.z + b.z) / 2);
+    AcGePoint3d center(a.x / 2 + b.x / 2, a.y / 2 + b.y / 2, a.z / 2 + b.z / 2);
     double height = std::abs(b.y - a.y), width = std::abs(b.x - a.x);
     if (height <= 0.0 && width <= 0.0) height = 1.0;
-    zk::ed::zoomCenter(center, height, width);
+    if (!zk::ed::zoomCenter(center, height, width)) acutPrintf(L"\n*无效* 视图超出数值范围。");
 }
 
 void zoomExtents() {
@@ -66,7 +67,7 @@ void zoomCenter() {
     int rc = acedGetDist(c, prompt.c_str(), &height);
     if (rc == RTNONE) height = zk::ed::currentView().height;
     else if (rc != RTNORM) return;
-    zk::ed::zoomCenter(worldPoint(c), height);
+    if (!zk::ed::zoomCenter(worldPoint(c), height)) acutPrintf(L"\n*无效* 视图超出数值范围。");
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 #pragma once
 #include "db/AcDbDxfFiler.h"
 
-namespace zk::dxf {
+namespace zk::db {
 
 class WritingFiler : public AcDbDxfFiler {
 public:
@@ -32,4 +32,4 @@ private:
     Acad::ErrorStatus status_ = Acad::eOk;
 };
 
-}  // namespace zk::dxf
+}  // namespace zk::db
