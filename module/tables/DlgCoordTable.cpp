@@ -58,10 +58,7 @@ void CDlgCoordTable::DoDataExchange(CDataExchange* dx) {
 
 BOOL CDlgCoordTable::OnInitDialog() {
     CResizableDialog::OnInitDialog();
-    if (CWnd* parent = GetParent()) {
-        SendMessage(WM_SETICON, ICON_BIG, parent->SendMessage(WM_GETICON, ICON_BIG));
-        SendMessage(WM_SETICON, ICON_SMALL, parent->SendMessage(WM_GETICON, ICON_SMALL));
-    }
+    CSmallDialog::takeParentIcons(*this);
     m_fontList.FillForTextStyle(kTableStyleName);
     int scale = 0;
     readScaleTextHeight(scale, scaleFlag);
@@ -80,7 +77,7 @@ BOOL CDlgCoordTable::OnInitDialog() {
 }
 
 void CDlgCoordTable::OnLButtonDown(UINT flags, CPoint point) {
-    PostMessage(WM_NCLBUTTONDOWN, HTCAPTION, MAKELPARAM(point.x, point.y));
+    CSmallDialog::moveByCaption(*this, point);
     CResizableDialog::OnLButtonDown(flags, point);
 }
 
