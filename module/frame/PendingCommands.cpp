@@ -2,7 +2,6 @@
 #include "module/frame/CommandTable.h"
 
 void coordDim() {}
-void drawCoordTable() {}
 void redLCoordTable() {}
 void dimPLineCoord() {}
 void dimRegionLCoord() {}

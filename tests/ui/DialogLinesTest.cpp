@@ -106,7 +106,7 @@ TEST(DialogLines, LinesThatCannotBeUsedSaySoAndChangeNothing) {
         {L"@size 100", L"@size 需要宽度和高度 (像素): @size W H"},
         {L"@size 300 200", L"这个对话框不能改变大小。"},
         {L"@frobnicate", L"不认识的对话框行: @frobnicate"},
-        {L"@901 cell 1 1 = x", L"不认识的对话框行: @901 cell 1 1 = x"},
+        {L"@901 cell 1 1 = x", L"控件 901 不是表格。"},
     };
     for (const Case& c : cases) {
         ScriptedLines lines{c.line, L"@ok"};

@@ -1,5 +1,6 @@
 // What @dump prints: a line for the dialog, then a line for each control in tab order.
 #include <string>
+#include <vector>
 
 #include "win/mfc/CButton.h"
 #include "win/mfc/HeadlessBackend.h"
@@ -7,9 +8,7 @@
 
 namespace zk::win {
 
-namespace {
-
-std::wstring quoted(const std::wstring& text) {
+std::wstring dumpQuoted(const std::wstring& text) {
     std::wstring q = L"\"";
     for (wchar_t c : text) {
         switch (c) {
@@ -23,6 +22,8 @@ std::wstring quoted(const std::wstring& text) {
     }
     return q + L"\"";
 }
+
+namespace {
 
 std::wstring kindOf(HWND c) {
     if (c->isClass(kButtonClass)) {
@@ -53,7 +54,7 @@ std::wstring rectText(const CRect& r) {
 
 void dumpControl(HWND c, int depth, std::wstring& out) {
     out += L"\n" + std::wstring(static_cast<size_t>(2 * depth), L' ') + std::to_wstring(static_cast<int>(c->id)) +
-           L" " + kindOf(c) + L" " + quoted(c->text);
+           L" " + kindOf(c) + L" " + dumpQuoted(c->text);
     if (c->isClass(kButtonClass) && (CButton::isCheckBox(c->style) || CButton::isRadioButton(c->style)))
         out += c->check == BST_CHECKED ? L" checked" : c->check == BST_INDETERMINATE ? L" indeterminate" : L" unchecked";
     if (c->isClass(kButtonClass) && (c->style & BS_TYPEMASK) == BS_DEFPUSHBUTTON) out += L" default";
@@ -65,6 +66,10 @@ void dumpControl(HWND c, int depth, std::wstring& out) {
         if (c->droppedDown) out += L" open";
     }
     out += L" rect=" + rectText(c->rect);
+    // A control with more state than the tree holds (a grid) describes it, a line each.
+    std::vector<std::wstring> state;
+    sendMessage(c, ZKM_DESCRIBE, 0, reinterpret_cast<LPARAM>(&state));
+    for (const std::wstring& line : state) out += L"\n" + std::wstring(static_cast<size_t>(2 * depth + 2), L' ') + line;
     for (auto& child : c->children) dumpControl(child.get(), depth + 1, out);
 }
 
@@ -73,7 +78,7 @@ void dumpControl(HWND c, int depth, std::wstring& out) {
 std::wstring dumpDialog(HWND dialog) {
     if (!isWindow(dialog)) return {};
     const CRect client = dialog->clientRect();
-    std::wstring out = L"\ndialog " + quoted(dialog->text) + L" rect=" + rectText(dialog->rect) + L" client=" +
+    std::wstring out = L"\ndialog " + dumpQuoted(dialog->text) + L" rect=" + rectText(dialog->rect) + L" client=" +
                        std::to_wstring(client.Width()) + L"x" + std::to_wstring(client.Height());
     if (dialog->maximized) out += L" maximized";
     for (auto& child : dialog->children) dumpControl(child.get(), 1, out);

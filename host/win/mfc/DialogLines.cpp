@@ -5,6 +5,7 @@
 #include "win/WinTypes.h"
 #include "win/mfc/CComboBox.h"
 #include "win/mfc/CDialog.h"
+#include "win/mfc/GridMessages.h"
 #include "win/mfc/HeadlessBackend.h"
 #include "win/mfc/Window.h"
 
@@ -67,10 +68,51 @@ public:
         if (action == L"=") return control(*id, [&](HWND c) { typeText(c, rest); });
         if (equalNoCase(action, L"click") && rest.empty()) return control(*id, [&](HWND c) { click(c); });
         if (equalNoCase(action, L"select") && !rest.empty()) return control(*id, [&](HWND c) { select(c, rest); });
+        if (const std::optional<GridLine> g = gridLine(action, rest)) return control(*id, [&](HWND c) { grid(c, *g); });
         unknown(line);
     }
 
 private:
+    struct GridLine {
+        UINT message;
+        GridAction action;
+    };
+
+    // `cell ROW COL = TEXT`, `focus ROW COL`, `rowheight ROW PX`, `colwidth COL PX`.
+    static std::optional<GridLine> gridLine(std::wstring_view action, std::wstring_view rest) {
+        const std::optional<int> a = number(word(rest));
+        if (!a) return std::nullopt;
+        if (equalNoCase(action, L"cell") || equalNoCase(action, L"focus")) {
+            const std::optional<int> b = number(word(rest));
+            if (!b) return std::nullopt;
+            if (equalNoCase(action, L"focus"))
+                return rest.empty() ? std::optional(GridLine{GVM_USERFOCUSCELL, {*a, *b, 0, {}}}) : std::nullopt;
+            if (word(rest) != L"=") return std::nullopt;
+            return GridLine{GVM_USEREDITCELL, {*a, *b, 0, std::wstring(rest)}};
+        }
+        const std::optional<int> px = number(word(rest));
+        if (!px || *px < 0 || !rest.empty()) return std::nullopt;
+        if (equalNoCase(action, L"rowheight")) return GridLine{GVM_USERROWHEIGHT, {*a, 0, *px, {}}};
+        if (equalNoCase(action, L"colwidth")) return GridLine{GVM_USERCOLWIDTH, {0, *a, *px, {}}};
+        return std::nullopt;
+    }
+
+    void grid(HWND c, const GridLine& g) {
+        if (!c->isClass(kGridClass)) return say(L"\n控件 " + idText(c) + L" 不是表格。");
+        const LRESULT result = sendMessage(c, g.message, 0, reinterpret_cast<LPARAM>(&g.action));
+        const GridAction& a = g.action;
+        if (result == kGridNoCell) {
+            const std::wstring where = g.message == GVM_USERROWHEIGHT ? L"第 " + std::to_wstring(a.row) + L" 行"
+                                       : g.message == GVM_USERCOLWIDTH
+                                           ? L"第 " + std::to_wstring(a.col) + L" 列"
+                                           : L"单元格 " + std::to_wstring(a.row) + L"," + std::to_wstring(a.col);
+            say(L"\n表格 " + idText(c) + L" 中没有" + where + L"。");
+        } else if (result == kGridReadOnly) {
+            say(L"\n表格 " + idText(c) + L" 的单元格 " + std::to_wstring(a.row) + L"," + std::to_wstring(a.col) +
+                L" 不能编辑。");
+        }
+    }
+
     void say(const std::wstring& text) { m_out.print(text); }
     void unknown(std::wstring_view line) { say(L"\n不认识的对话框行: " + std::wstring(line)); }
     std::wstring idText(HWND c) const { return std::to_wstring(static_cast<int>(c->id)); }

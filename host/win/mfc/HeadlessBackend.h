@@ -44,5 +44,7 @@ void runDialogLine(CDialog& dialog, std::wstring_view line, DialogLineSource& ou
 void fireTimers();
 // What @dump prints: the dialog, then every control, a line each (each line starts with "\n").
 std::wstring dumpDialog(HWND dialog);
+// A text as @dump shows it: in quotes, with \", \\, \n, \r and \t for the characters they name.
+std::wstring dumpQuoted(const std::wstring& text);
 
 }  // namespace zk::win

@@ -368,3 +368,6 @@ using LPCOMPAREITEMSTRUCT = COMPAREITEMSTRUCT*;
 #define DM_GETDEFID (WM_USER + 0)
 #define DM_SETDEFID (WM_USER + 1)
 #define DC_HASDEFID 0x534B
+// The kit's own (no platform message): a control whose state the window tree does not hold
+// appends it to the std::vector<std::wstring>* in lParam, a line each, for @dump.
+#define ZKM_DESCRIBE 0x7F00
