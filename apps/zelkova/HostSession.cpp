@@ -8,6 +8,7 @@
 #include "db/AcDbDatabase.h"
 #include "db/HostClasses.h"
 #include "dxf/DxfFormat.h"
+#include "ed/DialogInput.h"
 #include "rx/AcRxDynamicLinker.h"
 
 namespace zk::app {
@@ -20,6 +21,7 @@ HostSession::HostSession() {
         auto bar = std::make_shared<ProgressBar>(writing, path);
         return [bar](std::uint64_t done, std::uint64_t total) { bar->update(done, total); };
     };
+    zk::ed::useHeadlessDialogs();
     m_line = std::make_unique<zk::cmd::CommandLine>();
 }
 

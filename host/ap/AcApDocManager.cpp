@@ -7,6 +7,7 @@
 #include "db/AcDbHostApplicationServices.h"
 #include "ed/Editor.h"
 #include "rx/AcRxDynamicLinker.h"
+#include "win/mfc/ResourceHandle.h"
 
 AcApDocManager::AcApDocManager() {
     // A module stays loaded while objects of its classes are in open drawings.
@@ -226,10 +227,14 @@ void AcApDocManager::runQueued() {
     }
 }
 
-void AcApDocManager::pushResourceHandle(void* handle) { m_resources.push_back(handle); }
+void AcApDocManager::pushResourceHandle(void* handle) {
+    m_resources.push_back(handle);
+    AfxSetResourceHandle(handle);
+}
 
 void AcApDocManager::popResourceHandle() {
     if (!m_resources.empty()) m_resources.pop_back();
+    AfxSetResourceHandle(currentResourceHandle());
 }
 
 void AcApDocManager::addReactor(AcApDocManagerReactor* reactor) {
