@@ -1,6 +1,5 @@
 #include "module/ui/ResizableDialog.h"
 
-#include "win/mfc/CButton.h"
 #include "win/mfc/DeferWindowPos.h"
 
 namespace {
@@ -53,7 +52,9 @@ void CResizableDialog::anchorControl(CWnd* control, CSize first, CSize second) {
     const CRect r = wnd->rect;
     const CPoint a = anchorPoint(first), b = anchorPoint(second);
     m_anchored.push_back({wnd, first, second, CSize(r.left - a.x, r.top - a.y), CSize(r.right - b.x, r.bottom - b.y)});
-    if (wnd->isClass(zk::win::kButtonClass) && !CButton::isPushButton(wnd->style)) control->ModifyStyle(0, WS_CLIPSIBLINGS);
+    const DWORD kind = wnd->style & BS_TYPEMASK;
+    if (wnd->isClass(zk::win::kButtonClass) && kind != BS_PUSHBUTTON && kind != BS_DEFPUSHBUTTON)
+        control->ModifyStyle(0, WS_CLIPSIBLINGS);
 }
 
 void CResizableDialog::anchorControl(UINT id, CSize first, CSize second) {

@@ -9,7 +9,7 @@ namespace {
 using namespace zk::win::rc;
 
 constexpr UINT kResizableId = 950;
-constexpr int kGrid = 951, kFrame = 952, kButton = 953, kLabel = 954;
+constexpr int kGrid = 951, kFrame = 952, kButton = 953, kLabel = 954, kGroup = 955;
 
 const zk::win::DialogItemTemplate kItems[] = {
     control(L"", kGrid, L"MFCGridCtrl", WS_BORDER, 10, 10, 100, 60),
@@ -17,6 +17,7 @@ const zk::win::DialogItemTemplate kItems[] = {
     pushButton(L"绘表", kButton, 10, 80, 50, 14),
     ltext(L"字高:", kLabel, 70, 82, 30, 8),
     defPushButton(L"确定", IDOK, 140, 80, 50, 14),
+    groupBox(L"", kGroup, 120, 10, 70, 60),
 };
 const zk::win::DialogTemplate kTemplate{kResizableId, L"可变对话框",
                                         WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MAXIMIZEBOX,
@@ -29,6 +30,7 @@ public:
     CRect grid, frame, button, label, ok;
     CSize window;
     bool gripAtEnd = false;
+    std::vector<bool> clipping;  // group box, push button, default button
 
 protected:
     BOOL OnInitDialog() override {
@@ -38,6 +40,7 @@ protected:
         anchorControl(kButton, BOTTOM_LEFT);
         anchorControl(kLabel, BOTTOM_LEFT, NOANCHOR);
         anchorControl(IDOK, BOTTOM_RIGHT);
+        anchorControl(kGroup, TOP_RIGHT);
         return TRUE;
     }
     void OnOK() override {
@@ -47,6 +50,9 @@ protected:
         GetWindowRect(&w);
         window = w.Size();
         gripAtEnd = sizeGripShown();
+        clipping = {(GetDlgItem(kGroup)->GetStyle() & WS_CLIPSIBLINGS) != 0,
+                    (GetDlgItem(kButton)->GetStyle() & WS_CLIPSIBLINGS) != 0,
+                    (GetDlgItem(IDOK)->GetStyle() & WS_CLIPSIBLINGS) != 0};
         CResizableDialog::OnOK();
     }
     CRect rectOf(int id) {
@@ -71,6 +77,8 @@ TEST(ResizableDialog, AnchoredControlsFollowTheEdges) {
     EXPECT_EQ(dlg.label, CRect(105, 223, 150, 235));
     EXPECT_EQ(dlg.ok, CRect(310, 220, 385, 241));      // follows the bottom-right corner
     EXPECT_TRUE(dlg.gripAtEnd);
+    // Buttons other than plain push buttons clip their siblings.
+    EXPECT_EQ(dlg.clipping, (std::vector<bool>{true, false, false}));
 }
 
 TEST(ResizableDialog, NotSmallerThanAfterStartUp) {

@@ -8,12 +8,12 @@
 namespace {
 
 TEST(DialogLines, SetTextClickSelectAndOk) {
-    ScriptedLines lines{L"@901 = 张三", L"@902 click", L"@904 click", L"@905 select 二", L"@906 click",
+    ScriptedLines lines{L"@901=张 三", L"@ 902   CLICK", L"@904 click", L"@905 select 二", L"@906 click",
                         L"@906 click", L"@ok"};
     HeadlessRun run(lines);
     CTestDialog dlg;
     EXPECT_EQ(dlg.DoModal(), IDOK);
-    EXPECT_EQ(dlg.m_name, L"张三");
+    EXPECT_EQ(dlg.m_name, L"张 三");
     EXPECT_EQ(dlg.m_check, 1);
     EXPECT_EQ(dlg.m_radio, 1);
     EXPECT_EQ(dlg.m_list, 2);

@@ -21,8 +21,3 @@ bool CButton::isRadioButton(DWORD style) {
     const DWORD t = style & BS_TYPEMASK;
     return t == BS_RADIOBUTTON || t == BS_AUTORADIOBUTTON;
 }
-
-bool CButton::isPushButton(DWORD style) {
-    const DWORD t = style & BS_TYPEMASK;
-    return t == BS_PUSHBUTTON || t == BS_DEFPUSHBUTTON || t == BS_OWNERDRAW;
-}

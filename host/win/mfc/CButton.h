@@ -15,5 +15,4 @@ public:
     // The button's kind by its style (the low four bits).
     static bool isCheckBox(DWORD style);
     static bool isRadioButton(DWORD style);
-    static bool isPushButton(DWORD style);
 };

@@ -18,12 +18,12 @@ std::wstring_view trimmed(std::wstring_view s) {
     return s;
 }
 
-// The next word of s (s moves past it and its blanks).
+// The next word of s (s moves past it and its blanks); "=" is a word of its own.
 std::wstring_view word(std::wstring_view& s) {
     s = trimmed(s);
-    size_t end = 0;
-    while (end < s.size() && !std::iswspace(s[end]) && (end == 0 || s[end] != L'=')) ++end;
-    if (end == 1 && s[0] == L'=') end = 1;
+    size_t end = s.empty() || s[0] != L'=' ? 0 : 1;
+    if (end == 0)
+        while (end < s.size() && !std::iswspace(s[end]) && s[end] != L'=') ++end;
     std::wstring_view w = s.substr(0, end);
     s = trimmed(s.substr(end));
     return w;
