@@ -8,6 +8,4 @@ void coordParaSet() {}
 void adjustAngle() {}
 void drawCoordTable() {}
 void redLCoordTable() {}
-void dimPLineCoord() {}
-void dimRegionLCoord() {}
 void frameSelectSaveAs() {}
