@@ -225,6 +225,10 @@ private:
                                    const wchar_t* fallback) const;
     Acad::ErrorStatus setHeaderRecord(TableSlot slot, std::string_view headerVar, int code, AcDbObjectId id);
     void buildStaleIndex() const;
+    // New entities go into the index at its next use, all at once: one by one, each insert
+    // would cost more than the rest of making the entity.
+    void queueForIndex(zk::db::Stub* s);
+    void insertPendingIndex() const;
 
     std::deque<zk::db::Stub> m_stubs;
     zk::db::HandleTable m_byHandle;
@@ -234,6 +238,7 @@ private:
     zk::db::HeaderVars m_header;
     mutable zk::db::SpatialIndex m_index;
     mutable bool m_indexStale = false;
+    mutable std::vector<zk::db::Stub*> m_indexPending;
     zk::db::UndoManager m_undo;
     std::vector<zk::db::DatabaseObserver*> m_observers;
     std::wstring m_fileName;

@@ -25,6 +25,7 @@ CoordinateLabeler::CoordinateLabeler() : m_settings(annotationSettings()) {
     m_db = acdbHostApplicationServices()->workingDatabase();
     if (m_db == nullptr) return;
     ensureTextStyle(kAnnotationStyleName, m_styleId);
+    m_meter.emplace(m_settings.textHeight, m_styleId);
     m_previousStyle = m_db->textstyle();
     m_db->setTextstyle(m_styleId);
     m_previousLayer = ArxLayer::Arx_setLayer(kAnnotationLayerName);
@@ -48,7 +49,7 @@ bool CoordinateLabeler::add(const AcGePoint3d& point, double angleDegrees, doubl
     const LabelTexts texts = coordinateLabelTexts(point, s);
     const CString& longer = texts.lower.GetLength() > texts.upper.GetLength() ? texts.lower : texts.upper;
     double width = 10.0;
-    measureTextWidth(longer, height, m_styleId, width);
+    m_meter->measure(longer, width);
 
     const double angle = angleDegrees * kDegree;
     const AcGePoint3d knee(point.x + distance * std::cos(angle), point.y + distance * std::sin(angle), 0.0);

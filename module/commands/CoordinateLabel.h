@@ -2,9 +2,12 @@
 // text line to the right of the knee: the labelling step of the polyline and region-line
 // commands.
 #pragma once
+#include <optional>
+
 #include "db/AcDbDatabase.h"
 #include "ge/AcGePoint3d.h"
 #include "module/frame/AnnotationSettings.h"
+#include "module/frame/TextMeasure.h"
 
 // The texts of a label at a point: "X" and "Y" in the settings' convention and unit, the
 // letters always written, no base numbers.
@@ -31,6 +34,7 @@ public:
 private:
     AcDbDatabase* m_db = nullptr;
     AcDbObjectId m_styleId, m_previousStyle, m_previousLayer;
+    std::optional<TextWidthMeter> m_meter;
     AnnotationSettings m_settings;  // as they were when the run began
     bool m_refused = false;         // a point was left out: said once at the end
 };
