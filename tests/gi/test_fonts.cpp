@@ -255,6 +255,8 @@ TEST_F(HostFontsFolder, FileNamedByTheStyleIsUsedAsItIs) {
         EXPECT_EQ(lib().resolvedFacePath(styleFont), placed) << zk::wideToUtf8(name);
         EXPECT_EQ(family(lib().face(styleFont)), "DejaVu Sans Mono");
     }
+    // The same style once more, then without the folder: the last answer is not kept.
+    EXPECT_EQ(lib().resolvedFacePath(file(L"arial.ttf")), placed);
     ::unsetenv("ZELKOVA_HOST_DIR");
     EXPECT_NE(lib().resolvedFacePath(file(L"arial.ttf")), placed);
 }

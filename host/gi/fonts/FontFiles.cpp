@@ -11,9 +11,14 @@
 
 namespace zk::gi {
 
-std::filesystem::path hostFontsDir() {
+std::string_view hostDirSetting() {
     const char* host = std::getenv("ZELKOVA_HOST_DIR");
-    std::filesystem::path root = (host && *host) ? host : ZK_SHARE_DIR;
+    return host ? host : "";
+}
+
+std::filesystem::path hostFontsDir() {
+    const std::string_view host = hostDirSetting();
+    std::filesystem::path root = host.empty() ? std::filesystem::path(ZK_SHARE_DIR) : std::filesystem::path(host);
     return root / "Fonts";
 }
 

@@ -10,6 +10,9 @@ namespace zk::gi {
 // $ZELKOVA_HOST_DIR/Fonts when that variable is set and not empty, else the
 // Fonts folder of the installed share folder.
 std::filesystem::path hostFontsDir();
+// What hostFontsDir() follows: the value of ZELKOVA_HOST_DIR (empty when unset), cheap to
+// compare with an earlier one.
+std::string_view hostDirSetting();
 
 // The file name alone: a style may store "C:\\Fonts\\simsun.ttc" or "../x.ttf",
 // and only the name after the last '/' or '\\' is ever looked up.

@@ -69,7 +69,16 @@ FontFace* FontLibrary::openFile(const std::string& path, const std::string& type
 }
 
 FontLibrary::Resolved& FontLibrary::resolve(const StyleFont& styleFont) {
-    const std::filesystem::path fontsDir = hostFontsDir();
+    const std::string_view setting = hostDirSetting();
+    if (last_ != nullptr && styleFont == lastStyle_ && setting == lastHostDir_) return *last_;
+    Resolved& r = resolveAgain(styleFont, hostFontsDir());
+    lastStyle_ = styleFont;
+    lastHostDir_ = setting;
+    last_ = &r;
+    return r;
+}
+
+FontLibrary::Resolved& FontLibrary::resolveAgain(const StyleFont& styleFont, const std::filesystem::path& fontsDir) {
     std::wstring key = styleFontKey(styleFont, fontsDir);
     if (auto it = resolved_.find(key); it != resolved_.end()) return *it->second;
 
@@ -121,6 +130,11 @@ std::string FontLibrary::resolvedFacePath(const StyleFont& styleFont) {
 
 TextLayout FontLibrary::layout(const StyleFont& styleFont, std::wstring_view text, double height, double widthFactor,
                                double obliqueAngle) {
+    return build(styleFont, text, height, widthFactor, obliqueAngle, true);
+}
+
+TextLayout FontLibrary::build(const StyleFont& styleFont, std::wstring_view text, double height, double widthFactor,
+                              double obliqueAngle, bool withGlyphs) {
     TextLayout out;
     out.widthFactor = (std::isfinite(widthFactor) && widthFactor > 0) ? widthFactor : 1.0;
     out.obliqueAngle = std::isfinite(obliqueAngle) ? std::clamp(obliqueAngle, -kMaxOblique, kMaxOblique) : 0.0;
@@ -140,24 +154,28 @@ TextLayout FontLibrary::layout(const StyleFont& styleFont, std::wstring_view tex
     InkBox ink;
     double pen = 0;
     FontFace* runFace = nullptr;
+    FT_UInt previous = 0;
     for (wchar_t c : text) {
         auto [face, glyph] = glyphFor(r, codePoint(c));
         const double scale = height / face->capHeight();
         if (face != runFace) {
-            out.runs.push_back(GlyphRun{face->ft(), scale, {}, {}, {}});
+            if (withGlyphs) out.runs.push_back(GlyphRun{face->ft(), scale, {}, {}, {}});
             runFace = face;
             noteFace(face, scale);
         } else {
-            const double kern = face->kerning(out.runs.back().glyphs.back(), glyph) * scale * wf;
-            out.runs.back().advances.back() += kern;
+            const double kern = face->kerning(previous, glyph) * scale * wf;
+            if (withGlyphs) out.runs.back().advances.back() += kern;
             pen += kern;
         }
-        GlyphRun& run = out.runs.back();
+        previous = glyph;
         const FontFace::GlyphMetrics& m = face->metrics(glyph);
         const double advance = m.advance * scale * wf;
-        run.glyphs.push_back(glyph);
-        run.x.push_back(pen);
-        run.advances.push_back(advance);
+        if (withGlyphs) {
+            GlyphRun& run = out.runs.back();
+            run.glyphs.push_back(glyph);
+            run.x.push_back(pen);
+            run.advances.push_back(advance);
+        }
         if (shear == 0) {
             if (!m.ink.empty)
                 ink.add(pen + m.ink.minX * scale * wf, m.ink.minY * scale, pen + m.ink.maxX * scale * wf,
@@ -185,7 +203,7 @@ std::optional<FaceLocation> FontLibrary::fileOf(FT_Face face) const {
 
 TextExtents FontLibrary::measure(const StyleFont& styleFont, std::wstring_view text, double height, double widthFactor,
                                  double obliqueAngle) {
-    return layout(styleFont, text, height, widthFactor, obliqueAngle).extents;
+    return build(styleFont, text, height, widthFactor, obliqueAngle, false).extents;
 }
 
 }  // namespace zk::gi

@@ -74,6 +74,7 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
@@ -143,7 +144,11 @@ private:
         std::unordered_map<char32_t, std::pair<FontFace*, FT_UInt>> fallback;
     };
 
+    // The layout; its glyph runs only when withGlyphs (measuring needs the extents alone).
+    TextLayout build(const StyleFont& styleFont, std::wstring_view text, double height, double widthFactor,
+                     double obliqueAngle, bool withGlyphs);
     Resolved& resolve(const StyleFont& styleFont);
+    Resolved& resolveAgain(const StyleFont& styleFont, const std::filesystem::path& fontsDir);
     FontFace* openFile(const std::string& path, const std::string& typeface);
     FontFace* openFace(const FaceLocation& where);
     std::pair<FontFace*, FT_UInt> glyphFor(Resolved& r, char32_t cp);
@@ -152,6 +157,11 @@ private:
     FontMatcher matcher_;
     std::map<std::pair<std::string, int>, std::unique_ptr<FontFace>> faces_;  // failures kept as null
     std::unordered_map<std::wstring, std::unique_ptr<Resolved>> resolved_;
+    // The last style resolved, with the host folder setting it was resolved under: texts come
+    // in runs of one style, and building the key costs more than the measuring.
+    StyleFont lastStyle_;
+    std::string lastHostDir_;
+    Resolved* last_ = nullptr;
 };
 
 }  // namespace zk::gi

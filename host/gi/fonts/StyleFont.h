@@ -15,6 +15,7 @@ struct StyleFont {
     bool italic = false;
     int charset = 0;
     int pitchAndFamily = 0;
+    bool operator==(const StyleFont&) const = default;
 };
 
 // The font of texts drawn without a text style: the platform's default "txt.shx".
