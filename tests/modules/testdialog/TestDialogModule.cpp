@@ -5,8 +5,7 @@
 #include "ed/AcEdCommandStack.h"
 #include "ed/AcedPrompts.h"
 #include "ed/AcutPrintf.h"
-#include "rx/AcRxDictionary.h"
-#include "rx/AcRxDynamicLinker.h"
+#include "TestModuleEntry.h"
 #include "ui/AcadFrame.h"
 #include "win/mfc/ImageResources.h"
 
@@ -33,27 +32,13 @@ void testDialog() {
                dlg.m_check, dlg.m_radio, dlg.m_list, dlg.m_clicks);
 }
 
-AcRxDynamicLinker* linker() { return AcRxDynamicLinker::cast(acrxSysRegistry()->at(ACRX_DYNAMIC_LINKER)); }
-
 }  // namespace
 
 extern "C" __attribute__((visibility("default"))) AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode msg,
                                                                                   void* appId) {
-    switch (msg) {
-    case AcRx::kInitAppMsg:
-        if (AcRxDynamicLinker* l = linker()) {
-            l->unlockApplication(appId);
-            l->registerAppMDIAware(appId);
-        }
-        acedRegCmds()->addCommand(kGroup, L"TESTDLG", L"TESTDLG", ACRX_CMD_MODAL, testDialog);
-        break;
-    case AcRx::kUnloadAppMsg:
-        acedRegCmds()->removeGroup(kGroup);
-        break;
-    default:
-        break;
-    }
-    return AcRx::kRetOK;
+    return testModuleEntry(
+        msg, appId, [] { acedRegCmds()->addCommand(kGroup, L"TESTDLG", L"TESTDLG", ACRX_CMD_MODAL, testDialog); },
+        [] { acedRegCmds()->removeGroup(kGroup); });
 }
 
 ACRX_DEFINE_API_VERSION()
