@@ -5,7 +5,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "commands_point"))
-from point_harness import LAYER, annotations, expect, main, near, point_case  # noqa: E402,F401
+from point_harness import LAYER, all_of, annotations, expect, main, near, point_case  # noqa: E402,F401
 
 DEGREE = 3.1415926 / 180  # the module's own pi
 
@@ -35,11 +35,4 @@ def set_out(angle_degrees, distance, height=4.0):
             near(f.knee, (f.note[0] + distance * math.cos(a), f.note[1] + distance * math.sin(a), 0.0))
             assert f.end[0] > f.knee[0] and f.end[1] == f.knee[1] and f.end[2] == 0.0, f"text line {f.knee} {f.end}"
             expect((f.layer, f.height, f.gap), (LAYER, height, height / 6.0))
-    return check
-
-
-def all_of(*checks):
-    def check(doc, run):
-        for c in checks:
-            c(doc, run)
     return check
