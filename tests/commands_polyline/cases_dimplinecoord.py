@@ -95,6 +95,8 @@ CASES = [
          labelled_at((0, 0), (50, 0), (100, 0))),
     case("a run of 120000 labels is asked about; Enter says no", settings(_280=0.001) + "60,0\n\n", all_of(labelled_at(), asks)),
     case("answered no", settings(_280=0.001) + "60,0\nN\n", labelled_at()),
+    case("answered yes: every label made", settings(_280=0.0119) + "60,0\nY\n",
+         lambda doc, run: expect(len(annotations(doc)), 10085), says=["此多段线将生成 10085 个标注。"]),
     # Picks and selections.
     case("a line is refused and the prompt repeats", "10,50\n60,0\n", labelled_at((0, 0), (50, 0), (100, 0)),
          shapes=(HUNDRED_TWENTY, lambda msp: msp.add_line((0, 50), (100, 50))), says=["选择的不是多段线!"]),
