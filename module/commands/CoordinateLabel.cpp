@@ -11,10 +11,6 @@
 #include "module/frame/TextMeasure.h"
 #include "module/frame/TextStyles.h"
 
-namespace {
-constexpr double kDegree = 3.1415926 / 180.0;  // the module's own pi
-}  // namespace
-
 LabelTexts coordinateLabelTexts(const AcGePoint3d& point, const AnnotationSettings& settings) {
     const double first = settings.coordSystem == kSurveyCoordinates ? point.y : point.x;
     const double second = settings.coordSystem == kSurveyCoordinates ? point.x : point.y;
@@ -51,7 +47,7 @@ bool CoordinateLabeler::add(const AcGePoint3d& point, double angleDegrees, doubl
     double width = 10.0;
     m_meter->measure(longer, width);
 
-    const double angle = angleDegrees * kDegree;
+    const double angle = angleDegrees * 3.1415926 / 180.0;  // the module's own pi
     const AcGePoint3d knee(point.x + distance * std::cos(angle), point.y + distance * std::sin(angle), 0.0);
     const AcGePoint3d end(knee.x + width, knee.y, 0.0);
     auto* label = new AcDbCoordinate(point, knee, end, texts.lower, texts.upper, height, height / 6.0);

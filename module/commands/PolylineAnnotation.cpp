@@ -37,7 +37,7 @@ bool agreeToManyLabels(double count) {
     acutPrintf(L"\n此多段线将生成 %.0f 个标注。", count);
     acedInitGet(0, L"Yes No");
     wchar_t answer[133] = L"";
-    return acedGetKword(L"\n是否继续?[是(Y)/否(N)]<N>:", answer) == RTNORM && wcscmp(answer, L"Yes") == 0;
+    return acedGetKword(L"\n是否继续?[是<Y>/否<N>]<N>:", answer) == RTNORM && wcscmp(answer, L"Yes") == 0;
 }
 
 void labelAtSpacing(AcDbObjectId id, const AnnotationSettings& s) {
