@@ -9,6 +9,7 @@
 #include "ed/AcutPrintf.h"
 #include "ge/AcGeTol.h"
 #include "module/commands/CoordinateLabel.h"
+#include "module/commands/PolylineWalk.h"
 #include "module/frame/AnnotationSettings.h"
 
 namespace {
@@ -54,6 +55,7 @@ void labelAtSpacing(AcDbObjectId id, const AnnotationSettings& s) {
 
     CoordinateLabeler labeler;
     LabelProgress progress(static_cast<long>(std::fmin(count, 2e9)));
+    PolylineWalk walk(id);
     // Each distance from the start and its index, so that no rounding drift (nor a spacing too
     // small to move a large distance) can keep the run from its end.
     double previous = -INFINITY;
@@ -63,7 +65,8 @@ void labelAtSpacing(AcDbObjectId id, const AnnotationSettings& s) {
         previous = d;
         progress.at(i);
         AcGePoint3d point;
-        if (pointAtDistance(id, d, point)) labeler.add(point, s.leaderAngle, s.leaderDistance);
+        const bool found = walk.valid() ? walk.pointAt(d, point) : pointAtDistance(id, d, point) != 0;
+        if (found) labeler.add(point, s.leaderAngle, s.leaderDistance);
     }
 }
 
