@@ -4,6 +4,7 @@
 
 #include "ArxBase/ArxEntity.h"
 #include "ArxBase/ArxLayer.h"
+#include "db/AcDbBlockTable.h"
 #include "db/AcDbHostApplicationServices.h"
 #include "ed/AcutPrintf.h"
 #include "module/entities/AcDbCoordinate.h"
@@ -25,10 +26,14 @@ CoordinateLabeler::CoordinateLabeler() : m_settings(annotationSettings()) {
     m_previousStyle = m_db->textstyle();
     m_db->setTextstyle(m_styleId);
     m_previousLayer = ArxLayer::Arx_setLayer(kAnnotationLayerName);
+    // Model space stays open for the run, so that each label is appended without opening it
+    // again; when it cannot be opened, each label is appended on its own.
+    if (acdbOpenObject(m_modelSpace, m_db->modelSpaceId(), AcDb::kForWrite) != Acad::eOk) m_modelSpace = nullptr;
 }
 
 CoordinateLabeler::~CoordinateLabeler() {
     if (m_refused) acutPrintf(kCoordinateRefused);
+    if (m_modelSpace != nullptr) m_modelSpace->close();
     if (m_db == nullptr) return;
     m_db->setClayer(m_previousLayer);
     m_db->setTextstyle(m_previousStyle);
@@ -53,7 +58,9 @@ bool CoordinateLabeler::add(const AcGePoint3d& point, double angleDegrees, doubl
     auto* label = new AcDbCoordinate(point, knee, end, texts.lower, texts.upper, height, height / 6.0);
     label->setColorIndex(s.colorIndex);
     label->setLineWeight(s.lineWeight);
-    if (ArxEntity::Arx_addToModelSpace(label) != Acad::eOk) {
+    const Acad::ErrorStatus es = m_modelSpace != nullptr ? m_modelSpace->appendAcDbEntity(label)
+                                                         : ArxEntity::Arx_addToModelSpace(label);
+    if (es != Acad::eOk) {
         delete label;  // never in the drawing: nothing else owns it
         return false;
     }

@@ -9,6 +9,8 @@
 #include "module/frame/AnnotationSettings.h"
 #include "module/frame/TextMeasure.h"
 
+class AcDbBlockTableRecord;
+
 // The texts of a label at a point: "X" and "Y" in the settings' convention and unit, the
 // letters always written, no base numbers.
 struct LabelTexts {
@@ -33,6 +35,7 @@ public:
 
 private:
     AcDbDatabase* m_db = nullptr;
+    AcDbBlockTableRecord* m_modelSpace = nullptr;  // open for write while the run lasts
     AcDbObjectId m_styleId, m_previousStyle, m_previousLayer;
     std::optional<TextWidthMeter> m_meter;
     AnnotationSettings m_settings;  // as they were when the run began
