@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "db/AcDbHostApplicationServices.h"
 #include "db/entities/AcDbPolyline.h"
 #include "ed/ProgressSink.h"
 #include "module/commands/RegionLineAnnotation.h"
@@ -41,7 +40,6 @@ protected:
 };
 
 TEST_F(SectionProgress, MeterOverTheCandidates) {
-    acdbHostApplicationServices()->setWorkingDatabase(m_db.get());
     outline({{0, 0}, {100, 0}, {100, 100}, {0, 100}}, KPXSoft_XdName::Field, L"标段编号", true);
     const AcDbObjectId in = outline({{10, 10}, {20, 10}}, KPXSoft_XdName::RegionL, KPXRegionL::RegionLType, false);
     // Past the corner: its box meets the section's, the line stays outside the outline.

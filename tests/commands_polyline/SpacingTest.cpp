@@ -7,27 +7,22 @@
 #include "db/AcDbBlockTable.h"
 #include "db/entities/AcDbPolyline.h"
 #include "module/commands/PolylineAnnotation.h"
-#include "module_frame/ModuleTestSupport.h"
+#include "module/frame/AnnotationSettings.h"
+#include "module_entities_coordinate/CoordinateFixture.h"
 
 namespace {
 
-class Spacing : public zk::test::ModuleTest {
+class Spacing : public CoordinateTest {
 protected:
     AcDbObjectId addPolyline() {
         auto* pl = new AcDbPolyline(2);
         pl->addVertexAt(0, AcGePoint2d(0, 0));
         pl->addVertexAt(1, AcGePoint2d(120, 0));
-        AcDbBlockTableRecord* ms = nullptr;
-        EXPECT_EQ(acdbOpenObject(ms, db.modelSpaceId(), AcDb::kForWrite), Acad::eOk);
-        AcDbObjectId id;
-        EXPECT_EQ(ms->appendAcDbEntity(id, pl), Acad::eOk);
-        pl->close();
-        ms->close();
-        return id;
+        return append(pl);
     }
     int modelSpaceCount() {
         AcDbBlockTableRecord* ms = nullptr;
-        EXPECT_EQ(acdbOpenObject(ms, db.modelSpaceId(), AcDb::kForRead), Acad::eOk);
+        EXPECT_EQ(acdbOpenObject(ms, m_db->modelSpaceId(), AcDb::kForRead), Acad::eOk);
         const int n = static_cast<int>(ms->entityIds().size());
         ms->close();
         return n;
@@ -41,7 +36,7 @@ TEST_F(Spacing, ZeroNegativeOrNoNumberLabelsNothing) {
         labelPolyline(id);
         EXPECT_EQ(modelSpaceCount(), 1) << interval;
     }
-    EXPECT_NE(printed().find(L"标注间距必须大于0!"), std::wstring::npos);
+    EXPECT_TRUE(transcriptHas(L"标注间距必须大于0!"));
     annotationSettings().plineInterval = 50.0;
     labelPolyline(id);
     EXPECT_EQ(modelSpaceCount(), 4);

@@ -2,30 +2,23 @@
 // value, and a value that is no text not taken as the field's text.
 #include <gtest/gtest.h>
 
-#include "db/AcDbBlockTable.h"
 #include "db/entities/AcDbLine.h"
 #include "module/commands/RegionLines.h"
-#include "module_frame/ModuleTestSupport.h"
+#include "module_entities_coordinate/CoordinateFixture.h"
 
 namespace {
 
 constexpr const wchar_t* kApp = L"TIREL沟渠路林";
 
-class XdataField : public zk::test::ModuleTest {
+class XdataField : public CoordinateTest {
 protected:
     // A line in model space carrying the chain (its application first) as extended data.
     AcDbObjectId lineWith(resbuf* xdata) {
-        db.ensureRegApp(kApp);
+        m_db->ensureRegApp(kApp);
         auto* line = new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0));
         if (xdata != nullptr) line->setXData(xdata);
         acutRelRb(xdata);
-        AcDbBlockTableRecord* ms = nullptr;
-        EXPECT_EQ(acdbOpenObject(ms, db.modelSpaceId(), AcDb::kForWrite), Acad::eOk);
-        AcDbObjectId id;
-        EXPECT_EQ(ms->appendAcDbEntity(id, line), Acad::eOk);
-        line->close();
-        ms->close();
-        return id;
+        return append(line);
     }
 };
 
