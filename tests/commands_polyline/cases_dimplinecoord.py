@@ -84,6 +84,12 @@ CASES = [
     case("millimetres", VERTICES + "512.25,340.5\n", texts_of("X=340500.00", "Y=512250.00"),
          shapes=([(512.25, 340.5), (600, 340.5)],), registry={"CoordUNIT": "1"}),
     # The dialog.
+    case("the dialog shows the settings", "2\n@dump\n@cancel\n\n", labelled_at(),
+         says=['dialog "标注多段线坐标"', '281 radio "等距标注" checked', '282 radio "端点标注" unchecked',
+               '279 edit "0"', '280 edit "50"', '201 edit "4"', '211 edit "60"', '203 edit "20"',
+               '1 button "确定" default']),
+    case("the dialog shows the mode chosen before", "2\n@282 click\n@ok\n2\n@dump\n@cancel\n\n", labelled_at(),
+         says=['281 radio "等距标注" unchecked', '282 radio "端点标注" checked']),
     case("angle, distance and height from the dialog",
          settings(_211=90, _203=10, _201=2.5) + "60,0\n", all_of(labelled_at((0, 0), (50, 0), (100, 0)), set_out(90, 10, 2.5))),
     case("a text height of 0 becomes 4", settings(_201=0) + "60,0\n", set_out(60, 20, 4.0)),

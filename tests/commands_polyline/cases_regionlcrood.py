@@ -46,6 +46,8 @@ CASES = [
     case("3: every region line, none without the field", "3\n", lines(*ALL_LINES)),
     case("cancelled at the method prompt: no message", "^C\n", nothing, never_says=[NONE_CHOSEN]),
     # The dialog, "s" or "S", asks again afterwards.
+    case("the dialog shows the settings", "S\n@dump\n@cancel\n^C\n", nothing,
+         says=['dialog "标注参数"', '722 edit "60"', '723 edit "20"', '724 edit "4"', '1 button "确定" default']),
     case("s: angle, distance and height set, then all", "s\n@722 = 45\n@723 = 12\n@724 = 3\n@ok\n3\n",
          all_of(lines(*ALL_LINES), set_out(45, 12, 3.0)), says=["[标注参数] @ok", PROMPT + "3"]),
     case("S: a text height of 0 becomes 4", "S\n@724 = 0\n@ok\n3\n", set_out(60, 20, 4.0)),
