@@ -55,6 +55,15 @@ def texts_of(upper, lower):
     return check
 
 
+REFUSED = "坐标值无效或过大, 不能标注。"
+
+
+def says_once(text):
+    def check(doc, run):
+        expect(run.stdout.count(text), 1)
+    return check
+
+
 def asks(doc, run):
     assert "此多段线将生成 120000 个标注。" in run.stdout, run.stdout
 
@@ -76,7 +85,10 @@ CASES = [
          labelled_at((0, 0), (30, 0), (30, 30), (0, 30)), shapes=(closed_square,)),
     case("closed by its flag: each vertex once", VERTICES + "15,0\n", labelled_at((0, 0), (30, 0), (30, 30)),
          shapes=(flagged_closed,)),
-    # The texts: survey coordinates swap the axes; letters are always written.
+    # The texts: survey coordinates swap the axes; letters are always written; a value too
+    # large to write is left out, said once.
+    case("a vertex too far out is left out", VERTICES + "0,0\n", all_of(labelled_at((0, 0), (0, 30)), says_once(REFUSED)),
+         shapes=([(0, 0), (1e16, 0), (2e16, 0), (0, 30)],)),
     case("survey coordinates", VERTICES + "512.25,340.5\n", texts_of("X=340.50", "Y=512.25"),
          shapes=([(512.25, 340.5), (600, 340.5)],)),
     case("no-letters convention still writes the letters", VERTICES + "512.25,340.5\n", texts_of("X=512.25", "Y=340.50"),
