@@ -331,15 +331,20 @@ void AcDbDatabase::entitiesInBox(const zk::db::Box2& box, bool within, AcDbObjec
 }
 
 void AcDbDatabase::buildStaleIndex() const {
-    if (!m_indexStale) return;
+    if (!m_indexStale) {
+        insertPendingIndex();
+        return;
+    }
     m_indexStale = false;
     m_index.clear();
+    m_indexPending.clear();
     m_visits += m_stubs.size();
     // Each entity's box is kept in its slot; the index is packed from the slots.
     std::vector<zk::db::SpatialIndex::Key> keys;
     keys.reserve(m_stubs.size());
     for (auto& s : const_cast<std::deque<zk::db::Stub>&>(m_stubs)) {
         s.indexed = false;
+        s.indexPending = false;
         auto* ent = AcDbEntity::cast(s.obj);
         if (ent == nullptr || s.erased || ent->ownerId() != m_modelSpace) continue;
         AcDbExtents ext;
@@ -349,6 +354,36 @@ void AcDbDatabase::buildStaleIndex() const {
         keys.push_back(reinterpret_cast<zk::db::SpatialIndex::Key>(&s));
     }
     m_index.bulkLoad(keys, [](zk::db::SpatialIndex::Key k) -> const zk::db::Box2& { return reinterpret_cast<Stub*>(k)->box; });
+}
+
+void AcDbDatabase::queueForIndex(zk::db::Stub* s) {
+    s->indexPending = true;
+    m_indexPending.push_back(s);
+}
+
+void AcDbDatabase::insertPendingIndex() const {
+    if (m_indexPending.empty()) return;
+    using Key = zk::db::SpatialIndex::Key;
+    if (m_indexPending.size() * 4 >= m_index.size()) {
+        // Many new entries against what is indexed: the whole tree packed again from the kept
+        // boxes is cheaper than inserting them one by one.
+        std::vector<std::pair<zk::db::Box2, Key>> entries;
+        entries.reserve(m_index.size() + m_indexPending.size());
+        m_visits += m_stubs.size();
+        for (auto& s : const_cast<std::deque<zk::db::Stub>&>(m_stubs)) {
+            if (s.indexPending) s.indexed = true;
+            s.indexPending = false;
+            if (s.indexed) entries.emplace_back(s.box, reinterpret_cast<Key>(&s));
+        }
+        m_index.bulkLoad(entries);
+    } else {
+        for (zk::db::Stub* s : m_indexPending) {
+            if (!s->indexPending) continue;  // left again before it went in, or queued twice
+            s->indexPending = false;
+            s->indexed = m_index.insert(reinterpret_cast<Key>(s), s->box);
+        }
+    }
+    m_indexPending.clear();
 }
 
 std::vector<AcDbObjectId> AcDbDatabase::openObjects() const {

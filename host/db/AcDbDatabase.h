@@ -252,6 +252,10 @@ private:
     void buildStaleIndex() const;
     // An object of this database was opened (first open) or closed (last close).
     void noteOpen(zk::db::Stub* s, bool open);
+    // New entities go into the index at its next use, all at once: one by one, each insert
+    // would cost more than the rest of making the entity.
+    void queueForIndex(zk::db::Stub* s);
+    void insertPendingIndex() const;
 
     std::deque<zk::db::Stub> m_stubs;
     zk::db::HandleTable m_byHandle;
@@ -266,6 +270,7 @@ private:
     mutable bool m_indexStale = false;
     std::unordered_set<zk::db::Stub*> m_open;
     mutable std::uint64_t m_visits = 0;
+    mutable std::vector<zk::db::Stub*> m_indexPending;
     zk::db::UndoManager m_undo;
     std::vector<zk::db::DatabaseObserver*> m_observers;
     std::wstring m_fileName;

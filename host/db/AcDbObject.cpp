@@ -1,4 +1,6 @@
 #include "db/AcDbObject.h"
+
+#include <cmath>
 #include <cwchar>
 #include "db/AcDbBlockTable.h"
 #include "db/AcDbDatabase.h"
@@ -118,18 +120,22 @@ void ObjectAccess::syncIndex(AcDbObject* o) {
     bool want = ent != nullptr && !s->erased && ent->ownerId() == s->db->modelSpaceId();
     AcDbExtents ext;
     if (want && ent->getGeomExtents(ext) != Acad::eOk) want = false;
-    SpatialIndex& index = s->db->spatialIndex();
     auto key = reinterpret_cast<SpatialIndex::Key>(s);
     if (!want) {
-        if (s->indexed) index.remove(key, s->box);
+        if (s->indexed) s->db->spatialIndex().remove(key, s->box);
         s->indexed = false;
+        s->indexPending = false;
         return;
     }
     Box2 box{ext.minPoint().x, ext.minPoint().y, ext.maxPoint().x, ext.maxPoint().y};
-    if (s->indexed) index.update(key, s->box, box);
-    else index.insert(key, box);
+    if (s->indexed) {
+        s->db->spatialIndex().update(key, s->box, box);
+    } else if (!s->indexPending) {
+        // A box the index refuses (not finite) is left out, as an insert would leave it.
+        if (!std::isfinite(box.minX) || !std::isfinite(box.minY) || !std::isfinite(box.maxX) || !std::isfinite(box.maxY)) return;
+        s->db->queueForIndex(s);
+    }
     s->box = box;
-    s->indexed = true;
 }
 
 }  // namespace zk::db

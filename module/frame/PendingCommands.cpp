@@ -3,5 +3,3 @@
 
 void coordDim() {}
 void redLCoordTable() {}
-void dimPLineCoord() {}
-void dimRegionLCoord() {}
