@@ -3,6 +3,5 @@
 
 void coordDim() {}
 void drawCoordTable() {}
-void redLCoordTable() {}
 void dimPLineCoord() {}
 void dimRegionLCoord() {}

@@ -25,3 +25,12 @@
 
 // The font list's icons: a printer and the TrueType mark, 15 x 12 pixels each.
 #define IDB_FONTTYPES 215
+
+// The red-line coordinate table (tszRedLCoordTable).
+#define IDD_REDLCOORDTABLE 227
+#define IDC_REDLINE_GRID 237
+#define IDC_REDLINE_LOCATE 239
+#define IDC_REDLINE_EXPORT 718
+#define IDC_REDLINE_DRAW 719
+#define IDC_REDLINE_TEXT_HEIGHT 720
+#define IDC_REDLINE_ROWS 721

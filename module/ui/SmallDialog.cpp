@@ -4,16 +4,24 @@ BEGIN_MESSAGE_MAP(CSmallDialog, CAcUiDialog)
     ON_WM_LBUTTONDOWN()
 END_MESSAGE_MAP()
 
+void takeParentIcons(CWnd& dialog) {
+    if (CWnd* parent = dialog.GetParent()) {
+        dialog.SendMessage(WM_SETICON, ICON_BIG, parent->SendMessage(WM_GETICON, ICON_BIG));
+        dialog.SendMessage(WM_SETICON, ICON_SMALL, parent->SendMessage(WM_GETICON, ICON_SMALL));
+    }
+}
+
+void dragByClientArea(CWnd& dialog, CPoint point) {
+    dialog.PostMessage(WM_NCLBUTTONDOWN, HTCAPTION, MAKELPARAM(point.x, point.y));
+}
+
 BOOL CSmallDialog::OnInitDialog() {
     CAcUiDialog::OnInitDialog();
-    if (CWnd* parent = GetParent()) {
-        SendMessage(WM_SETICON, ICON_BIG, parent->SendMessage(WM_GETICON, ICON_BIG));
-        SendMessage(WM_SETICON, ICON_SMALL, parent->SendMessage(WM_GETICON, ICON_SMALL));
-    }
+    takeParentIcons(*this);
     return TRUE;
 }
 
 void CSmallDialog::OnLButtonDown(UINT flags, CPoint point) {
-    PostMessage(WM_NCLBUTTONDOWN, HTCAPTION, MAKELPARAM(point.x, point.y));
+    dragByClientArea(*this, point);
     CAcUiDialog::OnLButtonDown(flags, point);
 }
