@@ -15,3 +15,13 @@ CMDIFrameWnd* acedGetAcadFrame() {
     }();
     return frame;
 }
+
+CWnd* acedGetAcadDockCmdLine() {
+    static CWnd* commandLine = [] {
+        auto* line = new CWnd();
+        line->Create(L"AcadCommandLine", L"", WS_CHILD | WS_VISIBLE, CRect(0, zk::win::kScreenHeight - 120,
+                     zk::win::kScreenWidth, zk::win::kScreenHeight), acedGetAcadFrame(), 0);
+        return line;
+    }();
+    return commandLine;
+}

@@ -4,3 +4,6 @@
 
 // Made on first use; lives until the process ends.
 CMDIFrameWnd* acedGetAcadFrame();
+
+// The docked command line window, a child of the main frame (made with it).
+CWnd* acedGetAcadDockCmdLine();

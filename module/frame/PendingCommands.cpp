@@ -2,6 +2,5 @@
 #include "module/frame/CommandTable.h"
 
 void coordDim() {}
-void drawCoordTable() {}
 void dimPLineCoord() {}
 void dimRegionLCoord() {}

@@ -26,10 +26,36 @@
 // The font list's icons: a printer and the TrueType mark, 15 x 12 pixels each.
 #define IDB_FONTTYPES 215
 
-// The red-line coordinate table (tszRedLCoordTable).
+// The coordinate table dialog (DRAWCOORDTABLE).
+#define IDD_COORDTABLE 717
+#define IDC_TABLE_CAPTION 236
+#define IDC_GRID 237
+#define IDC_LOCATE 239
+#define IDC_REMOVE_ROW 240
+#define IDC_X_ASCENDING 241
+#define IDC_X_DESCENDING 242
+#define IDC_Y_ASCENDING 243
+#define IDC_Y_DESCENDING 244
+#define IDC_NUMBER_PREFIX 245
+#define IDC_NUMBER_SUFFIX 246
+#define IDC_MOVE_UP 247
+#define IDC_MOVE_DOWN 248
+#define IDC_TABLE_FONT 249
+#define IDC_TABLE_TEXT_HEIGHT 250
+#define IDC_UPPER_FRAME 252
+#define IDC_LOWER_FRAME 253
+#define IDC_FONT_LABEL 254
+#define IDC_HEIGHT_LABEL 255
+#define IDC_ANNOTATE_NUMBERS 278
+#define IDC_DRAW_TABLE 716
+
+// The number prefix or suffix dialog (CDlgNo).
+#define IDD_NUMBER_AFFIX 220
+#define IDC_NUMBER_AFFIX 251
+
+// The red-line coordinate table (tszRedLCoordTable); its grid and locate button take IDC_GRID
+// and IDC_LOCATE.
 #define IDD_REDLCOORDTABLE 227
-#define IDC_REDLINE_GRID 237
-#define IDC_REDLINE_LOCATE 239
 #define IDC_REDLINE_EXPORT 718
 #define IDC_REDLINE_DRAW 719
 #define IDC_REDLINE_TEXT_HEIGHT 720

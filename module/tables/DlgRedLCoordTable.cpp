@@ -1,16 +1,13 @@
 #include "module/tables/DlgRedLCoordTable.h"
 
-#include "ArxBase/ArxSystemVar.h"
 #include "ArxBase/ArxTransClass.h"
 #include "ArxBase/ArxView.h"
-#include "db/AcDbSymbolTables.h"
-#include "ed/AcedPrompts.h"
-#include "ed/AcedView.h"
 #include "module/frame/AnnotationSettings.h"
 #include "module/resources/resource.h"
 #include "module/tables/RedLinePoints.h"
 #include "module/tables/RedLineSettings.h"
 #include "module/tables/RedLineWorkbook.h"
+#include "module/tables/TableLocate.h"
 #include "module/ui/SmallDialog.h"
 #include "win/mfc/DataExchange.h"
 
@@ -29,7 +26,7 @@ constexpr double kLocateHeight = 25.0;
 
 BEGIN_MESSAGE_MAP(CDlgRedLCoordTable, CResizableDialog)
     ON_WM_LBUTTONDOWN()
-    ON_BN_CLICKED(IDC_REDLINE_LOCATE, &CDlgRedLCoordTable::OnLocate)
+    ON_BN_CLICKED(IDC_LOCATE, &CDlgRedLCoordTable::OnLocate)
     ON_BN_CLICKED(IDC_REDLINE_EXPORT, &CDlgRedLCoordTable::OnExport)
     ON_BN_CLICKED(IDC_REDLINE_DRAW, &CDlgRedLCoordTable::OnDrawTable)
 END_MESSAGE_MAP()
@@ -38,10 +35,10 @@ CDlgRedLCoordTable::CDlgRedLCoordTable(CWnd* parent) : CResizableDialog(IDD_REDL
 
 void CDlgRedLCoordTable::DoDataExchange(CDataExchange* dx) {
     CResizableDialog::DoDataExchange(dx);
-    DDX_Control(dx, IDC_REDLINE_GRID, m_grid);
+    DDX_Control(dx, IDC_GRID, m_grid);
     DDX_Control(dx, IDC_REDLINE_TEXT_HEIGHT, m_editHeight);
     DDX_Control(dx, IDC_REDLINE_ROWS, m_editRows);
-    DDX_Control(dx, IDC_REDLINE_LOCATE, m_btnLocate);
+    DDX_Control(dx, IDC_LOCATE, m_btnLocate);
     DDX_Control(dx, IDC_REDLINE_EXPORT, m_btnExport);
     DDX_Control(dx, IDC_REDLINE_DRAW, m_btnDraw);
     DDX_Control(dx, IDCANCEL, m_btnClose);
@@ -111,18 +108,8 @@ void CDlgRedLCoordTable::OnLocate() {
     if (row - 1 >= redLinePoints.length()) return;
     // The view call takes its centre in the UCS; the list holds WCS points.
     const AcGePoint3d center = ArxTransClass::Arx_WcsToUcsPoint(redLinePoints[row - 1]);
-    BeginEditorCommand();
-    AcDbViewTableRecord view;
-    const bool saved = ArxView::Arx_getCurView(view) != 0;
-    ArxView::Arx_ZoomViewOfWH(center, kLocateWidth, kLocateHeight);
-    int osmode = 0;
-    const bool hadOsmode = ArxSystemVar::Arx_getSysVar(L"OSMODE", osmode) != 0;
-    ArxSystemVar::Arx_setSysVar(L"OSMODE", 0);
-    ads_point answer;
-    acedGetPoint(nullptr, L"\n按任意键继续...", answer);
-    if (hadOsmode) ArxSystemVar::Arx_setSysVar(L"OSMODE", osmode);
-    if (saved) acedSetCurrentView(&view, nullptr);
-    CompleteEditorCommand(TRUE);
+    showPlaceAndWait(
+        *this, [&center] { ArxView::Arx_ZoomViewOfWH(center, kLocateWidth, kLocateHeight); }, [] {});
 }
 
 void CDlgRedLCoordTable::OnExport() {

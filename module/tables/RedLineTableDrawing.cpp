@@ -6,10 +6,9 @@
 
 namespace {
 
-void setSection(CArxDrawTable& table, const RedLineSection& section, const AcGePoint3d& base) {
+void setSection(CArxDrawTable& table, const RedLineSection& section) {
     table.SetRowWidth(section.rowHeights);
     table.SetTableData(section.cells);
-    table.SetDrawBasePoint(base);
 }
 
 }  // namespace
@@ -34,16 +33,14 @@ bool drawRedLineTable(const RedLineLayout& layout, double textHeight) {
     table.SetCaption(kRedLineCaption);
 
     AcGePoint3d base;  // the WCS origin until the user places the table
-    setSection(table, layout.sections.front(), base);
+    setSection(table, layout.sections.front());
+    if (!placeTable(table, base)) return false;
     AcDbObjectIdArray ids;
-    if (!table.DrawTable(ids)) return false;
-    const bool placed = dragTableIntoPlace(ids, base);
-    deleteTableEntities(ids);
-    if (!placed) return false;
-    for (const RedLineSection& section : layout.sections) {
-        setSection(table, section, base);
-        table.DrawTable(ids);
+    for (size_t s = 1; s < layout.sections.size(); ++s) {
         base.x += layout.sectionStep();
+        setSection(table, layout.sections[s]);
+        table.SetDrawBasePoint(base);
+        table.DrawTable(ids);
     }
     return true;
 }

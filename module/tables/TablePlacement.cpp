@@ -7,28 +7,47 @@
 #include "module/frame/AnnotationSettings.h"
 #include "module/frame/DragTranslation.h"
 
-bool dragTableIntoPlace(const AcDbObjectIdArray& ids, AcGePoint3d& base) {
-    ads_name ss, ent;
-    if (acedSSAdd(nullptr, nullptr, ss) != RTNORM) return false;
-    for (int i = 0; i < ids.length(); ++i)
+namespace {
+
+void eraseAll(const AcDbObjectIdArray& ids) {
+    for (int i = 0; i < ids.length(); ++i) {
+        ads_name ent;
+        if (acdbGetAdsName(ent, ids[i]) == Acad::eOk) acdbEntDel(ent);
+    }
+}
+
+// The drag of the entities from the settings' drag base point; RTNORM with the point.
+int dragEntities(const AcDbObjectIdArray& ids, ads_point picked) {
+    ads_name ss;
+    if (acedSSAdd(nullptr, nullptr, ss) != RTNORM) return RTERROR;
+    for (int i = 0; i < ids.length(); ++i) {
+        ads_name ent;
         if (acdbGetAdsName(ent, ids[i]) == Acad::eOk) acedSSAdd(ent, ss, ss);
-    AnnotationSettings& settings = annotationSettings();
-    const AcGePoint3d before = settings.dragBasePoint;
-    settings.dragBasePoint = ArxTransClass::Arx_WcsToUcsPoint(base);
-    ads_point picked;
+    }
     const int rc = acedDragGen(ss, L"\n指定插入点:", 0, dragTranslationCallback, picked);
     acedSSFree(ss);
+    return rc;
+}
+
+}  // namespace
+
+bool placeTable(CArxDrawTable& table, AcGePoint3d& baseWcs) {
+    AnnotationSettings& settings = annotationSettings();
+    const AcGePoint3d previousBase = settings.dragBasePoint;
+    AcDbObjectIdArray ids;
+    table.SetDrawBasePoint(baseWcs);
+    table.DrawTable(ids);
+    settings.dragBasePoint = ArxTransClass::Arx_WcsToUcsPoint(baseWcs);
+    ads_point picked;
+    const int rc = dragEntities(ids, picked);
+    eraseAll(ids);
     if (rc != RTNORM) {
-        settings.dragBasePoint = before;
+        settings.dragBasePoint = previousBase;
         return false;
     }
     settings.dragBasePoint = asPnt3d(picked);
-    base = ArxTransClass::Arx_UcsToWcsPoint(settings.dragBasePoint);
+    baseWcs = ArxTransClass::Arx_UcsToWcsPoint(asPnt3d(picked));
+    table.SetDrawBasePoint(baseWcs);
+    table.DrawTable(ids);
     return true;
-}
-
-void deleteTableEntities(const AcDbObjectIdArray& ids) {
-    ads_name ent;
-    for (int i = 0; i < ids.length(); ++i)
-        if (acdbGetAdsName(ent, ids[i]) == Acad::eOk) acdbEntDel(ent);
 }

@@ -1,12 +1,10 @@
-// The insertion drag of a drawn table: its entities follow the cursor from the table's base
-// point until the user clicks the insertion point.
+// Placing a drawn table: it is drawn at a base point, dragged by the user from there
+// ("\n指定插入点:") and drawn again where the drag ended.
 #pragma once
-#include "db/AcDbObjectId.h"
-#include "ge/AcGePoint3d.h"
+#include "ArxBase/CArxDrawTable.h"
 
-// Drags the entities from base (WCS) with "\n指定插入点:"; the settings' dragBasePoint holds the
-// base (UCS) during the drag. A normal end gives true, base the picked point (WCS) and
-// dragBasePoint that point (UCS). Otherwise false, with base and dragBasePoint as they were.
-bool dragTableIntoPlace(const AcDbObjectIdArray& ids, AcGePoint3d& base);
-// Deletes the entities (a drawn table that is to be drawn again or given up).
-void deleteTableEntities(const AcDbObjectIdArray& ids);
+// Draws the table (all set but its base point) at baseWcs and drags it from there. A drag that
+// ends normally draws it again at the picked point, which becomes baseWcs and the settings'
+// drag base point (UCS), and gives true. Any other end takes the table away again and leaves
+// baseWcs and the drag base point as they were: false.
+bool placeTable(CArxDrawTable& table, AcGePoint3d& baseWcs);

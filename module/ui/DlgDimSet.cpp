@@ -1,7 +1,5 @@
 #include "module/ui/DlgDimSet.h"
 
-#include "ArxBase/ArxText.h"
-#include "ed/AcedStatusBar.h"
 #include "module/frame/SettingsRegistry.h"
 #include "module/frame/TextStyles.h"
 #include "module/resources/resource.h"
@@ -60,21 +58,9 @@ BOOL CDlgDimSet::OnInitDialog() {
     CheckRadioButton(IDC_METRE_UNIT, IDC_MILLIMETRE_UNIT,
                      stored.coordUnit != kMetreUnit ? IDC_MILLIMETRE_UNIT : IDC_METRE_UNIT);
 
-    fillFontList();
+    m_fontList.FillForTextStyle(kAnnotationStyleName);
     CenterWindow();
     return TRUE;
-}
-
-void CDlgDimSet::fillFontList() {
-    acedSetStatusBarProgressMeter(L"请稍候...", 0, 100);
-    m_fontList.FillFontList();
-    CString font;
-    // A style without a font name selects nothing (an empty name would match every entry).
-    if (ArxText::Arx_GetTextStyleFontName(kAnnotationStyleName, font) && !font.IsEmpty()) {
-        font.MakeUpper();
-        m_fontList.SetCurSel(m_fontList.FindString(0, font));
-    }
-    acedRestoreStatusBar();
 }
 
 void CDlgDimSet::OnSystemClicked(UINT id) {

@@ -32,7 +32,6 @@ protected:
 private:
     // The boxes and lists as the user left them.
     DimSetChoice readChoice();
-    void fillFontList();
 
     CxShadeButton m_btnOK;
     CxShadeButton m_btnCancel;

@@ -1,5 +1,7 @@
 #include "module/ui/FontCombo.h"
 
+#include "ArxBase/ArxText.h"
+#include "ed/AcedStatusBar.h"
 #include "module/resources/resource.h"
 #include "win/mfc/CDC.h"
 
@@ -154,4 +156,16 @@ void CFontCombo::OnTimer(UINT_PTR id) {
         m_tip.ShowTip(at, text);
     }
     CComboBox::OnTimer(id);
+}
+
+void CFontCombo::FillForTextStyle(const CString& styleName) {
+    acedSetStatusBarProgressMeter(L"请稍候...", 0, 100);
+    FillFontList();
+    CString font;
+    // A style without a font name selects nothing (an empty name would match every entry).
+    if (ArxText::Arx_GetTextStyleFontName(styleName, font) && !font.IsEmpty()) {
+        font.MakeUpper();
+        SetCurSel(FindString(0, font));
+    }
+    acedRestoreStatusBar();
 }

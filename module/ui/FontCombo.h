@@ -16,6 +16,10 @@ public:
     // Gathers the fonts once and lists them in collation order (item data 0), then starts the
     // preview's timer (id 1, every 500 ms).
     void FillFontList();
+    // FillFontList while the status bar shows "请稍候...", then selects the first entry that
+    // begins with the font of the text style (upper-cased, searched after entry 0 with wrap-round);
+    // nothing when the style has no font.
+    void FillForTextStyle(const CString& styleName);
     // A record unless the name has one already.
     void AddFont(const CString& name, int type);
     // The selected entry's text; name stays as it is when nothing is selected.

@@ -25,15 +25,18 @@ def handle(index):
     return f"{0xF000 + index:X}"
 
 
-def drawing(*notes, lines=(), base=None, locked=(), coord_ucs=None, coord_unit=None):
+def drawing(*notes, lines=(), base=None, locked=(), coord_ucs=None, coord_unit=None, styles=()):
     """The arguments of `zelkova run` on a drawing holding the annotations; base is the pair of
-    coordinate base numbers (x, y) as texts; coord_ucs and coord_unit go into the registry."""
+    coordinate base numbers (x, y) as texts; coord_ucs and coord_unit go into the registry;
+    styles are (name, font file) pairs of text styles."""
     def args(tmp):
         doc = ezdxf.new("R2010")
         active = doc.viewports.get("*Active")[0]
         active.dxf.center, active.dxf.height = (0, 0), 100
         for name in locked:
             doc.layers.add(name).lock()
+        for name, font in styles:
+            doc.styles.add(name, font=font)
         if base:
             record = doc.rootdict.add_new_dict("坐标基数").add_xrecord("X_Y")
             record.reset([(1, base[0]), (1, base[1])])
