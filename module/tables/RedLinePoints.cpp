@@ -9,6 +9,7 @@
 #include "module/commands/AnnotationSelection.h"
 #include "module/commands/AnnotationValueParts.h"
 #include "module/frame/CoordinateBase.h"
+#include "module/frame/CoordinateText.h"
 #include "win/NumberText.h"
 
 namespace {
@@ -27,6 +28,9 @@ void addRedLineVertices(AcDbObjectId id, AcGePoint3dArray& points) {
     ArxPolyline::Arx_TakeAllPLinePtArr(id, points);
     if (points.length() > 1 && points.first().isEqualTo(points.last())) points.removeLast();
 }
+
+// The table's values keep three decimals whatever the decimals setting.
+constexpr int kRedLineDecimals = 3;
 
 }  // namespace
 
@@ -48,13 +52,12 @@ std::vector<RedLineRowTexts> redLineRowTexts(const AcGePoint3dArray& worldPoints
                                              const AnnotationSettings& settings) {
     CString xBase, yBase;
     readCoordinateBase(xBase, yBase);
-    const double factor = settings.coordUnit == kMillimetreUnit ? 1000.0 : 1.0;
     std::vector<RedLineRowTexts> rows(worldPoints.length());
     for (int i = 0; i < worldPoints.length(); ++i) {
         const LetterValues values =
             letterValues(worldPoints[i], worldPoints[i], _wtof(xBase), _wtof(yBase), settings.coordSystem);
-        rows[i].x.Format(L"%0.3f", values.x * factor);
-        rows[i].y.Format(L"%0.3f", values.y * factor);
+        rows[i].x = formatCoordinateText(0, values.x, L"", kRedLineDecimals, settings.coordUnit);
+        rows[i].y = formatCoordinateText(0, values.y, L"", kRedLineDecimals, settings.coordUnit);
     }
     return rows;
 }

@@ -139,6 +139,11 @@ TEST_F(RedLineSettings, RowsShowWhatAnXYLabelShows) {
     rows = redLineRowTexts(points, settings);
     EXPECT_EQ(rows[0].x, L"345678.000");
     EXPECT_EQ(rows[0].y, L"512341.000");
+    points[0] = AcGePoint3d(-0.0000002, -1.5, 0.0);
+    settings.coordUnit = kMetreUnit;
+    rows = redLineRowTexts(points, settings);
+    EXPECT_EQ(rows[0].x, L"0.000");  // no "-0.000"
+    EXPECT_EQ(rows[0].y, L"-1.500");
 }
 
 TEST_F(RedLineSettings, FangSongStyleIsMadeOnceAndKeptAsFound) {

@@ -1,24 +1,22 @@
 """What the end-to-end tests of tszRedLCoordTable share: a starting drawing of polylines, lines
 and coordinate annotations, with the drawing's base numbers and registry values when a case asks;
 the drawn table read back from the saved drawing."""
-import io
+import atexit
 import os
+import shutil
 import sys
 import tempfile
 
-import ezdxf
-
 HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, os.path.join(HERE, "..", "e2e"))
-sys.path.insert(0, os.path.join(HERE, "..", "module_entities_coordinate"))
-from coordinate_e2e import annotation_record  # noqa: E402
+sys.path.insert(0, os.path.join(HERE, "..", "commands_combine"))
+import annotations  # noqa: E402
 from harness import entities  # noqa: E402
 
 # Workbooks of a case go to the folder its registry names; anything that missed it lands here,
 # never in the user's own folder.
 os.environ["XDG_DATA_HOME"] = tempfile.mkdtemp(prefix="zk-redline-data-")
+atexit.register(shutil.rmtree, os.environ["XDG_DATA_HOME"], True)
 
-KEY = "SOFTWARE\\MarbleKit\\Tirel\\V9"
 LAYER = "kpx_红线坐标表"
 # Sizes at text height 4 with the initial grid.
 WIDTHS = (50 * 8 / 15, 145 * 8 / 15, 145 * 8 / 15)
@@ -27,33 +25,13 @@ HEADER = 1.5 * 8 * 22 / 18
 ROW = 8 * 22 / 18
 
 
-def drawing(polylines=(), lines=(), notes=(), base=None, registry=None, book_dir=True):
+def drawing(polylines=(), lines=(), notes=(), base=None, registry=None):
     """Arguments of `zelkova run`: polylines as (points, closed); notes as (note, knee, end, lower,
-    upper); registry values by name; workbooks go to <tmp>/books unless book_dir is False."""
+    upper); registry values by name; workbooks go to <tmp>/books unless the registry says else."""
     def args(tmp):
-        doc = ezdxf.new("R2010")
-        active = doc.viewports.get("*Active")[0]
-        active.dxf.center, active.dxf.height = (0, 0), 100
-        if base:
-            doc.rootdict.add_new_dict("坐标基数").add_xrecord("X_Y").reset([(1, base[0]), (1, base[1])])
-        for points, closed in polylines:
-            doc.modelspace().add_lwpolyline(points, close=closed)
-        for a, b in lines:
-            doc.modelspace().add_line(a, b)
-        stream = io.StringIO()
-        doc.write(stream)
-        text = stream.getvalue()
-        end = text.index("\n  0\nENDSEC\n", text.index("\nENTITIES\n")) + 1
-        records = "".join(annotation_record(f"{0xF000 + i:X}", *n) for i, n in enumerate(notes))
-        path = os.path.join(tmp, "in.dxf")
-        with open(path, "w", encoding="utf-8") as f:
-            f.write(text[:end] + records + text[end:])
         values = dict(registry or {})
-        if book_dir:
-            values.setdefault("RedLCoordBookDir", os.path.join(tmp, "books"))
-        with open(os.path.join(tmp, "registry.ini"), "w", encoding="utf-8") as f:
-            f.write(f"[{KEY}]\n" + "".join(f"{k}={v}\n" for k, v in values.items()))
-        return [path, "-s", os.path.join(tmp, "script.txt"), "-o", os.path.join(tmp, "out.dxf")]
+        values.setdefault("RedLCoordBookDir", os.path.join(tmp, "books"))
+        return annotations.drawing(*notes, lines=lines, base=base, polylines=polylines, registry=values)(tmp)
     return args
 
 
