@@ -108,6 +108,11 @@ CASES = [
          check=lambda doc, run: expect(registry(run)["RedLCoordRec"], "20")),
     case("a smaller text height scales the table", PICK + "@720 = 2\n@719 click\n100,100\n",
          check=expect_sections(4, height=2.0)),
+    case("columns resized in the grid keep their share; every row follows the header row's height",
+         PICK + "@237 colwidth 1 290\n@237 rowheight 0 44\n@237 rowheight 2 10\n@719 click\n100,100\n",
+         check=lambda doc, run: expect(
+             (max(max(a[0], b[0]) for a, b in table(doc)[0]), min(min(a[1], b[1]) for a, b in table(doc)[0])),
+             (round(100 + (50 + 290 + 145) * 8 / 15, 3), round(100 - 2 * (HEADER + 4 * ROW), 3)))),
     case("Enter in the dialog draws the table as its default button", PICK + "@ok\n100,100\n",
          check=expect_sections(4)),
     case("a cancelled insertion leaves no table behind", PICK + "@719 click\n^C\n",
