@@ -58,7 +58,7 @@ void CDlgCoordTable::DoDataExchange(CDataExchange* dx) {
 
 BOOL CDlgCoordTable::OnInitDialog() {
     CResizableDialog::OnInitDialog();
-    takeParentIcons(*this);
+    CSmallDialog::takeParentIcons(*this);
     m_fontList.FillForTextStyle(kTableStyleName);
     int scale = 0;
     readScaleTextHeight(scale, scaleFlag);
@@ -77,7 +77,7 @@ BOOL CDlgCoordTable::OnInitDialog() {
 }
 
 void CDlgCoordTable::OnLButtonDown(UINT flags, CPoint point) {
-    dragByClientArea(*this, point);
+    CSmallDialog::moveByCaption(*this, point);
     CResizableDialog::OnLButtonDown(flags, point);
 }
 

@@ -46,7 +46,7 @@ void CDlgRedLCoordTable::DoDataExchange(CDataExchange* dx) {
 
 BOOL CDlgRedLCoordTable::OnInitDialog() {
     CResizableDialog::OnInitDialog();
-    takeParentIcons(*this);
+    CSmallDialog::takeParentIcons(*this);
     CSmallDialog::shadeCancelButton(m_btnClose);
     for (CxShadeButton* button : {&m_btnDraw, &m_btnLocate, &m_btnExport}) CSmallDialog::shadeConfirmButton(*button);
     m_editHeight.SetValue(readRedLineTextHeight());
@@ -98,7 +98,7 @@ CStringArray CDlgRedLCoordTable::gridTexts() const {
 void CDlgRedLCoordTable::OnOK() { OnDrawTable(); }
 
 void CDlgRedLCoordTable::OnLButtonDown(UINT flags, CPoint point) {
-    dragByClientArea(*this, point);
+    CSmallDialog::moveByCaption(*this, point);
     CResizableDialog::OnLButtonDown(flags, point);
 }
 

@@ -4,17 +4,6 @@ BEGIN_MESSAGE_MAP(CSmallDialog, CAcUiDialog)
     ON_WM_LBUTTONDOWN()
 END_MESSAGE_MAP()
 
-void takeParentIcons(CWnd& dialog) {
-    if (CWnd* parent = dialog.GetParent()) {
-        dialog.SendMessage(WM_SETICON, ICON_BIG, parent->SendMessage(WM_GETICON, ICON_BIG));
-        dialog.SendMessage(WM_SETICON, ICON_SMALL, parent->SendMessage(WM_GETICON, ICON_SMALL));
-    }
-}
-
-void dragByClientArea(CWnd& dialog, CPoint point) {
-    dialog.PostMessage(WM_NCLBUTTONDOWN, HTCAPTION, MAKELPARAM(point.x, point.y));
-}
-
 BOOL CSmallDialog::OnInitDialog() {
     CAcUiDialog::OnInitDialog();
     takeParentIcons(*this);
@@ -22,6 +11,17 @@ BOOL CSmallDialog::OnInitDialog() {
 }
 
 void CSmallDialog::OnLButtonDown(UINT flags, CPoint point) {
-    dragByClientArea(*this, point);
+    moveByCaption(*this, point);
     CAcUiDialog::OnLButtonDown(flags, point);
+}
+
+void CSmallDialog::takeParentIcons(CWnd& dialog) {
+    if (CWnd* parent = dialog.GetParent()) {
+        dialog.SendMessage(WM_SETICON, ICON_BIG, parent->SendMessage(WM_GETICON, ICON_BIG));
+        dialog.SendMessage(WM_SETICON, ICON_SMALL, parent->SendMessage(WM_GETICON, ICON_SMALL));
+    }
+}
+
+void CSmallDialog::moveByCaption(CWnd& dialog, CPoint point) {
+    dialog.PostMessage(WM_NCLBUTTONDOWN, HTCAPTION, MAKELPARAM(point.x, point.y));
 }

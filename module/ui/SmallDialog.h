@@ -17,6 +17,10 @@ public:
 
     static void shadeConfirmButton(CxShadeButton& button) { button.SetShade(SHS_HARDBUMP, 8, 10, 0, 0); }
     static void shadeCancelButton(CxShadeButton& button) { button.SetShade(SHS_SOFTBUMP, 8, 10, 0, 0); }
+    // What other dialogs share with them: the parent's large and small icons, and a press of
+    // the left button anywhere on the surface taken as a press on the caption.
+    static void takeParentIcons(CWnd& dialog);
+    static void moveByCaption(CWnd& dialog, CPoint point);
 
 protected:
     // The base start-up, then the parent's icons; derived dialogs centre themselves
