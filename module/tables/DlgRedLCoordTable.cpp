@@ -7,6 +7,7 @@
 #include "module/tables/RedLinePoints.h"
 #include "module/tables/RedLineSettings.h"
 #include "module/tables/RedLineWorkbook.h"
+#include "module/tables/TableGrid.h"
 #include "module/tables/TableLocate.h"
 #include "module/ui/SmallDialog.h"
 #include "win/mfc/DataExchange.h"
@@ -63,11 +64,7 @@ BOOL CDlgRedLCoordTable::OnInitDialog() {
 
 void CDlgRedLCoordTable::fillGrid() {
     const std::vector<RedLineRowTexts> rows = redLineRowTexts(redLinePoints, annotationSettings());
-    m_grid.DeleteAllItems();
-    m_grid.SetBkColor(RGB(0, 128, 128));
-    m_grid.SetTextBkColor(RGB(255, 255, 255));
-    m_grid.SetTextColor(RGB(0, 0, 255));
-    m_grid.SetEditable(TRUE);
+    resetTableGrid(m_grid);
     m_grid.SetRowCount(static_cast<int>(rows.size()) + 1);
     m_grid.SetColumnCount(kColumns);
     m_grid.SetFixedRowCount(1);
