@@ -2,4 +2,3 @@
 #include "module/frame/CommandTable.h"
 
 void coordDim() {}
-void redLCoordTable() {}

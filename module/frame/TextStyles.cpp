@@ -109,3 +109,23 @@ bool findTextStyle(AcDbDatabase* db, const CString& styleName, AcDbObjectId& sty
     table->close();
     return found;
 }
+
+int ensureFangSongStyle(const CString& styleName, AcDbObjectId& styleId) {
+    AcDbTextStyleTable* table = openStyleTableForWrite();
+    if (table == nullptr) return 0;
+    Acad::ErrorStatus es = table->getAt(styleName, styleId);
+    if (es == Acad::eKeyNotFound) {
+        auto* rec = new AcDbTextStyleTableRecord();
+        es = rec->setName(styleName);
+        if (es != Acad::eOk) {
+            delete rec;
+        } else {
+            rec->setFont(L"仿宋_GB2312", false, false, 134, 49);
+            rec->setXScale(1.0);
+            rec->setTextSize(0.0);
+            es = addRecord(table, rec, styleId);
+        }
+    }
+    table->close();
+    return es == Acad::eOk ? 1 : 0;
+}

@@ -13,6 +13,10 @@ int ensureTextStyle(const CString& styleName, AcDbObjectId& styleId);
 // file, any other a TrueType typeface; an empty name keeps the style's font (a new style
 // takes "txt.shx"). Failures change nothing and say nothing.
 void updateTextStyle(const CString& styleName, const CString& fontName, double height);
+// Finds the style or makes it with the TrueType face "仿宋_GB2312" (character set 134, pitch
+// and family 49), width factor 1 and no fixed height; an existing style stays as it is. 1 with
+// the style's id, else 0.
+int ensureFangSongStyle(const CString& styleName, AcDbObjectId& styleId);
 // Sets the style's fixed text height; nothing is said when the style cannot be opened.
 void setTextStyleHeight(AcDbObjectId styleId, double height);
 // The style of that name in the drawing; false when the drawing has none.

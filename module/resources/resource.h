@@ -67,3 +67,11 @@
 #define IDC_REGION_LEADER_ANGLE 722
 #define IDC_REGION_LEADER_DISTANCE 723
 #define IDC_REGION_TEXT_HEIGHT 724
+
+// The red-line coordinate table (tszRedLCoordTable); its grid and locate button take IDC_GRID
+// and IDC_LOCATE.
+#define IDD_REDLCOORDTABLE 227
+#define IDC_REDLINE_EXPORT 718
+#define IDC_REDLINE_DRAW 719
+#define IDC_REDLINE_TEXT_HEIGHT 720
+#define IDC_REDLINE_ROWS 721

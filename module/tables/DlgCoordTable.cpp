@@ -13,6 +13,7 @@
 #include "module/frame/TextStyles.h"
 #include "module/resources/resource.h"
 #include "module/tables/DlgNo.h"
+#include "module/tables/TableGrid.h"
 #include "module/tables/TableLocate.h"
 #include "module/ui/DimSetValues.h"
 #include "module/ui/ScaleTextHeight.h"
@@ -84,11 +85,7 @@ void CDlgCoordTable::OnLButtonDown(UINT flags, CPoint point) {
 void CDlgCoordTable::fillGrid() {
     const int rows = annotationIds.length() + 1;
     sortCoordTableRows(sortMode, lists());
-    m_grid.DeleteAllItems();
-    m_grid.SetBkColor(RGB(0, 128, 128));
-    m_grid.SetTextBkColor(RGB(255, 255, 255));
-    m_grid.SetTextColor(RGB(0, 0, 255));
-    m_grid.SetEditable(TRUE);
+    resetTableGrid(m_grid);
     m_grid.SetRowCount(rows);
     m_grid.SetColumnCount(3);
     m_grid.SetFixedRowCount(1);

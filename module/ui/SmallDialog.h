@@ -6,6 +6,11 @@
 #include "kits/ShadeButton.h"
 #include "ui/AcUiDialog.h"
 
+// The manners the module's dialogs share, also those that are not small: the parent's icons
+// taken at start-up, and a left-button press on the surface moving the window.
+void takeParentIcons(CWnd& dialog);
+void dragByClientArea(CWnd& dialog, CPoint point);
+
 class CSmallDialog : public CAcUiDialog {
 public:
     CSmallDialog(UINT templateId, CWnd* parent) : CAcUiDialog(templateId, parent) {}

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -34,7 +35,8 @@ fs::path workbookFolder() {
     return {};
 }
 
-// Takes the first free numbered name by creating the file; empty when none can be made.
+// Takes the first free numbered name by creating the file (never one that exists); empty
+// with errno when none can be made.
 std::string reserveName(const fs::path& folder) {
     for (int n = 1; n < 100000; ++n) {
         const fs::path p = folder / (std::string("工作簿") + std::to_string(n) + ".xlsx");
@@ -45,8 +47,11 @@ std::string reserveName(const fs::path& folder) {
         }
         if (errno != EEXIST) return {};
     }
+    errno = EEXIST;
     return {};
 }
+
+CString wide(const std::string& utf8) { return CString(zk::utf8ToWide(utf8).c_str()); }
 
 // A plain decimal number ("-12", "6876455.480") with at most 15 digits, so the value keeps
 // every digit; decimals gets the digits after the point.
@@ -79,13 +84,32 @@ CExcelOper::CExcelOper() = default;
 
 CExcelOper::~CExcelOper() { SaveWorkBook(); }
 
+int CExcelOper::fail(const CString& reason) {
+    m_error = reason;
+    return 0;
+}
+
+void CExcelOper::SetWorkBookFolder(const CString& folder) {
+    m_chosenFolder = folder;
+    m_folder.Empty();
+}
+
 int CExcelOper::InitExcel() {
-    const fs::path folder = workbookFolder();
-    if (folder.empty()) return 0;
+    fs::path folder = workbookFolder();
+    if (!m_chosenFolder.IsEmpty()) {
+        folder = fs::path(zk::wideToUtf8(m_chosenFolder.str()));
+        if (!folder.is_absolute()) return fail(L"工作簿文件夹须是绝对路径: " + m_chosenFolder);
+    }
+    if (folder.empty()) return fail(L"没有工作簿文件夹 (HOME 未设置)");
     std::error_code ec;
     fs::create_directories(folder, ec);
-    if (!fs::is_directory(folder, ec) || ::access(folder.c_str(), W_OK) != 0) return 0;
-    m_folder = zk::utf8ToWide(folder.string());
+    if (!fs::is_directory(folder)) {
+        const std::string why = ec ? ec.message() : "not a folder";
+        return fail(L"无法建立文件夹 " + wide(folder.string()) + L" (" + wide(why) + L")");
+    }
+    if (::access(folder.c_str(), W_OK) != 0)
+        return fail(L"文件夹不可写 " + wide(folder.string()) + L" (" + wide(std::strerror(errno)) + L")");
+    m_folder = wide(folder.string());
     return 1;
 }
 
@@ -94,21 +118,30 @@ int CExcelOper::AddWorkBook() {
     SaveWorkBook();
     auto wb = std::make_unique<Workbook>();
     wb->path = reserveName(fs::path(zk::wideToUtf8(m_folder.str())));
-    if (wb->path.empty()) return 0;
+    if (wb->path.empty())
+        return fail(L"无法在 " + m_folder + L" 建立工作簿 (" + wide(std::strerror(errno)) + L")");
     wb->book = workbook_new(wb->path.c_str());
     wb->sheet = wb->book ? workbook_add_worksheet(wb->book, nullptr) : nullptr;
     if (wb->sheet == nullptr) {
         if (wb->book) workbook_close(wb->book);
         ::unlink(wb->path.c_str());
-        return 0;
+        return fail(L"无法建立工作簿 " + wide(wb->path));
     }
-    m_lastPath = zk::utf8ToWide(wb->path);
+    m_lastPath = wide(wb->path);
     m_book = std::move(wb);
     return 1;
 }
 
+void CExcelOper::dropWorkBook() {
+    if (!m_book) return;
+    std::unique_ptr<Workbook> wb = std::move(m_book);
+    workbook_close(wb->book);
+    ::unlink(wb->path.c_str());
+}
+
 int CExcelOper::WriteToExcel(int columns, const CStringArray& cells) {
-    if (!m_book || columns <= 0) return 0;
+    if (!m_book) return fail(L"没有打开的工作簿");
+    if (columns <= 0) return fail(L"列数须大于 0");
     Workbook& wb = *m_book;
     if (static_cast<int>(wb.widths.size()) < columns) wb.widths.resize(columns, 0.0);
     for (INT_PTR i = 0; i < cells.GetSize(); ++i) {
@@ -132,7 +165,10 @@ int CExcelOper::WriteToExcel(int columns, const CStringArray& cells) {
         } else {
             err = worksheet_write_string(wb.sheet, row, col, utf8.c_str(), nullptr);
         }
-        if (err != LXW_NO_ERROR) return 0;
+        if (err != LXW_NO_ERROR) {
+            dropWorkBook();
+            return fail(L"写入单元格失败 (" + wide(lxw_strerror(err)) + L")");
+        }
     }
     wb.nextRow += static_cast<lxw_row_t>((cells.GetSize() + columns - 1) / columns);
     return 1;
@@ -149,7 +185,8 @@ int CExcelOper::SaveWorkBook() {
     const std::wstring path = zk::utf8ToWide(wb->path);
     if (err != LXW_NO_ERROR) {
         ::unlink(wb->path.c_str());
-        acutPrintf(L"\n表格保存失败: %s (%s)", path.c_str(), zk::utf8ToWide(lxw_strerror(err)).c_str());
+        m_error = wide(wb->path) + L" (" + wide(lxw_strerror(err)) + L")";
+        acutPrintf(L"\n表格保存失败: %s", m_error.GetString());
         return 0;
     }
     acutPrintf(L"\n表格已保存到: %s", path.c_str());
@@ -157,3 +194,5 @@ int CExcelOper::SaveWorkBook() {
 }
 
 CString CExcelOper::GetWorkBookPath() const { return m_lastPath; }
+
+CString CExcelOper::GetErrorText() const { return m_error; }

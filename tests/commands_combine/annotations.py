@@ -25,10 +25,12 @@ def handle(index):
     return f"{0xF000 + index:X}"
 
 
-def drawing(*notes, lines=(), base=None, locked=(), coord_ucs=None, coord_unit=None, styles=()):
+def drawing(*notes, lines=(), base=None, locked=(), coord_ucs=None, coord_unit=None, styles=(), polylines=(),
+            registry=None):
     """The arguments of `zelkova run` on a drawing holding the annotations; base is the pair of
-    coordinate base numbers (x, y) as texts; coord_ucs and coord_unit go into the registry;
-    styles are (name, font file) pairs of text styles."""
+    coordinate base numbers (x, y) as texts; coord_ucs and coord_unit go into the registry, and
+    so do the values of the registry dict; styles are (name, font file) pairs of text styles;
+    polylines are (points, closed) pairs."""
     def args(tmp):
         doc = ezdxf.new("R2010")
         active = doc.viewports.get("*Active")[0]
@@ -42,6 +44,8 @@ def drawing(*notes, lines=(), base=None, locked=(), coord_ucs=None, coord_unit=N
             record.reset([(1, base[0]), (1, base[1])])
         for a, b in lines:
             doc.modelspace().add_line(a, b)
+        for points, closed in polylines:
+            doc.modelspace().add_lwpolyline(points, close=closed)
         stream = io.StringIO()
         doc.write(stream)
         text = stream.getvalue()
@@ -52,7 +56,7 @@ def drawing(*notes, lines=(), base=None, locked=(), coord_ucs=None, coord_unit=N
         with open(path, "w", encoding="utf-8") as f:
             f.write(text[:section_end] + records + text[section_end:])
         settings = [f"{name}={value}" for name, value in (("CoordUCS", coord_ucs), ("CoordUNIT", coord_unit))
-                    if value is not None]
+                    if value is not None] + [f"{name}={value}" for name, value in (registry or {}).items()]
         if settings:
             with open(os.path.join(tmp, "registry.ini"), "w", encoding="utf-8") as f:
                 f.write("[SOFTWARE\\MarbleKit\\Tirel\\V9]\n" + "\n".join(settings) + "\n")

@@ -98,4 +98,55 @@ TEST_F(CExcelOperTest, NothingWrittenWithoutAWorkbookOrAFolder) {
     EXPECT_EQ(blocked.AddWorkBook(), 0);
 }
 
+TEST_F(CExcelOperTest, AChosenFolderIsMadeAndAnExistingWorkbookIsNeverOverwritten) {
+    const fs::path chosen = m_home / "导出" / "表格";
+    fs::create_directories(chosen);
+    std::ofstream(chosen / "工作簿1.xlsx") << "the user's own workbook";
+    CExcelOper excel;
+    excel.SetWorkBookFolder(zk::utf8ToWide(chosen.string()).c_str());
+    ASSERT_EQ(excel.AddWorkBook(), 1);
+    EXPECT_EQ(fs::path(zk::wideToUtf8(excel.GetWorkBookPath().str())), chosen / "工作簿2.xlsx");
+    EXPECT_EQ(excel.SaveWorkBook(), 1);
+    std::ifstream kept(chosen / "工作簿1.xlsx");
+    std::string text;
+    std::getline(kept, text);
+    EXPECT_EQ(text, "the user's own workbook");
+    EXPECT_FALSE(fs::exists(folder()));  // the default folder is not touched
+}
+
+TEST_F(CExcelOperTest, AFailureSaysWhyAndLeavesNoWorkbook) {
+    struct Case {
+        const wchar_t* folder;
+        const wchar_t* reason;
+    };
+    fs::create_directories(m_home);
+    std::ofstream(m_home / "file") << "not a folder";
+    const std::wstring file = zk::utf8ToWide((m_home / "file" / "sub").string());
+    for (const Case& c : {Case{L"relative/folder", L"工作簿文件夹须是绝对路径"}, Case{file.c_str(), L"无法建立文件夹"}}) {
+        CExcelOper excel;
+        excel.SetWorkBookFolder(c.folder);
+        EXPECT_EQ(excel.InitExcel(), 0) << zk::wideToUtf8(c.folder);
+        EXPECT_EQ(excel.AddWorkBook(), 0);
+        EXPECT_NE(excel.GetErrorText().Find(c.reason), -1) << zk::wideToUtf8(excel.GetErrorText().str());
+        EXPECT_TRUE(excel.GetWorkBookPath().IsEmpty());
+    }
+    EXPECT_FALSE(fs::exists("relative"));
+    EXPECT_FALSE(printed(L"表格已保存到"));
+
+    CString path;
+    {
+        CExcelOper excel;  // a write that fails drops the workbook it was writing
+        ASSERT_EQ(excel.AddWorkBook(), 1);
+        path = excel.GetWorkBookPath();
+        CStringArray cells;
+        for (int i = 0; i < 16384; ++i) cells.Add(L"");
+        cells.Add(L"beyond the last column a sheet has");
+        EXPECT_EQ(excel.WriteToExcel(20000, cells), 0);
+        EXPECT_NE(excel.GetErrorText().Find(L"写入单元格失败"), -1);
+        EXPECT_EQ(excel.SaveWorkBook(), 0);
+    }
+    EXPECT_FALSE(fs::exists(zk::wideToUtf8(path.str())));
+    EXPECT_FALSE(printed(L"表格已保存到"));
+}
+
 }  // namespace
