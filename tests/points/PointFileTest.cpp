@@ -5,7 +5,7 @@
 #include <fstream>
 #include <string>
 
-#include "module/points/PointFile.h"
+#include "Survey/PointFile.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "module/points/PointFile.h"
+#include "Survey/PointFile.h"
 
 #include <algorithm>
 #include <charconv>
