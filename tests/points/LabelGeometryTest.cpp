@@ -1,0 +1,59 @@
+// The places of a label and what covers them.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "module/points/LabelGeometry.h"
+
+namespace {
+
+using zk::db::Box2;
+
+TEST(LabelGeometry, CandidatesGoUpRightFirstWithTheShortLeader) {
+    const auto c = annotationCandidates(0, 0, {4.0, 4.0 / 6.0, 30.0});
+    ASSERT_EQ(c.size(), 12u);
+    EXPECT_GT(c[0].kneeX, 0);
+    EXPECT_GT(c[0].kneeY, 0);
+    EXPECT_NEAR(c[0].endX - c[0].kneeX, 30.0, 1e-12);
+    EXPECT_LT(c[0].kneeX, c[1].kneeX);  // the longer leader next
+    EXPECT_LT(c[3].endX, c[3].kneeX);   // then up-left, the text line to the left
+    EXPECT_LT(c[6].kneeY, 0);           // then down-right
+    for (const auto& a : c) {
+        EXPECT_NEAR(a.textBox.maxY - a.textBox.minY, 2 * (4.0 + 4.0 / 6.0), 1e-12);
+        EXPECT_EQ(a.leader.x1, 0);
+        EXPECT_EQ(a.leader.x2, a.kneeX);
+        const Box2 w = candidateWindow(0, 0, {4.0, 4.0 / 6.0, 30.0}, 10.0);
+        EXPECT_TRUE(w.minX <= a.textBox.minX && a.textBox.maxX <= w.maxX && w.minY <= a.textBox.minY &&
+                    a.textBox.maxY <= w.maxY);
+    }
+}
+
+TEST(LabelGeometry, CoverCountsBoxAreaAndSegmentsInside) {
+    const Box2 label{0, 0, 10, 2};
+    LabelObstacles o;
+    EXPECT_EQ(coveredArea(label, o), 0.0);
+    o.boxes.push_back({8, 1, 20, 20});        // 2 x 1 inside
+    o.boxes.push_back({10, 0, 12, 2});        // touching only
+    o.segments.push_back({5, -5, 5, 5});      // 2 long inside, times the height 2
+    o.segments.push_back({-5, 3, 15, 3});     // above
+    EXPECT_NEAR(coveredArea(label, o), 2.0 + 4.0, 1e-12);
+    // The leader runs through the first box from (8, 8) to (10, 10).
+    EXPECT_NEAR(coveredLength({0, 0, 10, 10}, o, 0.5), 0.5 * std::hypot(2.0, 2.0), 1e-9);
+}
+
+TEST(LabelGeometry, CheapestTakesTheFirstOfEqualCosts) {
+    EXPECT_EQ(cheapestCandidate({3, 0, 0, 1}), 1u);
+    EXPECT_EQ(cheapestCandidate({0, 0}), 0u);
+    EXPECT_EQ(cheapestCandidate({5, 4, 4.5}), 1u);
+}
+
+TEST(LabelGeometry, NamesGoBesideThePoint) {
+    const auto n = nameCandidates(0, 0, 8, 4);
+    ASSERT_EQ(n.size(), 8u);
+    EXPECT_EQ(n[0].minX, 2);  // right, half a height away
+    EXPECT_EQ(n[1].maxX, -2);
+    EXPECT_EQ(n[0].maxY - n[0].minY, 4);
+    for (const Box2& b : n) EXPECT_FALSE(b.minX < 0 && 0 < b.maxX && b.minY < 0 && 0 < b.maxY);
+}
+
+}  // namespace
