@@ -42,15 +42,19 @@ double lengthInside(const LabelSegment& s, const Box2& b) {
 
 std::vector<AnnotationCandidate> annotationCandidates(double x, double y, const AnnotationSize& size) {
     static constexpr int kQuadrants[][2] = {{1, 1}, {-1, 1}, {1, -1}, {-1, -1}};
-    static constexpr double kLeaders[] = {2.0, 3.5, 5.0};
+    static constexpr double kLeaders[] = {2.0, 3.5, 5.0, 1.2, 7.0};
+    // Leader directions from the horizontal: 45, 65 and 25 degrees (cosine, sine).
+    static constexpr double kSlopes[][2] = {{kDiagonal, kDiagonal}, {0.42261826, 0.90630779}, {0.90630779, 0.42261826}};
     const double band = size.gap + size.height;
     std::vector<AnnotationCandidate> out;
     for (const auto& q : kQuadrants) {
         for (double leader : kLeaders) {
-            const double reach = leader * size.height * kDiagonal;
-            const double kx = x + q[0] * reach, ky = y + q[1] * reach;
-            const double ex = kx + q[0] * size.width;
-            out.push_back({kx, ky, ex, ky, boxOf(kx, ky - band, ex, ky + band), {x, y, kx, ky}});
+            for (const auto& slope : kSlopes) {
+                const double reach = leader * size.height;
+                const double kx = x + q[0] * reach * slope[0], ky = y + q[1] * reach * slope[1];
+                const double ex = kx + q[0] * size.width;
+                out.push_back({kx, ky, ex, ky, boxOf(kx, ky - band, ex, ky + band), {x, y, kx, ky}});
+            }
         }
     }
     return out;
@@ -65,7 +69,7 @@ std::vector<Box2> nameCandidates(double x, double y, double width, double height
 }
 
 Box2 candidateWindow(double x, double y, const AnnotationSize& size, double nameWidth) {
-    const double reach = std::max(5.0 * size.height * kDiagonal + size.width, nameWidth + size.height) +
+    const double reach = std::max(7.0 * size.height + size.width, nameWidth + size.height) +
                          size.gap + size.height;
     return {x - reach, y - reach, x + reach, y + reach};
 }

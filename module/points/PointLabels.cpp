@@ -28,6 +28,7 @@ namespace {
 using zk::db::Box2;
 
 constexpr int kCurveSamples = 48;  // chords of a curve other than a line or a polyline
+constexpr int kRepairRounds = 3;   // passes over the labels that still cover something
 
 Box2 boxOf(const AcDbExtents& e) {
     return {e.minPoint().x, e.minPoint().y, e.maxPoint().x, e.maxPoint().y};
@@ -78,16 +79,17 @@ void addAnnotation(const AcDbCoordinate* a, LabelObstacles& out) {
     out.boxes.push_back({std::min(knee.x, end.x), knee.y - band, std::max(knee.x, end.x), knee.y + band});
 }
 
-// The obstacles of model space in the window, but for the point being labelled itself.
-void gatherObstacles(AcDbDatabase* db, const Box2& window, const AcGePoint3d& own, double pointSize,
-                     LabelObstacles& out) {
+// The obstacles of model space in the window, but for the point being labelled and the label
+// being placed (skip).
+void gatherObstacles(AcDbDatabase* db, const Box2& window, const AcGePoint3d& own, AcDbObjectId skip,
+                     double pointSize, LabelObstacles& out, AcDbObjectId alsoSkip = AcDbObjectId()) {
     out.boxes.clear();
     out.segments.clear();
     AcDbObjectIdArray ids;
     db->entitiesInBox(window, false, ids);
     for (int i = 0; i < ids.length(); ++i) {
         AcDbEntity* ent = nullptr;
-        if (acdbOpenObject(ent, ids[i], AcDb::kForRead) != Acad::eOk) continue;
+        if (ids[i] == skip || ids[i] == alsoSkip || acdbOpenObject(ent, ids[i], AcDb::kForRead) != Acad::eOk) continue;
         if (auto* line = AcDbLine::cast(ent)) {
             const AcGePoint3d a = line->startPoint(), b = line->endPoint();
             out.segments.push_back({a.x, a.y, b.x, b.y});
@@ -117,12 +119,14 @@ struct LabelContext {
     double height, gap;
     double xBase, yBase;
     LabelPlacement placement;
+    double free;  // a cost below this covers nothing (labels that only touch)
 };
 
-// Adds the entity on the layer; false (and the entity deleted) when the drawing refuses it.
-bool addOnLayer(AcDbEntity* ent, AcDbObjectId layer) {
+// Adds the entity on the layer, its id through id; false (and the entity deleted) when the drawing
+// refuses it.
+bool addOnLayer(AcDbEntity* ent, AcDbObjectId layer, AcDbObjectId& id) {
     ent->setLayer(layer);
-    if (ArxEntity::Arx_addToModelSpace(ent) == Acad::eOk) {
+    if (ArxEntity::Arx_addToModelSpace(ent, id) == Acad::eOk) {
         ent->close();
         return true;
     }
@@ -135,45 +139,112 @@ size_t choose(const LabelContext& c, const std::vector<double>& costs) {
     return c.placement == LabelPlacement::UpRight ? 0 : cheapestCandidate(costs);
 }
 
-// Sets out the annotation of the point; its cost (0 when it covers nothing) through covered.
-bool placeAnnotation(const LabelContext& c, const AcGePoint3d& p, LabelObstacles& obstacles, double& covered) {
-    const PointTexts texts = pointAnnotationTexts(kXyAnnotation, p.x + c.xBase, p.y + c.yBase, c.settings);
-    double width = 10.0;
-    measureTextWidth(longerText(texts), c.height, c.styleId, width);
-    const AnnotationSize size{c.height, c.gap, width};
-    gatherObstacles(c.db, candidateWindow(p.x, p.y, size, 0.0), p, c.height / 4, obstacles);
-    const auto candidates = annotationCandidates(p.x, p.y, size);
+// A point's labels as placed: their entities, sizes and costs (0 when they cover nothing).
+struct PlacedLabels {
+    AcGePoint3d point;
+    AcDbObjectId annotation, name;
+    double width = 0.0, nameWidth = 0.0;
+    double annotationCost = 0.0, nameCost = 0.0;
+};
+
+// The best place of the point's annotation, leaving out its own entity; its cost through cost.
+AnnotationCandidate chooseAnnotation(const LabelContext& c, const PlacedLabels& l, LabelObstacles& obstacles,
+                                     double& cost) {
+    const AnnotationSize size{c.height, c.gap, l.width};
+    gatherObstacles(c.db, candidateWindow(l.point.x, l.point.y, size, 0.0), l.point, l.annotation, c.height / 4,
+                    obstacles);
+    const auto candidates = annotationCandidates(l.point.x, l.point.y, size);
     std::vector<double> costs;
     for (const AnnotationCandidate& a : candidates)
         costs.push_back(coveredArea(a.textBox, obstacles) + coveredLength(a.leader, obstacles, c.height * 0.25));
     const size_t best = choose(c, costs);
-    covered = costs[best];
-    const AnnotationCandidate& a = candidates[best];
+    cost = costs[best];
+    return candidates[best];
+}
+
+// The best box of the point's name, leaving out its own text; its cost through cost.
+Box2 chooseName(const LabelContext& c, const PlacedLabels& l, LabelObstacles& obstacles, double& cost) {
+    gatherObstacles(c.db, candidateWindow(l.point.x, l.point.y, {c.height, c.gap, 0.0}, l.nameWidth), l.point,
+                    l.name, c.height / 4, obstacles);
+    const auto boxes = nameCandidates(l.point.x, l.point.y, l.nameWidth, c.height);
+    std::vector<double> costs;
+    for (const Box2& b : boxes) costs.push_back(coveredArea(b, obstacles));
+    const size_t best = choose(c, costs);
+    cost = costs[best];
+    return boxes[best];
+}
+
+void placeAnnotation(const LabelContext& c, PlacedLabels& l, LabelObstacles& obstacles) {
+    const AcGePoint3d& p = l.point;
+    const PointTexts texts = pointAnnotationTexts(kXyAnnotation, p.x + c.xBase, p.y + c.yBase, c.settings);
+    measureTextWidth(longerText(texts), c.height, c.styleId, l.width);
+    const AnnotationCandidate a = chooseAnnotation(c, l, obstacles, l.annotationCost);
     auto* annotation = new AcDbCoordinate(p, {a.kneeX, a.kneeY, p.z}, {a.endX, a.endY, p.z}, texts.lower,
                                           texts.upper, c.height, c.gap);
     annotation->setColorIndex(c.settings.colorIndex);
     annotation->setLineWeight(c.settings.lineWeight);
-    return addOnLayer(annotation, c.annotationLayer);
+    addOnLayer(annotation, c.annotationLayer, l.annotation);
 }
 
-// Puts the name text beside the point; its cost through covered.
-void placeName(const LabelContext& c, const AcGePoint3d& p, const CString& name, LabelObstacles& obstacles,
-               double& covered) {
-    double width = 10.0;
-    measureTextWidth(name, c.height, c.styleId, width);
-    gatherObstacles(c.db, candidateWindow(p.x, p.y, {c.height, c.gap, 0.0}, width), p, c.height / 4, obstacles);
-    const auto boxes = nameCandidates(p.x, p.y, width, c.height);
-    std::vector<double> costs;
-    for (const Box2& b : boxes) costs.push_back(coveredArea(b, obstacles));
-    const size_t best = choose(c, costs);
-    covered = costs[best];
+void placeName(const LabelContext& c, PlacedLabels& l, const CString& name, LabelObstacles& obstacles) {
+    measureTextWidth(name, c.height, c.styleId, l.nameWidth);
+    const Box2 box = chooseName(c, l, obstacles, l.nameCost);
     auto* text = new AcDbText();
     text->setTextStyle(c.styleId);
     text->setHeight(c.height);
     text->setWidthFactor(0.85);
     text->setTextString(name);
-    text->setPosition({boxes[best].minX, boxes[best].minY, p.z});
-    addOnLayer(text, c.nameLayer);
+    text->setPosition({box.minX, box.minY, l.point.z});
+    addOnLayer(text, c.nameLayer, l.name);
+}
+
+// Sets out again, together, the name and annotation of a point whose labels cover something,
+// now that every label of the run is there: a label placed early did not see the ones placed
+// after it, and a name placed first may stand where its annotation should go.
+void replaceCovered(const LabelContext& c, PlacedLabels& l, LabelObstacles& obstacles) {
+    if (l.annotationCost + l.nameCost <= c.free || l.annotation.isNull()) return;
+    const AnnotationSize size{c.height, c.gap, l.width};
+    gatherObstacles(c.db, candidateWindow(l.point.x, l.point.y, size, l.nameWidth), l.point, l.annotation,
+                    c.height / 4, obstacles, l.name);
+    const auto annotations = annotationCandidates(l.point.x, l.point.y, size);
+    std::vector<Box2> names;
+    if (!l.name.isNull()) names = nameCandidates(l.point.x, l.point.y, l.nameWidth, c.height);
+    std::vector<double> nameCosts;
+    for (const Box2& b : names) nameCosts.push_back(coveredArea(b, obstacles));
+    double best = l.annotationCost + l.nameCost;
+    size_t bestAnnotation = annotations.size(), bestName = 0;
+    LabelObstacles pair;  // the name as the annotation's obstacle
+    for (size_t a = 0; a < annotations.size(); ++a) {
+        const double cost = coveredArea(annotations[a].textBox, obstacles) +
+                            coveredLength(annotations[a].leader, obstacles, c.height * 0.25);
+        for (size_t n = 0; n < std::max<size_t>(names.size(), 1); ++n) {
+            double total = cost;
+            if (!names.empty()) {
+                pair.boxes.assign(1, names[n]);
+                total += nameCosts[n] + coveredArea(annotations[a].textBox, pair) +
+                         coveredLength(annotations[a].leader, pair, c.height * 0.25);
+            }
+            if (total < best - c.free) {
+                best = total;
+                bestAnnotation = a;
+                bestName = n;
+            }
+        }
+    }
+    if (bestAnnotation == annotations.size()) return;
+    const AnnotationCandidate& a = annotations[bestAnnotation];
+    AcDbCoordinate* annotation = nullptr;
+    if (acdbOpenObject(annotation, l.annotation, AcDb::kForWrite) != Acad::eOk) return;
+    annotation->setKneePoint({a.kneeX, a.kneeY, l.point.z});
+    annotation->setEndPoint({a.endX, a.endY, l.point.z});
+    annotation->close();
+    AcDbText* text = nullptr;
+    if (!names.empty() && acdbOpenObject(text, l.name, AcDb::kForWrite) == Acad::eOk) {
+        text->setPosition({names[bestName].minX, names[bestName].minY, l.point.z});
+        text->close();
+    }
+    l.annotationCost = best;
+    l.nameCost = 0.0;
 }
 
 }  // namespace
@@ -190,26 +261,34 @@ LabelRun labelPoints(const std::vector<PointToLabel>& points, bool annotate, Lab
     readCoordinateBase(xBase, yBase);
     LabelContext c{db, settings, styleId, ArxLayer::Arx_getOrMakeLayer(kPointNameLayer),
                    annotate ? ArxLayer::Arx_getOrMakeLayer(kAnnotationLayerName) : AcDbObjectId(),
-                   settings.textHeight, settings.textHeight / 6.0, _wtof(xBase), _wtof(yBase), placement};
+                   settings.textHeight, settings.textHeight / 6.0, _wtof(xBase), _wtof(yBase), placement,
+                   1e-6 * settings.textHeight * settings.textHeight};
     const AcDbObjectId previousStyle = db->textstyle();
     db->setTextstyle(styleId);  // the annotations take the style that is current when made
     acedSetStatusBarProgressMeter(L"正在标注点...", 0, static_cast<int>(points.size()));
     LabelObstacles obstacles;
+    std::vector<PlacedLabels> placed(points.size());
     for (size_t i = 0; i < points.size(); ++i) {
         const PointToLabel& point = points[i];
-        double annotationCost = 0.0, nameCost = 0.0;
-        bool labelled = !point.name.IsEmpty();
+        PlacedLabels& l = placed[i];
+        l.point = point.position;
+        // The name first: it has few places, all close to the point.
+        if (!point.name.IsEmpty()) placeName(c, l, point.name, obstacles);
         if (annotate) {
-            if (!isWritableCoordinate(point.position.x + c.xBase, settings.coordUnit) ||
-                !isWritableCoordinate(point.position.y + c.yBase, settings.coordUnit))
+            if (!isWritableCoordinate(l.point.x + c.xBase, settings.coordUnit) ||
+                !isWritableCoordinate(l.point.y + c.yBase, settings.coordUnit))
                 ++run.refused;
             else
-                labelled = placeAnnotation(c, point.position, obstacles, annotationCost) || labelled;
+                placeAnnotation(c, l, obstacles);
         }
-        if (!point.name.IsEmpty()) placeName(c, point.position, point.name, obstacles, nameCost);
-        if (labelled) ++run.labelled;
-        if (labelled && annotationCost + nameCost > 0.0) ++run.covered;
         if ((i & 255) == 0) acedSetStatusBarProgressMeterPos(static_cast<int>(i));
+    }
+    for (int round = 0; placement == LabelPlacement::Automatic && round < kRepairRounds; ++round)
+        for (PlacedLabels& l : placed) replaceCovered(c, l, obstacles);
+    for (PlacedLabels& l : placed) {
+        if (l.annotation.isNull() && l.name.isNull()) continue;
+        ++run.labelled;
+        if (l.annotationCost + l.nameCost > c.free) ++run.covered;
     }
     acedRestoreStatusBar();
     db->setTextstyle(previousStyle);
