@@ -31,7 +31,8 @@ struct AnnotationSize {
 };
 
 // Up-right first, then up-left, down-right, down-left, each with a short, a middle and a long
-// leader (2, 3.5 and 5 text heights), each of these at 45, 65 and 25 degrees.
+// leader (2, 3.5 and 5 text heights), then a shorter and a longer one (1.2 and 7), each of
+// these at 45, 65 and 25 degrees.
 std::vector<AnnotationCandidate> annotationCandidates(double x, double y, const AnnotationSize& size);
 
 // The boxes of a name text of this width and height beside the point: right, left, above,

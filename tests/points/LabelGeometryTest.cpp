@@ -11,14 +11,14 @@ using zk::db::Box2;
 
 TEST(LabelGeometry, CandidatesGoUpRightFirstWithTheShortLeader) {
     const auto c = annotationCandidates(0, 0, {4.0, 4.0 / 6.0, 30.0});
-    ASSERT_EQ(c.size(), 36u);
+    ASSERT_EQ(c.size(), 60u);
     EXPECT_GT(c[0].kneeX, 0);
     EXPECT_GT(c[0].kneeY, 0);
     EXPECT_NEAR(c[0].endX - c[0].kneeX, 30.0, 1e-12);
     EXPECT_NEAR(c[0].kneeX, c[0].kneeY, 1e-12);  // at 45 degrees
     EXPECT_LT(c[0].kneeX, c[3].kneeX);  // the longer leader after the three slopes
-    EXPECT_LT(c[9].endX, c[9].kneeX);   // then up-left, the text line to the left
-    EXPECT_LT(c[18].kneeY, 0);          // then down-right
+    EXPECT_LT(c[15].endX, c[15].kneeX);  // then up-left, the text line to the left
+    EXPECT_LT(c[30].kneeY, 0);          // then down-right
     for (const auto& a : c) {
         EXPECT_NEAR(a.textBox.maxY - a.textBox.minY, 2 * (4.0 + 4.0 / 6.0), 1e-12);
         EXPECT_EQ(a.leader.x1, 0);
