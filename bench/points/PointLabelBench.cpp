@@ -110,7 +110,7 @@ bool crosses(const std::pair<AcGePoint3d, AcGePoint3d>& line, const Box2& b) {
 }
 
 // Label texts that meet something other than their own point's labels.
-size_t overlapping(AcDbDatabase& db, const Site& site, size_t& texts) {
+size_t overlapping(AcDbDatabase& db, const Site& site, size_t& texts, size_t (&met)[4]) {
     std::vector<std::pair<Box2, size_t>> labels;  // text box, owning point
     std::vector<Box2> points;
     for (const auto& p : site.points) points.push_back({p.x - 0.5, p.y - 0.5, p.x + 0.5, p.y + 0.5});
@@ -165,14 +165,21 @@ size_t overlapping(AcDbDatabase& db, const Site& site, size_t& texts) {
     index.bulkLoad(entries);
     size_t bad = 0;
     for (size_t n = 0; n < labels.size(); ++n) {
-        bool hit = false;
+        int what = -1;  // the first kind met: 0 a label, 1 a line, 2 a parcel text, 3 a point
         index.queryIntersecting(labels[n].first, [&](zk::db::SpatialIndex::Key k) {
-            if (k < lineKey) hit = hit || (labels[k].second != labels[n].second && meets(labels[k].first, labels[n].first));
-            else if (k < textKey) hit = hit || crosses(site.lines[k - lineKey], labels[n].first);
-            else if (k < pointKey) hit = hit || meets(parcelTexts[k - textKey], labels[n].first);
-            else hit = hit || (k - pointKey != labels[n].second && meets(points[k - pointKey], labels[n].first));
+            if (what >= 0) return;
+            const Box2& b = labels[n].first;
+            if (k < lineKey) {
+                if (labels[k].second != labels[n].second && meets(labels[k].first, b)) what = 0;
+            } else if (k < textKey) {
+                if (crosses(site.lines[k - lineKey], b)) what = 1;
+            } else if (k < pointKey) {
+                if (meets(parcelTexts[k - textKey], b)) what = 2;
+            } else if (k - pointKey != labels[n].second && meets(points[k - pointKey], b)) {
+                what = 3;
+            }
         });
-        if (hit) ++bad;
+        if (what >= 0) ++met[what], ++bad;
     }
     texts = labels.size();
     return bad;
@@ -189,12 +196,12 @@ void run(int count) {
         const LabelRun r = labelPoints(labels, true, placement);
         db->saveAs(zk::utf8ToWide(path).c_str(), false);
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        size_t texts = 0;
-        const size_t bad = overlapping(*db, site, texts);
+        size_t texts = 0, met[4] = {};
+        const size_t bad = overlapping(*db, site, texts, met);
         std::printf("%6d points, %s: label + save %.2f s (%.0f us a point), %zu of %zu label texts overlapping "
-                    "(%.2f %%), %zu points reported without a free place\n",
+                    "(%.2f %%: %zu over labels, %zu lines, %zu texts, %zu points), %zu points reported without a free place\n",
                     count, placement == LabelPlacement::Automatic ? "automatic" : "up-right ", seconds,
-                    seconds / count * 1e6, bad, texts, 100.0 * bad / texts, r.covered);
+                    seconds / count * 1e6, bad, texts, 100.0 * bad / texts, met[0], met[1], met[2], met[3], r.covered);
         perPoint = seconds / count;
         acdbHostApplicationServices()->setWorkingDatabase(nullptr);
     }

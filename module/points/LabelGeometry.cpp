@@ -8,6 +8,7 @@ namespace {
 using zk::db::Box2;
 
 constexpr double kDiagonal = 0.70710678;
+constexpr double kClearance = 0.15;  // text heights kept clear at both ends of a text line
 
 Box2 boxOf(double x1, double y1, double x2, double y2) {
     return {std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
@@ -44,8 +45,9 @@ std::vector<AnnotationCandidate> annotationCandidates(double x, double y, const 
     static constexpr int kQuadrants[][2] = {{1, 1}, {-1, 1}, {1, -1}, {-1, -1}};
     static constexpr double kLeaders[] = {2.0, 3.5, 5.0, 1.2, 7.0};
     // Leader directions from the horizontal: 45, 65 and 25 degrees (cosine, sine).
-    static constexpr double kSlopes[][2] = {{kDiagonal, kDiagonal}, {0.42261826, 0.90630779}, {0.90630779, 0.42261826}};
-    const double band = size.gap + size.height;
+    static constexpr double kSlopes[][2] = {{kDiagonal, kDiagonal}, {0.42261826, 0.90630779}, {0.90630779, 0.42261826},
+                                            {0.17364818, 0.98480775}, {0.98480775, 0.17364818}};
+    const double band = size.gap + size.height, clearance = size.height * kClearance;
     std::vector<AnnotationCandidate> out;
     for (const auto& q : kQuadrants) {
         for (double leader : kLeaders) {
@@ -53,7 +55,12 @@ std::vector<AnnotationCandidate> annotationCandidates(double x, double y, const 
                 const double reach = leader * size.height;
                 const double kx = x + q[0] * reach * slope[0], ky = y + q[1] * reach * slope[1];
                 const double ex = kx + q[0] * size.width;
-                out.push_back({kx, ky, ex, ky, boxOf(kx, ky - band, ex, ky + band), {x, y, kx, ky}});
+                Box2 box = boxOf(kx, ky - band, ex, ky + band);
+                box.minX -= clearance;  // glyphs may start or end a little beyond the text line
+                box.maxX += clearance;
+                box.minY -= clearance / 3;  // and reach a little beyond the texts' height
+                box.maxY += clearance / 3;
+                out.push_back({kx, ky, ex, ky, box, {x, y, kx, ky}});
             }
         }
     }
@@ -67,6 +74,8 @@ std::vector<Box2> nameCandidates(double x, double y, double width, double height
             boxOf(x + d, y + d, x + d + width, y + d + height), boxOf(x - d - width, y + d, x - d, y + d + height),
             boxOf(x + d, y - d - height, x + d + width, y - d), boxOf(x - d - width, y - d - height, x - d, y - d)};
 }
+
+Box2 grown(const Box2& box, double d) { return {box.minX - d, box.minY - d, box.maxX + d, box.maxY + d}; }
 
 Box2 candidateWindow(double x, double y, const AnnotationSize& size, double nameWidth) {
     const double reach = std::max(7.0 * size.height + size.width, nameWidth + size.height) +
@@ -86,6 +95,12 @@ double coveredLength(const LabelSegment& leader, const LabelObstacles& obstacles
     double length = 0.0;
     for (const Box2& b : obstacles.boxes) length += lengthInside(leader, b);
     return length * weight;
+}
+
+double crowding(const Box2& box, const LabelObstacles& obstacles) {
+    double area = 0.0;
+    for (const Box2& b : obstacles.pointRooms) area += overlap(box, b);
+    return area;
 }
 
 size_t cheapestCandidate(const std::vector<double>& costs) {

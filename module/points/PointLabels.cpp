@@ -29,6 +29,12 @@ using zk::db::Box2;
 
 constexpr int kCurveSamples = 48;  // chords of a curve other than a line or a polyline
 constexpr int kRepairRounds = 3;   // passes over the labels that still cover something
+// The room kept clear around other points for their names, in point sizes (a quarter of the
+// text height), and what taking it costs against covering something.
+constexpr double kPointRoom = 8.0;
+constexpr double kCrowdingWeight = 0.1;
+// Text heights kept clear around a name: its glyphs reach a little below the base line.
+constexpr double kNameClearance = 0.1;
 
 Box2 boxOf(const AcDbExtents& e) {
     return {e.minPoint().x, e.minPoint().y, e.maxPoint().x, e.maxPoint().y};
@@ -76,7 +82,11 @@ void addAnnotation(const AcDbCoordinate* a, LabelObstacles& out) {
         return;
     }
     const double band = note.y <= knee.y ? e.maxPoint().y - knee.y : knee.y - e.minPoint().y;
-    out.boxes.push_back({std::min(knee.x, end.x), knee.y - band, std::max(knee.x, end.x), knee.y + band});
+    // Glyphs may reach a little beyond the ends of the text line; the extents show how far
+    // only on the side away from the leader.
+    const double left = std::min(knee.x, end.x), right = std::max(knee.x, end.x);
+    const double reach = knee.x < end.x ? e.maxPoint().x - right : left - e.minPoint().x;
+    out.boxes.push_back({left - reach, knee.y - band, right + reach, knee.y + band});
 }
 
 // The obstacles of model space in the window, but for the point being labelled and the label
@@ -85,6 +95,7 @@ void gatherObstacles(AcDbDatabase* db, const Box2& window, const AcGePoint3d& ow
                      double pointSize, LabelObstacles& out, AcDbObjectId alsoSkip = AcDbObjectId()) {
     out.boxes.clear();
     out.segments.clear();
+    out.pointRooms.clear();
     AcDbObjectIdArray ids;
     db->entitiesInBox(window, false, ids);
     for (int i = 0; i < ids.length(); ++i) {
@@ -97,8 +108,11 @@ void gatherObstacles(AcDbDatabase* db, const Box2& window, const AcGePoint3d& ow
             addPolyline(pl, window, out);
         } else if (auto* point = AcDbPoint::cast(ent)) {
             const AcGePoint3d p = point->position();
-            if (std::hypot(p.x - own.x, p.y - own.y) > 1e-9)
+            if (std::hypot(p.x - own.x, p.y - own.y) > 1e-9) {
                 out.boxes.push_back({p.x - pointSize, p.y - pointSize, p.x + pointSize, p.y + pointSize});
+                const double room = pointSize * kPointRoom;
+                out.pointRooms.push_back({p.x - room, p.y - room, p.x + room, p.y + room});
+            }
         } else if (auto* annotation = AcDbCoordinate::cast(ent)) {
             addAnnotation(annotation, out);
         } else if (auto* curve = AcDbCurve::cast(ent)) {
@@ -134,16 +148,20 @@ bool addOnLayer(AcDbEntity* ent, AcDbObjectId layer, AcDbObjectId& id) {
     return false;
 }
 
-// Chooses among the candidates' costs: the cheapest, or the first one for the up-right placement.
-size_t choose(const LabelContext& c, const std::vector<double>& costs) {
-    return c.placement == LabelPlacement::UpRight ? 0 : cheapestCandidate(costs);
+// Chooses among the candidates by their costs plus a little for the room of other points they
+// take: the cheapest, or the first one for the up-right placement.
+size_t choose(const LabelContext& c, const std::vector<double>& costs, const std::vector<double>& crowds) {
+    if (c.placement == LabelPlacement::UpRight) return 0;
+    std::vector<double> scores(costs.size());
+    for (size_t i = 0; i < costs.size(); ++i) scores[i] = costs[i] + kCrowdingWeight * crowds[i];
+    return cheapestCandidate(scores);
 }
 
 // A point's labels as placed: their entities, sizes and costs (0 when they cover nothing).
 struct PlacedLabels {
     AcGePoint3d point;
     AcDbObjectId annotation, name;
-    double width = 0.0, nameWidth = 0.0;
+    double width = 0.0, nameWidth = 0.0, nameOffset = 0.0;
     double annotationCost = 0.0, nameCost = 0.0;
 };
 
@@ -154,10 +172,12 @@ AnnotationCandidate chooseAnnotation(const LabelContext& c, const PlacedLabels& 
     gatherObstacles(c.db, candidateWindow(l.point.x, l.point.y, size, 0.0), l.point, l.annotation, c.height / 4,
                     obstacles);
     const auto candidates = annotationCandidates(l.point.x, l.point.y, size);
-    std::vector<double> costs;
-    for (const AnnotationCandidate& a : candidates)
+    std::vector<double> costs, crowds;
+    for (const AnnotationCandidate& a : candidates) {
         costs.push_back(coveredArea(a.textBox, obstacles) + coveredLength(a.leader, obstacles, c.height * 0.25));
-    const size_t best = choose(c, costs);
+        crowds.push_back(crowding(a.textBox, obstacles));
+    }
+    const size_t best = choose(c, costs, crowds);
     cost = costs[best];
     return candidates[best];
 }
@@ -167,9 +187,12 @@ Box2 chooseName(const LabelContext& c, const PlacedLabels& l, LabelObstacles& ob
     gatherObstacles(c.db, candidateWindow(l.point.x, l.point.y, {c.height, c.gap, 0.0}, l.nameWidth), l.point,
                     l.name, c.height / 4, obstacles);
     const auto boxes = nameCandidates(l.point.x, l.point.y, l.nameWidth, c.height);
-    std::vector<double> costs;
-    for (const Box2& b : boxes) costs.push_back(coveredArea(b, obstacles));
-    const size_t best = choose(c, costs);
+    std::vector<double> costs, crowds;
+    for (const Box2& b : boxes) {
+        costs.push_back(coveredArea(grown(b, c.height * kNameClearance), obstacles));
+        crowds.push_back(crowding(b, obstacles));
+    }
+    const size_t best = choose(c, costs, crowds);
     cost = costs[best];
     return boxes[best];
 }
@@ -187,14 +210,20 @@ void placeAnnotation(const LabelContext& c, PlacedLabels& l, LabelObstacles& obs
 }
 
 void placeName(const LabelContext& c, PlacedLabels& l, const CString& name, LabelObstacles& obstacles) {
-    measureTextWidth(name, c.height, c.styleId, l.nameWidth);
-    const Box2 box = chooseName(c, l, obstacles, l.nameCost);
     auto* text = new AcDbText();
     text->setTextStyle(c.styleId);
     text->setHeight(c.height);
     text->setWidthFactor(0.85);
     text->setTextString(name);
-    text->setPosition({box.minX, box.minY, l.point.z});
+    // Measured where it stands at the origin: its drawn width, and how far its first glyph
+    // starts right of its position.
+    AcDbExtents drawn;
+    if (text->getGeomExtents(drawn) == Acad::eOk) {
+        l.nameWidth = drawn.maxPoint().x - drawn.minPoint().x;
+        l.nameOffset = drawn.minPoint().x;
+    }
+    const Box2 box = chooseName(c, l, obstacles, l.nameCost);
+    text->setPosition({box.minX - l.nameOffset, box.minY, l.point.z});
     addOnLayer(text, c.nameLayer, l.name);
 }
 
@@ -210,7 +239,7 @@ void replaceCovered(const LabelContext& c, PlacedLabels& l, LabelObstacles& obst
     std::vector<Box2> names;
     if (!l.name.isNull()) names = nameCandidates(l.point.x, l.point.y, l.nameWidth, c.height);
     std::vector<double> nameCosts;
-    for (const Box2& b : names) nameCosts.push_back(coveredArea(b, obstacles));
+    for (const Box2& b : names) nameCosts.push_back(coveredArea(grown(b, c.height * kNameClearance), obstacles));
     double best = l.annotationCost + l.nameCost;
     size_t bestAnnotation = annotations.size(), bestName = 0;
     LabelObstacles pair;  // the name as the annotation's obstacle

@@ -1,6 +1,7 @@
 // The places of a label and what covers them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "module/points/LabelGeometry.h"
@@ -11,16 +12,21 @@ using zk::db::Box2;
 
 TEST(LabelGeometry, CandidatesGoUpRightFirstWithTheShortLeader) {
     const auto c = annotationCandidates(0, 0, {4.0, 4.0 / 6.0, 30.0});
-    ASSERT_EQ(c.size(), 60u);
+    ASSERT_EQ(c.size(), 100u);
     EXPECT_GT(c[0].kneeX, 0);
     EXPECT_GT(c[0].kneeY, 0);
     EXPECT_NEAR(c[0].endX - c[0].kneeX, 30.0, 1e-12);
     EXPECT_NEAR(c[0].kneeX, c[0].kneeY, 1e-12);  // at 45 degrees
-    EXPECT_LT(c[0].kneeX, c[3].kneeX);  // the longer leader after the three slopes
-    EXPECT_LT(c[15].endX, c[15].kneeX);  // then up-left, the text line to the left
-    EXPECT_LT(c[30].kneeY, 0);          // then down-right
+    EXPECT_LT(c[0].kneeX, c[5].kneeX);  // the longer leader after the five slopes
+    EXPECT_LT(c[25].endX, c[25].kneeX);  // then up-left, the text line to the left
+    EXPECT_LT(c[50].kneeY, 0);          // then down-right
     for (const auto& a : c) {
-        EXPECT_NEAR(a.textBox.maxY - a.textBox.minY, 2 * (4.0 + 4.0 / 6.0), 1e-12);
+        // The box holds both texts about the text line, with a little room at the ends.
+        EXPECT_LT(a.textBox.minX, std::min(a.kneeX, a.endX));
+        EXPECT_GT(a.textBox.maxX, std::max(a.kneeX, a.endX));
+        EXPECT_LE(a.textBox.minY, a.kneeY - 4.0 - 4.0 / 6.0);
+        EXPECT_GE(a.textBox.maxY, a.kneeY + 4.0 + 4.0 / 6.0);
+        EXPECT_LT(a.textBox.maxY - a.textBox.minY, 2 * (4.0 + 4.0 / 6.0) + 1.0);
         EXPECT_EQ(a.leader.x1, 0);
         EXPECT_EQ(a.leader.x2, a.kneeX);
         const Box2 w = candidateWindow(0, 0, {4.0, 4.0 / 6.0, 30.0}, 10.0);
