@@ -97,6 +97,21 @@ double coveredLength(const LabelSegment& leader, const LabelObstacles& obstacles
     return length * weight;
 }
 
+int leaderCrossings(const LabelSegment& leader, const LabelObstacles& obstacles) {
+    const double dx = leader.x2 - leader.x1, dy = leader.y2 - leader.y1;
+    int count = 0;
+    for (const LabelSegment& s : obstacles.segments) {
+        const double ex = s.x2 - s.x1, ey = s.y2 - s.y1;
+        const double denom = dx * ey - dy * ex;
+        if (denom == 0.0) continue;  // parallel
+        const double fx = s.x1 - leader.x1, fy = s.y1 - leader.y1;
+        const double t = (fx * ey - fy * ex) / denom;  // along the leader
+        const double u = (fx * dy - fy * dx) / denom;  // along the obstacle
+        if (t > 0.1 && t <= 1.0 && u >= 0.0 && u <= 1.0) ++count;
+    }
+    return count;
+}
+
 double crowding(const Box2& box, const LabelObstacles& obstacles) {
     double area = 0.0;
     for (const Box2& b : obstacles.pointRooms) area += overlap(box, b);

@@ -53,6 +53,10 @@ double coveredArea(const zk::db::Box2& box, const LabelObstacles& obstacles);
 // The same for a leader: the length of it that obstacle boxes cover, times the weight.
 double coveredLength(const LabelSegment& leader, const LabelObstacles& obstacles, double weight);
 
+// The number of obstacle segments the leader crosses away from its point (its first tenth is
+// left out: lines through the point itself are no crossing).
+int leaderCrossings(const LabelSegment& leader, const LabelObstacles& obstacles);
+
 // How much of the room around other points the box takes (overlapping area).
 double crowding(const zk::db::Box2& box, const LabelObstacles& obstacles);
 

@@ -33,6 +33,10 @@ constexpr int kRepairRounds = 3;   // passes over the labels that still cover so
 // text height), and what taking it costs against covering something.
 constexpr double kPointRoom = 8.0;
 constexpr double kCrowdingWeight = 0.1;
+// What a leader costs: per length under a box, in text heights; per line or leader it crosses,
+// in square text heights.
+constexpr double kLeaderWeight = 0.25;
+constexpr double kCrossingWeight = 0.25;
 // Text heights kept clear around a name: its glyphs reach a little below the base line.
 constexpr double kNameClearance = 0.1;
 
@@ -157,6 +161,12 @@ size_t choose(const LabelContext& c, const std::vector<double>& costs, const std
     return cheapestCandidate(scores);
 }
 
+// What covers the annotation's texts and leader, and the lines and leaders its leader crosses.
+double annotationCost(const LabelContext& c, const AnnotationCandidate& a, const LabelObstacles& obstacles) {
+    return coveredArea(a.textBox, obstacles) + coveredLength(a.leader, obstacles, c.height * kLeaderWeight) +
+           leaderCrossings(a.leader, obstacles) * c.height * c.height * kCrossingWeight;
+}
+
 // A point's labels as placed: their entities, sizes and costs (0 when they cover nothing).
 struct PlacedLabels {
     AcGePoint3d point;
@@ -174,7 +184,7 @@ AnnotationCandidate chooseAnnotation(const LabelContext& c, const PlacedLabels& 
     const auto candidates = annotationCandidates(l.point.x, l.point.y, size);
     std::vector<double> costs, crowds;
     for (const AnnotationCandidate& a : candidates) {
-        costs.push_back(coveredArea(a.textBox, obstacles) + coveredLength(a.leader, obstacles, c.height * 0.25));
+        costs.push_back(annotationCost(c, a, obstacles));
         crowds.push_back(crowding(a.textBox, obstacles));
     }
     const size_t best = choose(c, costs, crowds);
@@ -244,14 +254,13 @@ void replaceCovered(const LabelContext& c, PlacedLabels& l, LabelObstacles& obst
     size_t bestAnnotation = annotations.size(), bestName = 0;
     LabelObstacles pair;  // the name as the annotation's obstacle
     for (size_t a = 0; a < annotations.size(); ++a) {
-        const double cost = coveredArea(annotations[a].textBox, obstacles) +
-                            coveredLength(annotations[a].leader, obstacles, c.height * 0.25);
+        const double cost = annotationCost(c, annotations[a], obstacles);
         for (size_t n = 0; n < std::max<size_t>(names.size(), 1); ++n) {
             double total = cost;
             if (!names.empty()) {
                 pair.boxes.assign(1, names[n]);
                 total += nameCosts[n] + coveredArea(annotations[a].textBox, pair) +
-                         coveredLength(annotations[a].leader, pair, c.height * 0.25);
+                         coveredLength(annotations[a].leader, pair, c.height * kLeaderWeight);
             }
             if (total < best - c.free) {
                 best = total;

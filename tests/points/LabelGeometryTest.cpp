@@ -48,6 +48,16 @@ TEST(LabelGeometry, CoverCountsBoxAreaAndSegmentsInside) {
     EXPECT_NEAR(coveredLength({0, 0, 10, 10}, o, 0.5), 0.5 * std::hypot(2.0, 2.0), 1e-9);
 }
 
+TEST(LabelGeometry, LeadersCrossLinesAwayFromTheirPoint) {
+    LabelObstacles o;
+    o.segments.push_back({-5, -1, 5, 1});    // through the point itself: no crossing
+    o.segments.push_back({0, 5, 10, 5});     // across the leader
+    o.segments.push_back({20, 0, 20, 10});   // beyond its end
+    o.segments.push_back({0, 1, 10, 11});    // alongside it
+    EXPECT_EQ(leaderCrossings({0, 0, 10, 10}, o), 1);
+    EXPECT_EQ(leaderCrossings({0, 0, -10, 10}, o), 0);  // the line at y 5 ends before it
+}
+
 TEST(LabelGeometry, CheapestTakesTheFirstOfEqualCosts) {
     EXPECT_EQ(cheapestCandidate({3, 0, 0, 1}), 1u);
     EXPECT_EQ(cheapestCandidate({0, 0}), 0u);
