@@ -97,6 +97,13 @@ def table_of_square(doc, run):
     expect(rows[5:], [["周长", "", "", "400.00"], ["面积", "", "", "10000.00"]])
 
 
+def table_of_named_points(doc, run):
+    """The names come back from the 点号 texts; chosen points are no closed sequence."""
+    with open(os.path.join(run.tmp, "named.csv"), encoding="utf-8-sig") as f:
+        rows = list(csv.reader(f))
+    expect(rows[1:], [["J1", "200.00", "100.00", ""], ["J2", "200.00", "160.00", ""], ["J4", "260.00", "160.00", ""]])
+
+
 CASES = [
     with_file(point_case("a field file: points, names and annotations, a bad line skipped",
                          "DRAWPOINTS\n{tmp}/points.dat\n\n", placed_from_field_file,
@@ -113,6 +120,9 @@ CASES = [
                          clear_of_the_line, start=line_up_right), "P1,,0,50\n"),
     point_case("LABELPOINTS names and labels a polyline's vertices", "LABELPOINTS\n50,0\n\nK\n\n",
                labelled_vertices, start=square, says=["已标注4个点。"]),
+    with_file(point_case("POINTTABLE names the points put in by DRAWPOINTS",
+                         "DRAWPOINTS\n{tmp}/points.dat\n\nPOINTTABLE\nALL\n\n{tmp}/named.csv\n",
+                         table_of_named_points), FIELD_FILE),
     point_case("POINTTABLE writes the sides, perimeter and area of a closed polyline",
                "POINTTABLE\n50,0\n\n{tmp}/table.csv\n", table_of_square, start=square,
                says=["表格已保存到:"]),
