@@ -47,8 +47,12 @@ int label(const LabelOptions& o) {
     }
     if (!checkPointFile(o.points)) return kExitFileError;
     HostSession session;
+    if (acrxDynamicLinker->findModule(L"zelkova").empty()) {
+        std::fprintf(stderr, "zelkova: label needs the Zelkova module (zelkova.so), which is not in the module "
+                             "folders; nothing was written\n");
+        return kExitFileError;
+    }
     session.loadZelkovaModule();
-    if (acrxDynamicLinker->findModule(L"zelkova").empty()) return kExitFileError;
     if (!session.openDrawing(o.drawing)) return kExitFileError;
 
     std::istringstream script("DRAWPOINTS\n" + std::filesystem::absolute(o.points).string() + "\n" +
