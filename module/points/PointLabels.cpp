@@ -8,10 +8,6 @@
 #include "db/AcDbDatabase.h"
 #include "db/AcDbExtents.h"
 #include "db/AcDbHostApplicationServices.h"
-#include "db/entities/AcDbCurve.h"
-#include "db/entities/AcDbLine.h"
-#include "db/entities/AcDbPoint.h"
-#include "db/entities/AcDbPolyline.h"
 #include "db/entities/AcDbText.h"
 #include "ed/AcedStatusBar.h"
 #include "module/commands/PointAnnotationTexts.h"
@@ -20,6 +16,7 @@
 #include "module/frame/CoordinateText.h"
 #include "module/frame/TextMeasure.h"
 #include "module/frame/TextStyles.h"
+#include "module/points/DrawingObstacles.h"
 #include "module/points/LabelGeometry.h"
 #include "win/NumberText.h"
 
@@ -27,11 +24,8 @@ namespace {
 
 using zk::db::Box2;
 
-constexpr int kCurveSamples = 48;  // chords of a curve other than a line or a polyline
 constexpr int kRepairRounds = 3;   // passes over the labels that still cover something
-// The room kept clear around other points for their names, in point sizes (a quarter of the
-// text height), and what taking it costs against covering something.
-constexpr double kPointRoom = 8.0;
+// What taking the room kept clear around other points costs against covering something.
 constexpr double kCrowdingWeight = 0.1;
 // What a leader costs: per length under a box, in text heights; per line or leader it crosses,
 // in square text heights.
@@ -39,95 +33,6 @@ constexpr double kLeaderWeight = 0.25;
 constexpr double kCrossingWeight = 0.25;
 // Text heights kept clear around a name: its glyphs reach a little below the base line.
 constexpr double kNameClearance = 0.1;
-
-Box2 boxOf(const AcDbExtents& e) {
-    return {e.minPoint().x, e.minPoint().y, e.maxPoint().x, e.maxPoint().y};
-}
-
-void addPolyline(const AcDbPolyline* pl, const Box2& window, LabelObstacles& out) {
-    const unsigned n = pl->numVerts();
-    const unsigned sides = pl->isClosed() ? n : (n > 0 ? n - 1 : 0);
-    for (unsigned i = 0; i < sides; ++i) {
-        AcGePoint2d a, b;
-        pl->getPointAt(i, a);
-        pl->getPointAt((i + 1) % n, b);
-        if (std::max(a.x, b.x) < window.minX || std::min(a.x, b.x) > window.maxX ||
-            std::max(a.y, b.y) < window.minY || std::min(a.y, b.y) > window.maxY)
-            continue;
-        out.segments.push_back({a.x, a.y, b.x, b.y});
-    }
-}
-
-void addCurve(const AcDbCurve* curve, LabelObstacles& out) {
-    double start = 0.0, end = 0.0;
-    if (curve->getStartParam(start) != Acad::eOk || curve->getEndParam(end) != Acad::eOk) return;
-    AcGePoint3d last;
-    curve->getPointAtParam(start, last);
-    for (int i = 1; i <= kCurveSamples; ++i) {
-        AcGePoint3d p;
-        if (curve->getPointAtParam(start + (end - start) * i / kCurveSamples, p) != Acad::eOk) return;
-        out.segments.push_back({last.x, last.y, p.x, p.y});
-        last = p;
-    }
-}
-
-// An annotation as a leader and the box of its texts, which reach as far beyond the text line
-// as its extents show on the side away from the leader.
-void addAnnotation(const AcDbCoordinate* a, LabelObstacles& out) {
-    AcGePoint3d note, knee, end;
-    a->getNotePoint(note);
-    a->getKneePoint(knee);
-    a->getEndPoint(end);
-    out.segments.push_back({note.x, note.y, knee.x, knee.y});
-    AcDbExtents e;
-    if (a->getGeomExtents(e) != Acad::eOk) return;
-    if (std::fabs(end.y - knee.y) > 1e-9 * std::max(1.0, std::fabs(knee.y))) {
-        out.boxes.push_back(boxOf(e));  // a turned text line: its whole box
-        return;
-    }
-    const double band = note.y <= knee.y ? e.maxPoint().y - knee.y : knee.y - e.minPoint().y;
-    // Glyphs may reach a little beyond the ends of the text line; the extents show how far
-    // only on the side away from the leader.
-    const double left = std::min(knee.x, end.x), right = std::max(knee.x, end.x);
-    const double reach = knee.x < end.x ? e.maxPoint().x - right : left - e.minPoint().x;
-    out.boxes.push_back({left - reach, knee.y - band, right + reach, knee.y + band});
-}
-
-// The obstacles of model space in the window, but for the point being labelled and the label
-// being placed (skip).
-void gatherObstacles(AcDbDatabase* db, const Box2& window, const AcGePoint3d& own, AcDbObjectId skip,
-                     double pointSize, LabelObstacles& out, AcDbObjectId alsoSkip = AcDbObjectId()) {
-    out.boxes.clear();
-    out.segments.clear();
-    out.pointRooms.clear();
-    AcDbObjectIdArray ids;
-    db->entitiesInBox(window, false, ids);
-    for (int i = 0; i < ids.length(); ++i) {
-        AcDbEntity* ent = nullptr;
-        if (ids[i] == skip || ids[i] == alsoSkip || acdbOpenObject(ent, ids[i], AcDb::kForRead) != Acad::eOk) continue;
-        if (auto* line = AcDbLine::cast(ent)) {
-            const AcGePoint3d a = line->startPoint(), b = line->endPoint();
-            out.segments.push_back({a.x, a.y, b.x, b.y});
-        } else if (auto* pl = AcDbPolyline::cast(ent)) {
-            addPolyline(pl, window, out);
-        } else if (auto* point = AcDbPoint::cast(ent)) {
-            const AcGePoint3d p = point->position();
-            if (std::hypot(p.x - own.x, p.y - own.y) > 1e-9) {
-                out.boxes.push_back({p.x - pointSize, p.y - pointSize, p.x + pointSize, p.y + pointSize});
-                const double room = pointSize * kPointRoom;
-                out.pointRooms.push_back({p.x - room, p.y - room, p.x + room, p.y + room});
-            }
-        } else if (auto* annotation = AcDbCoordinate::cast(ent)) {
-            addAnnotation(annotation, out);
-        } else if (auto* curve = AcDbCurve::cast(ent)) {
-            addCurve(curve, out);
-        } else {
-            AcDbExtents e;
-            if (ent->getGeomExtents(e) == Acad::eOk) out.boxes.push_back(boxOf(e));
-        }
-        ent->close();
-    }
-}
 
 // What the labels of one run share: the drawing, the style, the sizes and the layers.
 struct LabelContext {
@@ -140,16 +45,12 @@ struct LabelContext {
     double free;  // a cost below this covers nothing (labels that only touch)
 };
 
-// Adds the entity on the layer, its id through id; false (and the entity deleted) when the drawing
-// refuses it.
-bool addOnLayer(AcDbEntity* ent, AcDbObjectId layer, AcDbObjectId& id) {
+// Adds the entity on the layer, its id through id; deletes it when the drawing refuses it (the
+// id stays null).
+void addOnLayer(AcDbEntity* ent, AcDbObjectId layer, AcDbObjectId& id) {
     ent->setLayer(layer);
-    if (ArxEntity::Arx_addToModelSpace(ent, id) == Acad::eOk) {
-        ent->close();
-        return true;
-    }
-    delete ent;  // never in the drawing: nothing else owns it
-    return false;
+    if (ArxEntity::Arx_addToModelSpace(ent, id) == Acad::eOk) ent->close();
+    else delete ent;  // never in the drawing: nothing else owns it
 }
 
 // Chooses among the candidates by their costs plus a little for the room of other points they
@@ -179,8 +80,8 @@ struct PlacedLabels {
 AnnotationCandidate chooseAnnotation(const LabelContext& c, const PlacedLabels& l, LabelObstacles& obstacles,
                                      double& cost) {
     const AnnotationSize size{c.height, c.gap, l.width};
-    gatherObstacles(c.db, candidateWindow(l.point.x, l.point.y, size, 0.0), l.point, l.annotation, c.height / 4,
-                    obstacles);
+    gatherObstacles(c.db, candidateWindow(l.point.x, l.point.y, size, 0.0), l.point, c.height, obstacles,
+                    l.annotation);
     const auto candidates = annotationCandidates(l.point.x, l.point.y, size);
     std::vector<double> costs, crowds;
     for (const AnnotationCandidate& a : candidates) {
@@ -195,7 +96,7 @@ AnnotationCandidate chooseAnnotation(const LabelContext& c, const PlacedLabels& 
 // The best box of the point's name, leaving out its own text; its cost through cost.
 Box2 chooseName(const LabelContext& c, const PlacedLabels& l, LabelObstacles& obstacles, double& cost) {
     gatherObstacles(c.db, candidateWindow(l.point.x, l.point.y, {c.height, c.gap, 0.0}, l.nameWidth), l.point,
-                    l.name, c.height / 4, obstacles);
+                    c.height, obstacles, l.name);
     const auto boxes = nameCandidates(l.point.x, l.point.y, l.nameWidth, c.height);
     std::vector<double> costs, crowds;
     for (const Box2& b : boxes) {
@@ -243,8 +144,8 @@ void placeName(const LabelContext& c, PlacedLabels& l, const CString& name, Labe
 void replaceCovered(const LabelContext& c, PlacedLabels& l, LabelObstacles& obstacles) {
     if (l.annotationCost + l.nameCost <= c.free || l.annotation.isNull()) return;
     const AnnotationSize size{c.height, c.gap, l.width};
-    gatherObstacles(c.db, candidateWindow(l.point.x, l.point.y, size, l.nameWidth), l.point, l.annotation,
-                    c.height / 4, obstacles, l.name);
+    gatherObstacles(c.db, candidateWindow(l.point.x, l.point.y, size, l.nameWidth), l.point, c.height,
+                    obstacles, l.annotation, l.name);
     const auto annotations = annotationCandidates(l.point.x, l.point.y, size);
     std::vector<Box2> names;
     if (!l.name.isNull()) names = nameCandidates(l.point.x, l.point.y, l.nameWidth, c.height);
