@@ -14,6 +14,7 @@ constexpr int kExitInputEnded = 3;  // a script ended while a command still wait
 // Each returns the subcommand's exit status through the callback it sets.
 void addConvertCommand(CLI::App& app, int& status);
 void addDumpCommand(CLI::App& app, int& status);
+void addLabelCommand(CLI::App& app, int& status);
 void addRenderCommand(CLI::App& app, int& status);
 void addRunCommand(CLI::App& app, int& status);
 

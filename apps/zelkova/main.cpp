@@ -18,6 +18,7 @@ int main(int argc, char** argv) {
     int status = zk::app::kExitOk;
     zk::app::addConvertCommand(app, status);
     zk::app::addDumpCommand(app, status);
+    zk::app::addLabelCommand(app, status);
     zk::app::addRenderCommand(app, status);
     zk::app::addRunCommand(app, status);
     try {

@@ -29,6 +29,9 @@ constexpr ModuleCommand kCommands[] = {
     {kZelkovaGroup, L"DimPLineCoord", L"\n标注多段线坐标:", dimPLineCoord},
     {kTirelSectionGroup, L"kpxDimRegionLCrood", L"\n沟渠路林坐标标注:", dimRegionLCoord},
     {kTirelSectionGroup, L"FRAMESELECTSAVEAS", L"\n截取区域保存:", frameSelectSaveAs},
+    {kSurveyPointGroup, L"DRAWPOINTS", L"\n展点:", drawPointFile},
+    {kSurveyPointGroup, L"LABELPOINTS", L"\n点位标注:", labelPointEntities},
+    {kSurveyPointGroup, L"POINTTABLE", L"\n界址点成果表:", exportPointTable},
 };
 constexpr size_t kCommandCount = std::size(kCommands);
 
@@ -64,4 +67,5 @@ void removeModuleCommands() {
     if (stack == nullptr) return;
     stack->removeGroup(kZelkovaGroup);
     stack->removeGroup(kTirelSectionGroup);
+    stack->removeGroup(kSurveyPointGroup);
 }

@@ -1,11 +1,13 @@
-// The module's twenty commands in their two groups, in the order they are registered. Each
-// command prints its prompt first, then runs its body.
+// The module's twenty commands in their two groups, and the survey point commands in a group of
+// their own, in the order they are registered. Each command prints its prompt first, then runs
+// its body.
 #pragma once
 #include <span>
 #include "base/Adesk.h"
 
 inline constexpr const ACHAR* kZelkovaGroup = L"ZELKOVA";
 inline constexpr const ACHAR* kTirelSectionGroup = L"TIRELSECTION";
+inline constexpr const ACHAR* kSurveyPointGroup = L"ZELKOVAPOINTS";
 
 struct ModuleCommand {
     const ACHAR* group;
@@ -19,7 +21,7 @@ std::span<const ModuleCommand> moduleCommands();
 // Adds the commands to the host's command stack, in table order, with the flags
 // ACRX_CMD_TRANSPARENT | ACRX_CMD_USEPICKSET. Nothing happens without a command stack.
 void addModuleCommands();
-// Removes both command groups from the command stack.
+// Removes the command groups from the command stack.
 void removeModuleCommands();
 
 // The command bodies, defined with their features.
@@ -43,3 +45,6 @@ void redLCoordTable();     // tszRedLCoordTable
 void dimPLineCoord();      // DimPLineCoord
 void dimRegionLCoord();    // kpxDimRegionLCrood
 void frameSelectSaveAs();  // FRAMESELECTSAVEAS
+void drawPointFile();      // DRAWPOINTS
+void labelPointEntities(); // LABELPOINTS
+void exportPointTable();   // POINTTABLE

@@ -1,0 +1,57 @@
+#include "module/points/SurveyPointInput.h"
+
+#include "db/AdsCodes.h"
+#include "db/entities/AcDbPoint.h"
+#include "db/entities/AcDbPolyline.h"
+#include "ed/AcedPrompts.h"
+#include "ed/AcedSelection.h"
+#include "ed/AcutPrintf.h"
+
+bool askAnnotate(bool& annotate) {
+    acedInitGet(0, L"Yes No");
+    ACHAR answer[133] = {};
+    const int rc = acedGetKword(L"\n标注坐标[是<Y>/否<N>]<Y>:", answer);
+    if (rc == RTNONE) {
+        annotate = true;
+        return true;
+    }
+    if (rc != RTNORM) return false;
+    annotate = CString(answer) != L"No";
+    return true;
+}
+
+bool selectSurveyPoints(std::vector<AcGePoint3d>& points, bool& closed) {
+    points.clear();
+    closed = false;
+    acutPrintf(L"\n选择点或多段线:");
+    ads_name ss;
+    if (acedSSGet(nullptr, nullptr, nullptr, nullptr, ss) != RTNORM) return false;
+    Adesk::Int32 count = 0;
+    acedSSLength(ss, &count);
+    int polylines = 0, others = 0;
+    for (Adesk::Int32 i = 0; i < count; ++i) {
+        ads_name name;
+        AcDbObjectId id;
+        AcDbEntity* ent = nullptr;
+        if (acedSSName(ss, i, name) != RTNORM || acdbGetObjectId(id, name) != Acad::eOk ||
+            acdbOpenAcDbEntity(ent, id, AcDb::kForRead) != Acad::eOk)
+            continue;
+        if (auto* point = AcDbPoint::cast(ent)) {
+            const AcGePoint3d p = point->position();
+            points.push_back({p.x, p.y, 0.0});
+            ++others;
+        } else if (auto* pl = AcDbPolyline::cast(ent)) {
+            for (unsigned v = 0; v < pl->numVerts(); ++v) {
+                AcGePoint2d p;
+                pl->getPointAt(v, p);
+                points.push_back({p.x, p.y, 0.0});
+            }
+            ++polylines;
+            closed = pl->isClosed();
+        }
+        ent->close();
+    }
+    acedSSFree(ss);
+    closed = closed && polylines == 1 && others == 0;
+    return !points.empty();
+}
