@@ -1,0 +1,42 @@
+#include "GuiSinks.h"
+#include <QProgressBar>
+#include <QString>
+#include "CommandDock.h"
+#include "DrawingView.h"
+
+namespace zk::gui {
+
+DockTranscript::DockTranscript(CommandDock& dock, std::FILE* copy)
+    : m_dock(dock), m_copy(copy ? std::make_unique<zk::ed::StreamTranscript>(copy) : nullptr) {}
+
+void DockTranscript::write(std::wstring_view text) {
+    m_dock.append(QString::fromWCharArray(text.data(), static_cast<qsizetype>(text.size())));
+    if (m_copy) m_copy->write(text);
+}
+
+void DockTranscript::flush() {
+    if (m_copy) m_copy->flush();
+}
+
+void ViewPreview::beginFrame() { m_view.clearPreview(); }
+void ViewPreview::draw(AcGiDrawable* drawable, const AcGeMatrix3d& xform) { m_view.drawPreview(drawable, xform); }
+void ViewPreview::endFrame() { m_view.update(); }
+void ViewPreview::clear() { m_view.clearPreview(); }
+
+void StatusProgress::start(std::wstring_view label, int minPos, int maxPos) {
+    m_bar.setFormat(QString::fromWCharArray(label.data(), static_cast<qsizetype>(label.size())) + " %p%");
+    m_bar.setRange(minPos, maxPos);
+    m_bar.setValue(minPos);
+    m_bar.show();
+    m_bar.repaint();  // now: the command keeps the event loop waiting
+}
+
+void StatusProgress::setPosition(int pos) {
+    if (pos == m_bar.value()) return;
+    m_bar.setValue(pos);
+    m_bar.repaint();  // now: the command keeps the event loop waiting
+}
+
+void StatusProgress::finish() { m_bar.hide(); }
+
+}  // namespace zk::gui

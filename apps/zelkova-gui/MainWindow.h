@@ -1,0 +1,64 @@
+// The desktop host's main window: the drawing view, the command-line dock, the status bar
+// (cursor position in the current UCS, progress meter), and the File and View menus. It runs
+// the command line: commands pull their input from the window while its event loop runs.
+#pragma once
+#include <QMainWindow>
+#include <memory>
+#include "GuiInput.h"
+#include "GuiSinks.h"
+
+class QLabel;
+class QProgressBar;
+
+namespace zk::cmd {
+class CommandLine;
+}
+
+namespace zk::gui {
+
+class CommandDock;
+class DrawingView;
+
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    // echo: the transcript is also written there (a script run's standard output).
+    MainWindow(zk::cmd::CommandLine& line, std::FILE* echo = nullptr);
+    ~MainWindow() override;
+
+    // Runs commands until the input ends (the window closed, the script ended) or QUIT; the
+    // drawings with unsaved changes are offered to be saved first when a user is there.
+    void runSession();
+
+    GuiInput& input() { return m_input; }
+    DrawingView& view() const { return *m_view; }
+    CommandDock& dock() const { return *m_dock; }
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    // Types the lines, cancelling the command that waits first (as menus do).
+    void typeAtCommandPrompt(std::initializer_list<std::wstring> lines);
+    void openDrawing();
+    void saveDrawing();
+    void saveDrawingAs();
+    void showCursor(const AcGePoint3d& wcs);
+    void promptWaits(int kind);
+    // Asks for each drawing with unsaved changes whether to save it; false: go on working.
+    bool mayEnd();
+
+    zk::cmd::CommandLine& m_line;
+    GuiInput m_input;
+    DrawingView* m_view;
+    CommandDock* m_dock;
+    QLabel* m_position;
+    QProgressBar* m_progress;
+    std::unique_ptr<DockTranscript> m_transcript;
+    std::unique_ptr<ViewPreview> m_preview;
+    std::unique_ptr<StatusProgress> m_meter;
+    bool m_running = false;
+    bool m_closing = false;  // the user closed the window
+};
+
+}  // namespace zk::gui
