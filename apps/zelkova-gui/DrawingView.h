@@ -32,6 +32,7 @@ public:
     // The drag preview: cleared, drawn into (entities through xform), shown.
     void clearPreview();
     void drawPreview(AcGiDrawable* drawable, const AcGeMatrix3d& xform);
+    const QImage& preview() const { return m_preview; }
     // Shows the pick box at the cursor (entity and selection prompts).
     void setPickCursor(bool on);
 

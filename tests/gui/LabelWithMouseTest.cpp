@@ -1,0 +1,103 @@
+// The desktop host end to end: the real window on the example drawing, a corner labelled with
+// key and mouse events (an object snap and clicks, the text direction dragged live), the
+// drawing saved from the command line and read back with ezdxf.
+#include <gtest/gtest.h>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <vector>
+#include "CommandDock.h"
+#include "DrawingView.h"
+#include "GuiApp.h"
+#include "HostSession.h"
+#include "MainWindow.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class LabelWithMouse : public ::testing::Test {
+protected:
+    void SetUp() override {
+        zk::test::guiApp();
+        m_dir = fs::temp_directory_path() / ("zk-gui-" + std::to_string(::getpid()));
+        fs::create_directories(m_dir);
+        setenv("ZELKOVA_REGISTRY", (m_dir / "registry.ini").c_str(), 1);
+        setenv("ZELKOVA_MODULE_PATH", ZK_MODULE_DIR, 1);
+    }
+    void TearDown() override {
+        fs::remove_all(m_dir);
+        unsetenv("ZELKOVA_REGISTRY");
+        unsetenv("ZELKOVA_MODULE_PATH");
+    }
+    fs::path m_dir;
+};
+
+void type(QLineEdit* line, const QString& text) {
+    QTest::keyClicks(line, text);
+    QTest::keyClick(line, Qt::Key_Return);
+}
+
+bool anyInk(const QImage& image) {
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) != 0) return true;
+    return false;
+}
+
+TEST_F(LabelWithMouse, ACornerSnappedAndClickedIsLabelledAndSaved) {
+    zk::app::HostSession session;
+    session.loadZelkovaModule();
+    ASSERT_TRUE(session.openDrawing(ZK_TEST_SOURCE_DIR "/examples/site-plan.dxf"));
+    zk::gui::MainWindow window(session.commandLine());
+    window.resize(1000, 760);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    zk::gui::DrawingView& view = window.view();
+    QLineEdit* line = window.dock().line();
+    const QString saved = QString::fromStdString((m_dir / "labelled.dxf").string());
+    auto pixel = [&](double x, double y) { return view.toPixel(AcGePoint3d(x, y, 0)).toPoint(); };
+    auto click = [&](double x, double y) {
+        QTest::mouseMove(&view, pixel(x, y));
+        QTest::mouseClick(&view, Qt::LeftButton, Qt::NoModifier, pixel(x, y));
+    };
+    bool previewFollowedTheCursor = false;
+    // One step for each prompt, in order.
+    const std::vector<std::function<void()>> steps = {
+        [&] { type(line, "XYDIM"); },
+        [&] { type(line, "NOD"); },               // the point: a node snap ...
+        [&] { click(512300.2, 3412799.8); },      // ... picked near corner J1
+        [&] { click(512290, 3412808); },          // the start of the text line
+        [&] {                                     // its direction, dragged
+            QTest::mouseMove(&view, pixel(512262, 3412820));
+            QTest::mouseMove(&view, pixel(512250, 3412808));
+            previewFollowedTheCursor = anyInk(view.preview());
+            QTest::mouseClick(&view, Qt::LeftButton, Qt::NoModifier, pixel(512250, 3412808));
+        },
+        [&] { type(line, "SAVEAS"); },
+        [&] { type(line, saved); },
+        [&] { window.close(); },                  // nothing unsaved: the session ends
+    };
+    size_t next = 0;
+    QObject::connect(&window.input(), &zk::gui::GuiInput::waitingForInput, &window, [&](int) {
+        if (next < steps.size()) QTimer::singleShot(0, &window, steps[next++]);
+    });
+    // A prompt the steps did not expect would wait for ever.
+    QTimer::singleShot(30000, &window, [&] { window.input().end(); });
+    window.runSession();
+
+    EXPECT_EQ(next, steps.size());
+    EXPECT_TRUE(previewFollowedTheCursor);
+    const QString transcript = window.dock().transcript();
+    EXPECT_TRUE(transcript.contains("*512300.")) << transcript.toStdString();
+    EXPECT_TRUE(transcript.contains(QString::fromStdWString(L"图形已保存到"))) << transcript.toStdString();
+    ASSERT_TRUE(fs::exists(saved.toStdString()));
+    const std::string check = std::string(ZK_SYSTEM_PYTHON " " ZK_TEST_SOURCE_DIR "/tests/gui/check_label.py ") +
+                              saved.toStdString();
+    EXPECT_EQ(std::system(check.c_str()), 0) << transcript.toStdString();
+}
+
+}  // namespace
