@@ -10,8 +10,9 @@ inline QApplication& guiApp() {
     static int argc = 1;
     static char name[] = "gui_tests";
     static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-    return app;
+    // Never destroyed: it would outlive the host kit's and Qt's own objects at exit.
+    static QApplication* app = new QApplication(argc, argv);
+    return *app;
 }
 
 }  // namespace zk::test
