@@ -42,7 +42,11 @@ void DrawingView::syncView() {
     zk::ed::ViewState& v = zk::ed::currentView();
     v.screenWidth = std::max(1, width());
     v.screenHeight = std::max(1, height());
-    if (database() != m_shown) zoomExtents();
+    // A drawing newly shown keeps the view it was saved with, unless that shows none of it.
+    if (AcDbDatabase* db = database(); db != m_shown) {
+        m_shown = db;
+        if (db != nullptr && zk::render::entitiesInView(*db, transform().window()).empty()) zoomExtents();
+    }
 }
 
 void DrawingView::zoomExtents() {

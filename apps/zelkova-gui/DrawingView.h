@@ -54,10 +54,11 @@ protected:
 
 private:
     AcDbDatabase* database() const;
-    // Keeps the document's view in step with the widget's size (a new drawing is shown whole).
+    // Keeps the document's view in step with the widget's size; a drawing newly shown whose
+    // view shows none of it is shown whole.
     void syncView();
 
-    AcDbDatabase* m_shown = nullptr;  // the drawing last zoomed to its extents
+    AcDbDatabase* m_shown = nullptr;  // the drawing shown last
     QImage m_preview;
     bool m_pickCursor = false;
     bool m_panning = false;

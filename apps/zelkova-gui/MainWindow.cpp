@@ -8,6 +8,7 @@
 #include <QProgressBar>
 #include <QShortcut>
 #include <QStatusBar>
+#include <cstdio>
 #include <memory>
 #include <vector>
 #include "CommandDock.h"
@@ -37,6 +38,7 @@ MainWindow::MainWindow(zk::cmd::CommandLine& line, std::FILE* echo) : m_line(lin
     setCentralWidget(m_view);
     m_dock = new CommandDock(this);
     addDockWidget(Qt::BottomDockWidgetArea, m_dock);
+    resizeDocks({m_dock}, {180}, Qt::Vertical);
     m_position = new QLabel(statusBar());
     m_position->setObjectName("cursorPosition");
     m_position->setMinimumWidth(320);
@@ -93,6 +95,8 @@ void MainWindow::runSession() {
     }
     ed.print(L"\n");
     ed.transcript().flush();
+    if (!m_screenshot.isEmpty() && !grab().save(m_screenshot, "PNG"))
+        std::fprintf(stderr, "zelkova-gui: cannot write the screenshot %s\n", m_screenshot.toLocal8Bit().constData());
     m_running = false;
     ed.setInputSource(nullptr);
     ed.setTranscript(nullptr);

@@ -30,6 +30,9 @@ public:
     // drawings with unsaved changes are offered to be saved first when a user is there.
     void runSession();
 
+    // A picture of the window is written there when the session ends (PNG).
+    void setScreenshot(QString path) { m_screenshot = std::move(path); }
+
     GuiInput& input() { return m_input; }
     DrawingView& view() const { return *m_view; }
     CommandDock& dock() const { return *m_dock; }
@@ -57,6 +60,7 @@ private:
     std::unique_ptr<DockTranscript> m_transcript;
     std::unique_ptr<ViewPreview> m_preview;
     std::unique_ptr<StatusProgress> m_meter;
+    QString m_screenshot;
     bool m_running = false;
     bool m_closing = false;  // the user closed the window
 };

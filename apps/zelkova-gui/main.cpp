@@ -20,11 +20,12 @@ int main(int argc, char** argv) {
     CLI::App app{"Zelkova, the coordinate-annotation host for DXF drawings: the desktop window."};
     app.name("zelkova-gui");
     app.set_version_flag("--version", "zelkova-gui " ZK_VERSION);
-    std::string drawing, script, out, registry;
+    std::string drawing, script, out, registry, screenshot;
     bool noModule = false;
     app.add_option("DRAWING", drawing, "The DXF drawing to open (a new drawing when left out)");
     app.add_option("-s,--script", script, "A script whose lines drive the window; it closes at the end");
     app.add_option("-o,--out", out, "Where to save the drawing when the window closes");
+    app.add_option("--screenshot", screenshot, "Where to write a picture of the window (PNG) as it closes");
     app.add_flag("--no-module", noModule, "Do not load the Zelkova module");
     app.add_option("--registry", registry, "The settings file that stands in for the registry");
     try {
@@ -53,6 +54,7 @@ int main(int argc, char** argv) {
 
     zk::gui::MainWindow window(session.commandLine(), lines ? stdout : nullptr);
     if (lines) window.input().setScript(std::move(lines));
+    if (!screenshot.empty()) window.setScreenshot(QString::fromStdString(screenshot));
     window.show();
     QTimer::singleShot(0, &window, [&window] { window.runSession(); });
     qt.exec();
