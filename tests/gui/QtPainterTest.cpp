@@ -1,0 +1,52 @@
+// The desktop view and the pictures draw alike: the example drawing (lines, a circle, points,
+// Latin and Chinese texts) through the Qt painter and through cairo covers the same pixels.
+#include <gtest/gtest.h>
+#include <QImage>
+#include <QPainter>
+#include "GuiApp.h"
+#include "db/AcDbDatabase.h"
+#include "db/HostClasses.h"
+#include "dxf/DxfReader.h"
+#include "render/ModelSpacePicture.h"
+#include "render/ModelSpaceView.h"
+#include "render/QtPainter.h"
+#include "render/PictureFixture.h"  // the picture tests' image of a drawing
+
+namespace {
+
+TEST(QtPainter, DrawsTheSamePixelsAsAPicture) {
+    zk::test::guiApp();
+    zk::db::registerHostClasses();
+    AcDbDatabase db(false);
+    zk::dxf::readDxf(&db, ZK_TEST_SOURCE_DIR "/examples/site-plan.dxf");
+    const int w = 600, h = 450;
+    // A window that cuts the drawing, so that what lies outside must be left out too.
+    const zk::render::ViewTransform view(zk::render::Window{512270, 3412780, 512380, 3412862.5}, w, h);
+    const zk::render::test::Image picture = zk::render::test::drawImage(db, view);
+
+    QImage screen(w, h, QImage::Format_RGB32);
+    screen.fill(Qt::white);
+    {
+        QPainter painter(&screen);
+        zk::render::QtWorldDraw draw(painter, view, &db);
+        zk::render::drawView(draw, db, view);
+    }
+    int both = 0, either = 0, colourless = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const QRgb q = screen.pixel(x, y);
+            const bool onScreen = qRed(q) + qGreen(q) + qBlue(q) < 3 * 200;
+            const zk::render::test::Rgb c = picture.at(x, y);
+            const bool inPicture = c.r + c.g + c.b < 3 * 200;
+            both += onScreen && inPicture;
+            either += onScreen || inPicture;
+            // Where both are inked, the colours agree (the red boundary, the blue names).
+            if (onScreen && inPicture && !c.near({qRed(q), qGreen(q), qBlue(q)}, 90)) ++colourless;
+        }
+    ASSERT_GT(either, 2000);
+    // Anti-aliasing differs at the edges of strokes; the strokes themselves coincide.
+    EXPECT_GT(double(both) / either, 0.9) << both << " of " << either;
+    EXPECT_LT(colourless, both / 20) << colourless;
+}
+
+}  // namespace
