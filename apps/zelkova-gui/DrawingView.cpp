@@ -89,6 +89,12 @@ void DrawingView::paintEvent(QPaintEvent*) {
         zk::render::drawView(draw, *db, view);
     }
     if (!m_preview.isNull()) painter.drawImage(0, 0, m_preview);
+    if (m_corner && rect().contains(m_cursor)) {
+        const QPointF from = toPixel(*m_corner);
+        painter.setPen(QPen(Qt::darkGray, 1, m_cursor.x() < from.x() ? Qt::DashLine : Qt::SolidLine));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRectF(from, QPointF(m_cursor)).normalized());
+    }
     if (m_pickCursor && rect().contains(m_cursor)) {
         const int box = std::max(1, zk::ed::Editor::instance().pickBox());
         painter.setPen(QPen(Qt::black, 1));
@@ -135,6 +141,11 @@ void DrawingView::setPickCursor(bool on) {
     update();
 }
 
+void DrawingView::setRubberBand(std::optional<AcGePoint3d> cornerWcs) {
+    m_corner = cornerWcs;
+    update();
+}
+
 void DrawingView::mousePressEvent(QMouseEvent* e) {
     if (e->button() == Qt::MiddleButton) {
         m_panning = true;
@@ -156,7 +167,7 @@ void DrawingView::mouseMoveEvent(QMouseEvent* e) {
         clearPreview();
     }
     m_cursor = at;
-    if (m_pickCursor) update();
+    if (m_pickCursor || m_corner) update();
     emit cursorMoved(toWorld(e->position()));
 }
 

@@ -6,7 +6,7 @@
 #include <QImage>
 #include <QPoint>
 #include <QWidget>
-#include <functional>
+#include <optional>
 #include "ge/AcGeMatrix3d.h"
 #include "ge/AcGePoint3d.h"
 #include "render/ViewTransform.h"
@@ -35,6 +35,9 @@ public:
     const QImage& preview() const { return m_preview; }
     // Shows the pick box at the cursor (entity and selection prompts).
     void setPickCursor(bool on);
+    // Shows the window from the WCS corner to the cursor (other-corner prompts): solid when
+    // the cursor is right of the corner, dashed (a crossing window) when left; none: hidden.
+    void setRubberBand(std::optional<AcGePoint3d> cornerWcs);
 
 signals:
     // A left click at the WCS point.
@@ -61,6 +64,7 @@ private:
     AcDbDatabase* m_shown = nullptr;  // the drawing shown last
     QImage m_preview;
     bool m_pickCursor = false;
+    std::optional<AcGePoint3d> m_corner;
     bool m_panning = false;
     QPoint m_panFrom;
     QPoint m_cursor{-1, -1};

@@ -27,6 +27,13 @@ namespace {
 
 QString qs(const wchar_t* s) { return QString::fromWCharArray(s); }
 
+std::vector<AcApDocument*> openDocuments() {
+    std::vector<AcApDocument*> docs;
+    std::unique_ptr<AcApDocumentIterator> it(acDocManager->newAcApDocumentIterator());
+    for (; !it->done(); it->step()) docs.push_back(it->document());
+    return docs;
+}
+
 const QString kDrawingFilter = QObject::tr("DXF drawings (*.dxf *.DXF);;All files (*)");
 
 }  // namespace
@@ -59,6 +66,18 @@ MainWindow::MainWindow(zk::cmd::CommandLine& line, std::FILE* echo) : m_line(lin
     file->addAction(tr("&Quit"), QKeySequence::Quit, this, &QWidget::close);
     QMenu* viewMenu = menuBar()->addMenu(tr("&View"));
     viewMenu->addAction(tr("Zoom &Extents"), QKeySequence(Qt::CTRL | Qt::Key_E), m_view, &DrawingView::zoomExtents);
+    // The open drawings; choosing one at the command prompt makes it the current drawing.
+    QMenu* windows = menuBar()->addMenu(tr("&Window"));
+    connect(windows, &QMenu::aboutToShow, this, [this, windows] {
+        windows->clear();
+        const bool idle = m_input.waiting() && m_input.kind() == zk::ed::InputKind::kCommand;
+        for (AcApDocument* doc : openDocuments()) {
+            QAction* a = windows->addAction(qs(doc->docTitle()), this, [this, doc] { switchTo(doc); });
+            a->setCheckable(true);
+            a->setChecked(doc == acDocManager->curDocument());
+            a->setEnabled(idle);
+        }
+    });
 
     connect(m_dock, &CommandDock::lineEntered, this, [this](const QString& text) { m_input.submit(text.toStdWString()); });
     connect(m_view, &DrawingView::clicked, this, [this](const AcGePoint3d& wcs) {
@@ -121,10 +140,7 @@ void MainWindow::closeEvent(QCloseEvent* e) {
 }
 
 bool MainWindow::mayEnd() {
-    std::vector<AcApDocument*> docs;
-    std::unique_ptr<AcApDocumentIterator> it(acDocManager->newAcApDocumentIterator());
-    for (; !it->done(); it->step()) docs.push_back(it->document());
-    for (AcApDocument* doc : docs) {
+    for (AcApDocument* doc : openDocuments()) {
         if (!doc->database()->hasUnsavedChanges()) continue;
         acDocManager->activateDocument(doc);
         const auto answer = QMessageBox::question(
@@ -166,6 +182,12 @@ void MainWindow::saveDrawingAs() {
     if (!path.isEmpty()) typeAtCommandPrompt({L"SAVEAS", path.toStdWString()});
 }
 
+void MainWindow::switchTo(AcApDocument* doc) {
+    if (!m_input.waiting() || m_input.kind() != zk::ed::InputKind::kCommand) return;
+    acDocManager->activateDocument(doc);
+    promptWaits(static_cast<int>(zk::ed::InputKind::kCommand));
+}
+
 void MainWindow::showCursor(const AcGePoint3d& wcs) {
     const AcGePoint3d ucs = zk::ed::wcsToUcs(wcs);
     m_position->setText(QString::fromStdWString(fullNumber(ucs.x, 4) + L", " + fullNumber(ucs.y, 4)));
@@ -175,6 +197,10 @@ void MainWindow::showCursor(const AcGePoint3d& wcs) {
 void MainWindow::promptWaits(int kind) {
     const auto k = static_cast<zk::ed::InputKind>(kind);
     m_view->setPickCursor(k == zk::ed::InputKind::kEntity || k == zk::ed::InputKind::kSelection);
+    // The other corner of a window: it starts at the point given last.
+    m_view->setRubberBand(k == zk::ed::InputKind::kCorner
+                              ? std::optional(zk::ed::ucsToWcs(zk::ed::Editor::instance().state().lastPoint))
+                              : std::nullopt);
     m_view->update();  // the drawing may have changed
     if (const AcApDocument* doc = acDocManager->curDocument()) {
         const bool changed = doc->database()->hasUnsavedChanges();

@@ -1,5 +1,5 @@
 // The desktop host's main window: the drawing view, the command-line dock, the status bar
-// (cursor position in the current UCS, progress meter), and the File and View menus. It runs
+// (cursor position in the current UCS, progress meter), and the File, View and Window menus. It runs
 // the command line: commands pull their input from the window while its event loop runs.
 #pragma once
 #include <QMainWindow>
@@ -7,6 +7,7 @@
 #include "GuiInput.h"
 #include "GuiSinks.h"
 
+class AcApDocument;
 class QLabel;
 class QProgressBar;
 
@@ -46,6 +47,7 @@ private:
     void openDrawing();
     void saveDrawing();
     void saveDrawingAs();
+    void switchTo(AcApDocument* doc);
     void showCursor(const AcGePoint3d& wcs);
     void promptWaits(int kind);
     // Asks for each drawing with unsaved changes whether to save it; false: go on working.

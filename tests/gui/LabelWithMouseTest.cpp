@@ -1,6 +1,7 @@
 // The desktop host end to end: the real window on the example drawing, a corner labelled with
-// key and mouse events (an object snap and clicks, the text direction dragged live), the
-// drawing saved from the command line and read back with ezdxf.
+// key and mouse events (an object snap and clicks, the text direction dragged live), a corner
+// erased through a window picked with the mouse, the drawing saved from the command line and
+// read back with ezdxf.
 #include <gtest/gtest.h>
 #include <QLineEdit>
 #include <QTest>
@@ -48,7 +49,7 @@ bool anyInk(const QImage& image) {
     return false;
 }
 
-TEST_F(LabelWithMouse, ACornerSnappedAndClickedIsLabelledAndSaved) {
+TEST_F(LabelWithMouse, ACornerIsLabelledAnotherErasedAndTheDrawingSaved) {
     zk::app::HostSession session;
     session.loadZelkovaModule();
     ASSERT_TRUE(session.openDrawing(ZK_TEST_SOURCE_DIR "/examples/site-plan.dxf"));
@@ -77,6 +78,10 @@ TEST_F(LabelWithMouse, ACornerSnappedAndClickedIsLabelledAndSaved) {
             previewFollowedTheCursor = anyInk(view.preview());
             QTest::mouseClick(&view, Qt::LeftButton, Qt::NoModifier, pixel(512250, 3412808));
         },
+        [&] { type(line, "ERASE"); },
+        [&] { click(512380, 3412798); },          // empty space: a window opens ...
+        [&] { click(512395, 3412808); },          // ... round the point J2 and its name
+        [&] { QTest::mouseClick(&view, Qt::RightButton, Qt::NoModifier, pixel(512300, 3412830)); },  // Enter
         [&] { type(line, "SAVEAS"); },
         [&] { type(line, saved); },
         [&] { window.close(); },                  // nothing unsaved: the session ends
