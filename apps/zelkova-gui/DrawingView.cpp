@@ -61,6 +61,11 @@ void DrawingView::zoomExtents() {
     update();
 }
 
+void DrawingView::drawingChanged() {
+    m_stale = true;
+    update();
+}
+
 zk::render::ViewTransform DrawingView::transform() const {
     const zk::ed::ViewState& v = zk::ed::currentView();
     const double h = v.height > 0 ? v.height : 1.0;
@@ -81,13 +86,23 @@ AcGePoint3d DrawingView::toWorld(const QPointF& pixel) const {
 
 void DrawingView::paintEvent(QPaintEvent*) {
     syncView();
-    QPainter painter(this);
-    painter.fillRect(rect(), Qt::white);
-    if (AcDbDatabase* db = database()) {
-        const zk::render::ViewTransform view = transform();
-        zk::render::QtWorldDraw draw(painter, view, db);
-        zk::render::drawView(draw, *db, view);
+    const zk::render::ViewTransform view = transform();
+    const zk::render::Window& w = view.window();
+    const zk::render::Window& d = m_drawnWindow;
+    if (m_stale || m_drawn.size() != size() || w.minX != d.minX || w.minY != d.minY || w.maxX != d.maxX ||
+        w.maxY != d.maxY) {
+        m_drawn = QImage(size(), QImage::Format_RGB32);
+        m_drawn.fill(Qt::white);
+        if (AcDbDatabase* db = database()) {
+            QPainter onImage(&m_drawn);
+            zk::render::QtWorldDraw draw(onImage, view, db);
+            zk::render::drawView(draw, *db, view);
+        }
+        m_drawnWindow = w;
+        m_stale = false;
     }
+    QPainter painter(this);
+    painter.drawImage(0, 0, m_drawn);
     if (!m_preview.isNull()) painter.drawImage(0, 0, m_preview);
     if (m_corner && rect().contains(m_cursor)) {
         const QPointF from = toPixel(*m_corner);

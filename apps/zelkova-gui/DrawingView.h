@@ -23,6 +23,9 @@ public:
 
     // Shows the whole drawing.
     void zoomExtents();
+    // The drawing may have changed: it is drawn again at the next paint (until then, and while
+    // only the preview changes, the view shows the drawing as it was drawn last).
+    void drawingChanged();
     // The view's mapping of the current document's view onto the widget.
     zk::render::ViewTransform transform() const;
     // The widget pixel of a WCS point, and back.
@@ -62,6 +65,10 @@ private:
     void syncView();
 
     AcDbDatabase* m_shown = nullptr;  // the drawing shown last
+    // The drawing as drawn last, and the view it was drawn for.
+    QImage m_drawn;
+    zk::render::Window m_drawnWindow;
+    bool m_stale = true;
     QImage m_preview;
     bool m_pickCursor = false;
     std::optional<AcGePoint3d> m_corner;

@@ -14,6 +14,7 @@ std::optional<std::wstring> GuiInput::readLine(const zk::ed::InputRequest& reque
     if (m_lines.empty() && !m_ended) {
         if (m_script) {
             // The window shows what the last line did before the next one is read.
+            emit waitingForInput(static_cast<int>(request.kind));
             QCoreApplication::processEvents();
             if (auto line = m_script->readLine(request)) return line;
             m_ended = true;

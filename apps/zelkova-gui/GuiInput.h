@@ -36,7 +36,8 @@ public:
     zk::ed::InputKind kind() const { return m_kind; }
 
 signals:
-    // A prompt started waiting for the user (the view shows the cursor for its kind).
+    // A prompt asks for input (the view shows the cursor for its kind); from the user, it
+    // waits while the event loop runs.
     void waitingForInput(int kind);
 
 private:

@@ -201,7 +201,7 @@ void MainWindow::promptWaits(int kind) {
     m_view->setRubberBand(k == zk::ed::InputKind::kCorner
                               ? std::optional(zk::ed::ucsToWcs(zk::ed::Editor::instance().state().lastPoint))
                               : std::nullopt);
-    m_view->update();  // the drawing may have changed
+    m_view->drawingChanged();
     if (const AcApDocument* doc = acDocManager->curDocument()) {
         const bool changed = doc->database()->hasUnsavedChanges();
         setWindowTitle(qs(doc->docTitle()) + (changed ? "*" : "") + " - Zelkova");
