@@ -280,9 +280,12 @@ void PageWorldDraw::drawText(const AcGePoint3d& position, const AcGeVector3d& no
     const double wf = layout.widthFactor, shear = std::tan(layout.obliqueAngle);
     if (m_units.raster && height * Y.length() < kSmallestGlyphs) {
         if (e.maxX <= e.minX || e.maxY <= e.minY) return;
+        bool first = true;
         for (auto [a, b] : {std::pair{e.minX, e.minY}, {e.maxX, e.minY}, {e.maxX, e.maxY}, {e.minX, e.maxY}}) {
             const AcGePoint2d q = p + X * a + Y * b;
-            m_painter.lineTo(q.x, q.y);
+            if (first) m_painter.moveTo(q.x, q.y);
+            else m_painter.lineTo(q.x, q.y);
+            first = false;
         }
         m_painter.closePath();
         m_painter.fill(m_rgb, kSmallTextCoverage);

@@ -4,7 +4,9 @@
 #include <QImage>
 #include <QPainter>
 #include "GuiApp.h"
+#include "db/AcDbBlockTable.h"
 #include "db/AcDbDatabase.h"
+#include "db/entities/AcDbText.h"
 #include "db/HostClasses.h"
 #include "dxf/DxfReader.h"
 #include "render/ModelSpacePicture.h"
@@ -47,6 +49,42 @@ TEST(QtPainter, DrawsTheSamePixelsAsAPicture) {
     // Anti-aliasing differs at the edges of strokes; the strokes themselves coincide.
     EXPECT_GT(double(both) / either, 0.9) << both << " of " << either;
     EXPECT_LT(colourless, both / 20) << colourless;
+}
+
+}  // namespace
+
+namespace {
+
+// A text lower than a pixel shows as a faint box where it stands, and nothing anywhere else.
+TEST(QtPainter, ATinyTextIsAFaintBoxWhereItStands) {
+    zk::test::guiApp();
+    zk::db::registerHostClasses();
+    AcDbDatabase db;
+    AcDbBlockTableRecord* space = nullptr;
+    ASSERT_EQ(acdbOpenObject(space, db.modelSpaceId(), AcDb::kForWrite), Acad::eOk);
+    auto* text = new AcDbText(AcGePoint3d(60, 40, 0), L"J1024 X=3412800.25", AcDbObjectId(), 0.3, 0);
+    space->appendAcDbEntity(text);
+    text->close();
+    space->close();
+    const zk::render::ViewTransform view(zk::render::Window{0, 0, 100, 75}, 200, 150);
+    QImage screen(200, 150, QImage::Format_RGB32);
+    screen.fill(Qt::white);
+    {
+        QPainter painter(&screen);
+        zk::render::QtWorldDraw draw(painter, view, &db);
+        zk::render::drawView(draw, db, view);
+    }
+    int inked = 0, inkedAway = 0;
+    for (int y = 0; y < 150; ++y)
+        for (int x = 0; x < 200; ++x) {
+            if (screen.pixel(x, y) == qRgb(255, 255, 255)) continue;
+            ++inked;
+            const QPointF at = {x + 0.5, y + 0.5};
+            const AcGePoint3d w = view.toWorld(AcGePoint2d(at.x(), at.y()));
+            if (w.y < 39 || w.y > 41 || w.x < 59 || w.x > 80) ++inkedAway;
+        }
+    EXPECT_GT(inked, 10);
+    EXPECT_EQ(inkedAway, 0);
 }
 
 }  // namespace
