@@ -40,11 +40,18 @@ AcDbDatabase* DrawingView::database() const { return zk::ed::Editor::instance().
 
 void DrawingView::syncView() {
     zk::ed::ViewState& v = zk::ed::currentView();
+    const double shownWidth = v.width();  // on the screen the view was set for
+    const double unitsPerPixel = v.unitsPerPixel();
+    const bool resized = v.screenWidth != std::max(1, width()) || v.screenHeight != std::max(1, height());
     v.screenWidth = std::max(1, width());
     v.screenHeight = std::max(1, height());
-    // A drawing newly shown keeps the view it was saved with, unless that shows none of it.
+    // A view resized keeps its scale: a larger view shows more around the same centre.
+    if (resized && database() == m_shown) v.height = unitsPerPixel * v.screenHeight;
+    // A drawing newly shown keeps the view it was saved with (all of its width), unless that
+    // shows none of it.
     if (AcDbDatabase* db = database(); db != m_shown) {
         m_shown = db;
+        v.height = std::max(v.height, shownWidth * v.screenHeight / v.screenWidth);
         if (db != nullptr && zk::render::entitiesInView(*db, transform().window()).empty()) zoomExtents();
     }
 }

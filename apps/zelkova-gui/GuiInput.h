@@ -30,6 +30,7 @@ public:
     // Input comes again after an end (the user chose to go on working).
     void reopen() { m_ended = false; }
     bool scripted() const { return m_script != nullptr; }
+    bool ended() const { return m_ended; }
 
     // A prompt waits for the user, and what it asks for.
     bool waiting() const { return m_loop != nullptr; }

@@ -13,6 +13,7 @@
 #include <vector>
 #include "CommandDock.h"
 #include "DrawingView.h"
+#include "LayerDock.h"
 #include "NumberText.h"
 #include "ap/AcApDocManager.h"
 #include "db/AcDbDatabase.h"
@@ -46,6 +47,11 @@ MainWindow::MainWindow(zk::cmd::CommandLine& line, std::FILE* echo) : m_line(lin
     m_dock = new CommandDock(this);
     addDockWidget(Qt::BottomDockWidgetArea, m_dock);
     resizeDocks({m_dock}, {180}, Qt::Vertical);
+    m_layers = new LayerDock([this] { return m_input.waiting() && m_input.kind() == zk::ed::InputKind::kCommand; }, this);
+    addDockWidget(Qt::RightDockWidgetArea, m_layers);
+    resizeDocks({m_layers}, {220}, Qt::Horizontal);
+    connect(m_layers, &LayerDock::layersChanged, m_view, &DrawingView::drawingChanged);
+    m_layers->refresh();  // now, so that the window is laid out before the drawing is first shown
     m_position = new QLabel(statusBar());
     m_position->setObjectName("cursorPosition");
     m_position->setMinimumWidth(320);
@@ -65,6 +71,8 @@ MainWindow::MainWindow(zk::cmd::CommandLine& line, std::FILE* echo) : m_line(lin
     file->addSeparator();
     file->addAction(tr("&Quit"), QKeySequence::Quit, this, &QWidget::close);
     QMenu* viewMenu = menuBar()->addMenu(tr("&View"));
+    viewMenu->addAction(m_dock->toggleViewAction());
+    viewMenu->addAction(m_layers->toggleViewAction());
     viewMenu->addAction(tr("Zoom &Extents"), QKeySequence(Qt::CTRL | Qt::Key_E), m_view, &DrawingView::zoomExtents);
     // The open drawings; choosing one at the command prompt makes it the current drawing.
     QMenu* windows = menuBar()->addMenu(tr("&Window"));
@@ -105,7 +113,8 @@ void MainWindow::runSession() {
     m_running = true;
     for (;;) {
         m_line.run();
-        if (m_input.scripted() || mayEnd()) break;
+        // Nobody to ask when the input ended (a script, the window going away): QUIT asks.
+        if (m_input.scripted() || m_input.ended() || mayEnd()) break;
         // The user chose to go on working.
         m_line.cancelQuit();
         ed.resetInputEnded();
@@ -202,6 +211,7 @@ void MainWindow::promptWaits(int kind) {
                               ? std::optional(zk::ed::ucsToWcs(zk::ed::Editor::instance().state().lastPoint))
                               : std::nullopt);
     m_view->drawingChanged();
+    m_layers->refresh();
     if (const AcApDocument* doc = acDocManager->curDocument()) {
         const bool changed = doc->database()->hasUnsavedChanges();
         setWindowTitle(qs(doc->docTitle()) + (changed ? "*" : "") + " - Zelkova");

@@ -1,4 +1,4 @@
-// The desktop host's main window: the drawing view, the command-line dock, the status bar
+// The desktop host's main window: the drawing view, the command-line and layer docks, the status bar
 // (cursor position in the current UCS, progress meter), and the File, View and Window menus. It runs
 // the command line: commands pull their input from the window while its event loop runs.
 #pragma once
@@ -19,6 +19,7 @@ namespace zk::gui {
 
 class CommandDock;
 class DrawingView;
+class LayerDock;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -37,6 +38,7 @@ public:
     GuiInput& input() { return m_input; }
     DrawingView& view() const { return *m_view; }
     CommandDock& dock() const { return *m_dock; }
+    LayerDock& layers() const { return *m_layers; }
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -57,6 +59,7 @@ private:
     GuiInput m_input;
     DrawingView* m_view;
     CommandDock* m_dock;
+    LayerDock* m_layers;
     QLabel* m_position;
     QProgressBar* m_progress;
     std::unique_ptr<DockTranscript> m_transcript;

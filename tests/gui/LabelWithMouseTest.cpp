@@ -10,7 +10,9 @@
 #include <filesystem>
 #include <functional>
 #include <vector>
+#include <QTreeWidget>
 #include "CommandDock.h"
+#include "LayerDock.h"
 #include "DrawingView.h"
 #include "GuiApp.h"
 #include "HostSession.h"
@@ -62,6 +64,7 @@ TEST_F(LabelWithMouse, ACornerIsLabelledAnotherErasedAndTheDrawingSaved) {
     const QString saved = QString::fromStdString((m_dir / "labelled.dxf").string());
     auto pixel = [&](double x, double y) { return view.toPixel(AcGePoint3d(x, y, 0)).toPoint(); };
     auto click = [&](double x, double y) {
+        EXPECT_TRUE(view.rect().contains(pixel(x, y))) << x << "," << y << " is not in the view";
         QTest::mouseMove(&view, pixel(x, y));
         QTest::mouseClick(&view, Qt::LeftButton, Qt::NoModifier, pixel(x, y));
     };
@@ -73,10 +76,11 @@ TEST_F(LabelWithMouse, ACornerIsLabelledAnotherErasedAndTheDrawingSaved) {
         [&] { click(512300.2, 3412799.8); },      // ... picked near corner J1
         [&] { click(512290, 3412808); },          // the start of the text line
         [&] {                                     // its direction, dragged
-            QTest::mouseMove(&view, pixel(512262, 3412820));
-            QTest::mouseMove(&view, pixel(512250, 3412808));
+            EXPECT_TRUE(view.rect().contains(pixel(512278, 3412816)));
+            QTest::mouseMove(&view, pixel(512278, 3412816));
+            QTest::mouseMove(&view, pixel(512270, 3412808));
             previewFollowedTheCursor = anyInk(view.preview());
-            QTest::mouseClick(&view, Qt::LeftButton, Qt::NoModifier, pixel(512250, 3412808));
+            QTest::mouseClick(&view, Qt::LeftButton, Qt::NoModifier, pixel(512270, 3412808));
         },
         [&] { type(line, "ERASE"); },
         [&] { click(512380, 3412798); },          // empty space: a window opens ...
@@ -103,6 +107,63 @@ TEST_F(LabelWithMouse, ACornerIsLabelledAnotherErasedAndTheDrawingSaved) {
     const std::string check = std::string(ZK_SYSTEM_PYTHON " " ZK_TEST_SOURCE_DIR "/tests/gui/check_label.py ") +
                               saved.toStdString();
     EXPECT_EQ(std::system(check.c_str()), 0) << transcript.toStdString();
+}
+
+// The layer list turns the boundary's layer off at the command prompt: the view stops drawing it,
+// and U brings it back.
+TEST_F(LabelWithMouse, TheLayerListTurnsALayerOffAsOneUndoStep) {
+    zk::app::HostSession session;
+    session.loadZelkovaModule();
+    ASSERT_TRUE(session.openDrawing(ZK_TEST_SOURCE_DIR "/examples/site-plan.dxf"));
+    zk::gui::MainWindow window(session.commandLine());
+    window.resize(1000, 760);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const QString boundary = QString::fromStdWString(L"界址线");
+    auto layerItem = [&] {
+        const auto found = window.layers().list()->findItems(boundary, Qt::MatchExactly);
+        return found.isEmpty() ? nullptr : found.first();
+    };
+    // Red pixels of the boundary line in the view.
+    auto red = [&] {
+        const QImage shot = window.view().grab().toImage();
+        int n = 0;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x) {
+                const QRgb c = shot.pixel(x, y);
+                n += qRed(c) > 200 && qGreen(c) < 80 && qBlue(c) < 80;
+            }
+        return n;
+    };
+    int redBefore = -1, redOff = -1, redUndone = -1;
+    bool listedOff = false;
+    const std::vector<std::function<void()>> steps = {
+        [&] {
+            redBefore = red();
+            ASSERT_NE(layerItem(), nullptr);
+            layerItem()->setCheckState(1, Qt::Unchecked);
+            redOff = red();
+            listedOff = layerItem()->checkState(1) == Qt::Unchecked;
+            type(window.dock().line(), "U");
+        },
+        [&] {
+            redUndone = red();
+            window.input().end();
+        },
+    };
+    size_t next = 0;
+    QObject::connect(&window.input(), &zk::gui::GuiInput::waitingForInput, &window, [&](int) {
+        if (next < steps.size()) QTimer::singleShot(0, &window, steps[next++]);
+    });
+    QTimer::singleShot(30000, &window, [&] { window.input().end(); });
+    window.runSession();
+    EXPECT_EQ(next, steps.size());
+    EXPECT_GT(redBefore, 100);
+    EXPECT_TRUE(listedOff);
+    EXPECT_EQ(redOff, 0);
+    EXPECT_EQ(redUndone, redBefore);
+    ASSERT_NE(layerItem(), nullptr);
+    EXPECT_EQ(layerItem()->checkState(1), Qt::Checked);
 }
 
 }  // namespace
