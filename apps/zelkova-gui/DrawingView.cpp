@@ -117,6 +117,16 @@ void DrawingView::paintEvent(QPaintEvent*) {
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(QRectF(from, QPointF(m_cursor)).normalized());
     }
+    if (m_snap) {
+        // The snap marker: a box with a cross, as wide as two pick boxes.
+        const QPointF at = toPixel(*m_snap);
+        const double r = 5;
+        painter.setPen(QPen(QColor(0, 160, 0), 2));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRectF(at.x() - r, at.y() - r, 2 * r, 2 * r));
+        painter.drawLine(QPointF(at.x() - r, at.y() - r), QPointF(at.x() + r, at.y() + r));
+        painter.drawLine(QPointF(at.x() - r, at.y() + r), QPointF(at.x() + r, at.y() - r));
+    }
     if (m_pickCursor && rect().contains(m_cursor)) {
         const int box = std::max(1, zk::ed::Editor::instance().pickBox());
         painter.setPen(QPen(Qt::black, 1));
@@ -165,6 +175,12 @@ void DrawingView::setPickCursor(bool on) {
 
 void DrawingView::setRubberBand(std::optional<AcGePoint3d> cornerWcs) {
     m_corner = cornerWcs;
+    update();
+}
+
+void DrawingView::setSnapMarker(std::optional<AcGePoint3d> snapWcs) {
+    if (!snapWcs && !m_snap) return;
+    m_snap = snapWcs;
     update();
 }
 

@@ -41,6 +41,9 @@ public:
     // Shows the window from the WCS corner to the cursor (other-corner prompts): solid when
     // the cursor is right of the corner, dashed (a crossing window) when left; none: hidden.
     void setRubberBand(std::optional<AcGePoint3d> cornerWcs);
+    // Marks the object snap point (WCS) a click would take; none: no marker.
+    void setSnapMarker(std::optional<AcGePoint3d> snapWcs);
+    const std::optional<AcGePoint3d>& snapMarker() const { return m_snap; }
 
 signals:
     // A left click at the WCS point.
@@ -72,6 +75,7 @@ private:
     QImage m_preview;
     bool m_pickCursor = false;
     std::optional<AcGePoint3d> m_corner;
+    std::optional<AcGePoint3d> m_snap;
     bool m_panning = false;
     QPoint m_panFrom;
     QPoint m_cursor{-1, -1};

@@ -11,12 +11,13 @@ void GuiInput::setScript(std::unique_ptr<zk::ed::ScriptInputSource> script) { m_
 
 std::optional<std::wstring> GuiInput::readLine(const zk::ed::InputRequest& request) {
     m_kind = request.kind;
+    m_prompt = request.prompt;
     if (m_lines.empty() && !m_ended) {
         if (m_script) {
             // The window shows what the last line did before the next one is read.
             emit waitingForInput(static_cast<int>(request.kind));
             QCoreApplication::processEvents();
-            if (auto line = m_script->readLine(request)) return line;
+            if (auto line = m_script->readLine(request)) return m_lastLine = *line;
             m_ended = true;
         } else {
             QEventLoop loop;
@@ -27,9 +28,9 @@ std::optional<std::wstring> GuiInput::readLine(const zk::ed::InputRequest& reque
         }
     }
     if (m_lines.empty()) return std::nullopt;
-    std::wstring line = std::move(m_lines.front());
+    m_lastLine = std::move(m_lines.front());
     m_lines.pop_front();
-    return line;
+    return m_lastLine;
 }
 
 void GuiInput::submit(std::wstring line) {

@@ -35,6 +35,9 @@ public:
     // A prompt waits for the user, and what it asks for.
     bool waiting() const { return m_loop != nullptr; }
     zk::ed::InputKind kind() const { return m_kind; }
+    // The prompt that asks, as printed, and the line read last.
+    const std::wstring& prompt() const { return m_prompt; }
+    const std::wstring& lastLine() const { return m_lastLine; }
 
 signals:
     // A prompt asks for input (the view shows the cursor for its kind); from the user, it
@@ -46,6 +49,7 @@ private:
     std::unique_ptr<zk::ed::ScriptInputSource> m_script;
     QEventLoop* m_loop = nullptr;
     zk::ed::InputKind m_kind = zk::ed::InputKind::kCommand;
+    std::wstring m_prompt, m_lastLine;
     bool m_ended = false;
 };
 

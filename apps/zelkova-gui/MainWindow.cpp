@@ -20,6 +20,8 @@
 #include "ed/AcedUcs.h"
 #include "ed/DragHover.h"
 #include "ed/Editor.h"
+#include "ed/ObjectSnap.h"
+#include "ed/PromptLoop.h"
 #include "ed/commands/CommandLine.h"
 
 namespace zk::gui {
@@ -201,11 +203,18 @@ void MainWindow::showCursor(const AcGePoint3d& wcs) {
     const AcGePoint3d ucs = zk::ed::wcsToUcs(wcs);
     m_position->setText(QString::fromStdWString(fullNumber(ucs.x, 4) + L", " + fullNumber(ucs.y, 4)));
     if (m_input.waiting() && m_input.kind() == zk::ed::InputKind::kDrag) zk::ed::hoverDrag(wcs);
+    // After a snap mode, the point a click would snap to.
+    std::optional<AcGePoint3d> snap;
+    if (m_input.waiting() && m_input.prompt() == zk::ed::kSnapFrom)
+        if (const auto mode = zk::ed::osnapOverride(m_input.lastLine()))
+            if (const auto ucs = zk::ed::snapPoint(*mode, zk::ed::wcsToUcs(wcs))) snap = zk::ed::ucsToWcs(*ucs);
+    m_view->setSnapMarker(snap);
 }
 
 void MainWindow::promptWaits(int kind) {
     const auto k = static_cast<zk::ed::InputKind>(kind);
     m_view->setPickCursor(k == zk::ed::InputKind::kEntity || k == zk::ed::InputKind::kSelection);
+    m_view->setSnapMarker(std::nullopt);
     // The other corner of a window: it starts at the point given last.
     m_view->setRubberBand(k == zk::ed::InputKind::kCorner
                               ? std::optional(zk::ed::ucsToWcs(zk::ed::Editor::instance().state().lastPoint))

@@ -68,12 +68,16 @@ TEST_F(LabelWithMouse, ACornerIsLabelledAnotherErasedAndTheDrawingSaved) {
         QTest::mouseMove(&view, pixel(x, y));
         QTest::mouseClick(&view, Qt::LeftButton, Qt::NoModifier, pixel(x, y));
     };
-    bool previewFollowedTheCursor = false;
+    bool previewFollowedTheCursor = false, snapMarked = false;
     // One step for each prompt, in order.
     const std::vector<std::function<void()>> steps = {
         [&] { type(line, "XYDIM"); },
         [&] { type(line, "NOD"); },               // the point: a node snap ...
-        [&] { click(512300.2, 3412799.8); },      // ... picked near corner J1
+        [&] {                                     // ... marked and picked near corner J1
+            QTest::mouseMove(&view, pixel(512300.2, 3412799.8));
+            snapMarked = view.snapMarker() && view.snapMarker()->isEqualTo({512300, 3412800, 0});
+            click(512300.2, 3412799.8);
+        },
         [&] { click(512290, 3412808); },          // the start of the text line
         [&] {                                     // its direction, dragged
             EXPECT_TRUE(view.rect().contains(pixel(512278, 3412816)));
@@ -100,6 +104,7 @@ TEST_F(LabelWithMouse, ACornerIsLabelledAnotherErasedAndTheDrawingSaved) {
 
     EXPECT_EQ(next, steps.size());
     EXPECT_TRUE(previewFollowedTheCursor);
+    EXPECT_TRUE(snapMarked);
     const QString transcript = window.dock().transcript();
     EXPECT_TRUE(transcript.contains("*512300.")) << transcript.toStdString();
     EXPECT_TRUE(transcript.contains(QString::fromStdWString(L"图形已保存到"))) << transcript.toStdString();
