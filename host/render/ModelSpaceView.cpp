@@ -1,5 +1,7 @@
 #include "render/ModelSpaceView.h"
 #include <algorithm>
+#include <cstdint>
+#include <utility>
 #include "db/AcDbDatabase.h"
 #include "db/AcDbEntity.h"
 #include "db/DbStub.h"
@@ -9,9 +11,14 @@ namespace zk::render {
 std::vector<AcDbObjectId> entitiesInView(AcDbDatabase& db, const Window& w) {
     AcDbObjectIdArray found;
     db.entitiesInBox({w.minX, w.minY, w.maxX, w.maxY}, false, found);
-    std::vector<AcDbObjectId> ids(found.begin(), found.end());
-    std::sort(ids.begin(), ids.end(),
-              [](const AcDbObjectId& a, const AcDbObjectId& b) { return a.stub()->order < b.stub()->order; });
+    // Sorted by drawing order with the orders beside the ids (not read through each id).
+    std::vector<std::pair<std::uint32_t, AcDbObjectId>> ordered;
+    ordered.reserve(found.length());
+    for (const AcDbObjectId& id : found) ordered.emplace_back(id.stub()->order, id);
+    std::sort(ordered.begin(), ordered.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<AcDbObjectId> ids;
+    ids.reserve(ordered.size());
+    for (const auto& [order, id] : ordered) ids.push_back(id);
     return ids;
 }
 
