@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <vector>
 #include <QTreeWidget>
 #include "CommandDock.h"
@@ -32,11 +33,39 @@ protected:
         setenv("ZELKOVA_MODULE_PATH", ZK_MODULE_DIR, 1);
     }
     void TearDown() override {
+        m_window.reset();  // before the session, which closes the drawings
+        m_session.reset();
         fs::remove_all(m_dir);
         unsetenv("ZELKOVA_REGISTRY");
         unsetenv("ZELKOVA_MODULE_PATH");
     }
+    // The window on the example drawing, shown.
+    zk::gui::MainWindow& openExample() {
+        m_session = std::make_unique<zk::app::HostSession>();
+        m_session->loadZelkovaModule();
+        EXPECT_TRUE(m_session->openDrawing(ZK_TEST_SOURCE_DIR "/examples/site-plan.dxf"));
+        m_window = std::make_unique<zk::gui::MainWindow>(m_session->commandLine());
+        m_window->resize(1000, 760);
+        m_window->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
+        return *m_window;
+    }
+    // Runs the session, taking one step each time a prompt waits; the steps taken.
+    size_t runSteps(const std::vector<std::function<void()>>& steps) {
+        zk::gui::MainWindow& window = *m_window;
+        size_t next = 0;
+        QObject::connect(&window.input(), &zk::gui::GuiInput::waitingForInput, &window, [&](int) {
+            if (next < steps.size()) QTimer::singleShot(0, &window, steps[next++]);
+        });
+        // A prompt the steps did not expect would wait for ever.
+        QTimer::singleShot(30000, &window, [&] { window.input().end(); });
+        window.runSession();
+        return next;
+    }
+
     fs::path m_dir;
+    std::unique_ptr<zk::app::HostSession> m_session;
+    std::unique_ptr<zk::gui::MainWindow> m_window;
 };
 
 void type(QLineEdit* line, const QString& text) {
@@ -52,13 +81,7 @@ bool anyInk(const QImage& image) {
 }
 
 TEST_F(LabelWithMouse, ACornerIsLabelledAnotherErasedAndTheDrawingSaved) {
-    zk::app::HostSession session;
-    session.loadZelkovaModule();
-    ASSERT_TRUE(session.openDrawing(ZK_TEST_SOURCE_DIR "/examples/site-plan.dxf"));
-    zk::gui::MainWindow window(session.commandLine());
-    window.resize(1000, 760);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    zk::gui::MainWindow& window = openExample();
     zk::gui::DrawingView& view = window.view();
     QLineEdit* line = window.dock().line();
     const QString saved = QString::fromStdString((m_dir / "labelled.dxf").string());
@@ -94,15 +117,7 @@ TEST_F(LabelWithMouse, ACornerIsLabelledAnotherErasedAndTheDrawingSaved) {
         [&] { type(line, saved); },
         [&] { window.close(); },                  // nothing unsaved: the session ends
     };
-    size_t next = 0;
-    QObject::connect(&window.input(), &zk::gui::GuiInput::waitingForInput, &window, [&](int) {
-        if (next < steps.size()) QTimer::singleShot(0, &window, steps[next++]);
-    });
-    // A prompt the steps did not expect would wait for ever.
-    QTimer::singleShot(30000, &window, [&] { window.input().end(); });
-    window.runSession();
-
-    EXPECT_EQ(next, steps.size());
+    EXPECT_EQ(runSteps(steps), steps.size());
     EXPECT_TRUE(previewFollowedTheCursor);
     EXPECT_TRUE(snapMarked);
     const QString transcript = window.dock().transcript();
@@ -117,13 +132,7 @@ TEST_F(LabelWithMouse, ACornerIsLabelledAnotherErasedAndTheDrawingSaved) {
 // The layer list turns the boundary's layer off at the command prompt: the view stops drawing it,
 // and U brings it back.
 TEST_F(LabelWithMouse, TheLayerListTurnsALayerOffAsOneUndoStep) {
-    zk::app::HostSession session;
-    session.loadZelkovaModule();
-    ASSERT_TRUE(session.openDrawing(ZK_TEST_SOURCE_DIR "/examples/site-plan.dxf"));
-    zk::gui::MainWindow window(session.commandLine());
-    window.resize(1000, 760);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    zk::gui::MainWindow& window = openExample();
     const QString boundary = QString::fromStdWString(L"界址线");
     auto layerItem = [&] {
         const auto found = window.layers().list()->findItems(boundary, Qt::MatchExactly);
@@ -156,13 +165,7 @@ TEST_F(LabelWithMouse, TheLayerListTurnsALayerOffAsOneUndoStep) {
             window.input().end();
         },
     };
-    size_t next = 0;
-    QObject::connect(&window.input(), &zk::gui::GuiInput::waitingForInput, &window, [&](int) {
-        if (next < steps.size()) QTimer::singleShot(0, &window, steps[next++]);
-    });
-    QTimer::singleShot(30000, &window, [&] { window.input().end(); });
-    window.runSession();
-    EXPECT_EQ(next, steps.size());
+    EXPECT_EQ(runSteps(steps), steps.size());
     EXPECT_GT(redBefore, 100);
     EXPECT_TRUE(listedOff);
     EXPECT_EQ(redOff, 0);
