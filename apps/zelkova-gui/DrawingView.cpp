@@ -30,7 +30,8 @@ AcGePoint3d viewCenter() {
 
 DrawingView::DrawingView(QWidget* parent) : QWidget(parent) {
     setMouseTracking(true);
-    setFocusPolicy(Qt::ClickFocus);
+    // What is typed goes to the command line, also after a click in the view.
+    setFocusPolicy(Qt::NoFocus);
     setCursor(Qt::CrossCursor);
     setMinimumSize(200, 150);
     setAttribute(Qt::WA_OpaquePaintEvent);

@@ -89,7 +89,10 @@ MainWindow::MainWindow(zk::cmd::CommandLine& line, std::FILE* echo) : m_line(lin
         }
     });
 
-    connect(m_dock, &CommandDock::lineEntered, this, [this](const QString& text) { m_input.submit(text.toStdWString()); });
+    // While a script drives the window, what is typed or chosen is not mixed into it.
+    connect(m_dock, &CommandDock::lineEntered, this, [this](const QString& text) {
+        if (!m_input.scripted()) m_input.submit(text.toStdWString());
+    });
     connect(m_view, &DrawingView::clicked, this, [this](const AcGePoint3d& wcs) {
         if (m_input.waiting()) m_input.submit(clickedPointLine(wcs));
     });
@@ -173,6 +176,7 @@ bool MainWindow::mayEnd() {
 }
 
 void MainWindow::typeAtCommandPrompt(std::initializer_list<std::wstring> lines) {
+    if (m_input.scripted()) return;
     if (m_input.waiting() && m_input.kind() != zk::ed::InputKind::kCommand) m_input.submit(L"^C");
     for (const std::wstring& line : lines) m_input.submit(line);
 }
