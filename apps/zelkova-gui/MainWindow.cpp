@@ -37,6 +37,12 @@ std::vector<AcApDocument*> openDocuments() {
     return docs;
 }
 
+bool takesPoints(zk::ed::InputKind kind) {
+    using K = zk::ed::InputKind;
+    return kind == K::kPoint || kind == K::kCorner || kind == K::kDistance || kind == K::kAngle ||
+           kind == K::kEntity || kind == K::kSelection || kind == K::kDrag;
+}
+
 const QString kDrawingFilter = QObject::tr("DXF drawings (*.dxf *.DXF);;All files (*)");
 
 }  // namespace
@@ -93,8 +99,10 @@ MainWindow::MainWindow(zk::cmd::CommandLine& line, std::FILE* echo) : m_line(lin
     connect(m_dock, &CommandDock::lineEntered, this, [this](const QString& text) {
         if (!m_input.scripted()) m_input.submit(text.toStdWString());
     });
+    // A click answers a prompt that takes a point (elsewhere, at the command prompt or a text
+    // prompt, it would be read as a command or a text).
     connect(m_view, &DrawingView::clicked, this, [this](const AcGePoint3d& wcs) {
-        if (m_input.waiting()) m_input.submit(clickedPointLine(wcs));
+        if (m_input.waiting() && takesPoints(m_input.kind())) m_input.submit(clickedPointLine(wcs));
     });
     connect(m_view, &DrawingView::enterPressed, this, [this] {
         if (m_input.waiting()) m_input.submit(L"");
