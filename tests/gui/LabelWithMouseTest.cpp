@@ -63,6 +63,8 @@ protected:
         return next;
     }
 
+    zk::app::HostSession& session() { return *m_session; }
+
     fs::path m_dir;
     std::unique_ptr<zk::app::HostSession> m_session;
     std::unique_ptr<zk::gui::MainWindow> m_window;
@@ -172,6 +174,25 @@ TEST_F(LabelWithMouse, TheLayerListTurnsALayerOffAsOneUndoStep) {
     EXPECT_EQ(redUndone, redBefore);
     ASSERT_NE(layerItem(), nullptr);
     EXPECT_EQ(layerItem()->checkState(1), Qt::Checked);
+}
+
+// Esc cancels the command that waits; a click at the command prompt is not read as a command.
+TEST_F(LabelWithMouse, EscCancelsAndAClickAtTheCommandPromptIsNoCommand) {
+    zk::gui::MainWindow& window = openExample();
+    zk::gui::DrawingView& view = window.view();
+    const std::vector<std::function<void()>> steps = {
+        [&] {
+            QTest::mouseClick(&view, Qt::LeftButton, Qt::NoModifier, view.rect().center());
+            type(window.dock().line(), "LINE");
+        },
+        [&] { QTest::keyClick(window.dock().line(), Qt::Key_Escape); },
+        [&] { window.input().end(); },
+    };
+    EXPECT_EQ(runSteps(steps), steps.size());
+    const std::wstring transcript = window.dock().transcript().toStdWString();
+    EXPECT_NE(transcript.find(L"*取消*"), std::wstring::npos) << transcript;
+    EXPECT_EQ(transcript.find(L"未知命令"), std::wstring::npos) << transcript;
+    EXPECT_EQ(session().commandLine().endedInCommand(), false);
 }
 
 }  // namespace
