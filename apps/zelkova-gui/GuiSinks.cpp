@@ -1,5 +1,9 @@
 #include "GuiSinks.h"
+#include <QFileInfo>
+#include <QObject>
 #include <QProgressBar>
+#include <QThread>
+#include <algorithm>
 #include <QString>
 #include "CommandDock.h"
 #include "DrawingView.h"
@@ -38,5 +42,16 @@ void StatusProgress::setPosition(int pos) {
 }
 
 void StatusProgress::finish() { m_bar.hide(); }
+
+zk::db::FileProgress StatusProgress::fileMeter(bool writing, const std::string& path) {
+    const QString name = QFileInfo(QString::fromStdString(path)).fileName();
+    start((writing ? QObject::tr("writing %1") : QObject::tr("reading %1")).arg(name).toStdWString(), 0, 100);
+    // Ends the meter when the last copy of the progress function is released.
+    auto shown = std::shared_ptr<void>(nullptr, [this](void*) { finish(); });
+    return [this, shown](std::uint64_t done, std::uint64_t total) {
+        if (total == 0 || QThread::currentThread() != m_bar.thread()) return;
+        setPosition(static_cast<int>(100.0 * std::min(done, total) / total));
+    };
+}
 
 }  // namespace zk::gui

@@ -6,6 +6,7 @@
 #include <memory>
 #include "ed/PreviewSink.h"
 #include "ed/ProgressSink.h"
+#include "db/AcDbDatabase.h"
 #include "ed/TranscriptSink.h"
 
 class QProgressBar;
@@ -45,6 +46,9 @@ public:
     void start(std::wstring_view label, int minPos, int maxPos) override;
     void setPosition(int pos) override;
     void finish() override;
+    // A meter for reading (writing false) or writing a drawing file: the bar shows it until
+    // the meter is released. Reports from other threads than the window's are left out.
+    zk::db::FileProgress fileMeter(bool writing, const std::string& path);
 
 private:
     QProgressBar& m_bar;

@@ -71,6 +71,11 @@ MainWindow::MainWindow(zk::cmd::CommandLine& line, std::FILE* echo) : m_line(lin
     m_transcript = std::make_unique<DockTranscript>(*m_dock, echo);
     m_preview = std::make_unique<ViewPreview>(*m_view);
     m_meter = std::make_unique<StatusProgress>(*m_progress);
+    // Drawings opened and saved from the window show their progress in the status bar.
+    m_fileMeter = std::move(zk::db::fileFormats().meter);
+    zk::db::fileFormats().meter = [this](bool writing, const std::string& path) {
+        return m_meter->fileMeter(writing, path);
+    };
 
     QMenu* file = menuBar()->addMenu(tr("&File"));
     file->addAction(tr("&Open..."), QKeySequence::Open, this, &MainWindow::openDrawing);
@@ -115,7 +120,7 @@ MainWindow::MainWindow(zk::cmd::CommandLine& line, std::FILE* echo) : m_line(lin
     });
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() { zk::db::fileFormats().meter = std::move(m_fileMeter); }
 
 void MainWindow::runSession() {
     zk::ed::Editor& ed = zk::ed::Editor::instance();

@@ -65,6 +65,7 @@ private:
     std::unique_ptr<DockTranscript> m_transcript;
     std::unique_ptr<ViewPreview> m_preview;
     std::unique_ptr<StatusProgress> m_meter;
+    std::function<zk::db::FileProgress(bool, const std::string&)> m_fileMeter;  // the one before the window's
     QString m_screenshot;
     bool m_running = false;
     bool m_closing = false;  // the user closed the window
