@@ -4,6 +4,7 @@
 // read back with ezdxf.
 #include <gtest/gtest.h>
 #include <QLineEdit>
+#include <QWheelEvent>
 #include <QTest>
 #include <QTimer>
 #include <cstdlib>
@@ -193,6 +194,31 @@ TEST_F(LabelWithMouse, EscCancelsAndAClickAtTheCommandPromptIsNoCommand) {
     EXPECT_NE(transcript.find(L"*取消*"), std::wstring::npos) << transcript;
     EXPECT_EQ(transcript.find(L"未知命令"), std::wstring::npos) << transcript;
     EXPECT_EQ(session().commandLine().endedInCommand(), false);
+}
+
+// The wheel zooms about the cursor: the point under it stays; a middle drag moves the drawing
+// with the cursor; zoom extents shows it all again.
+TEST_F(LabelWithMouse, WheelZoomsAboutTheCursorAndTheMiddleButtonPans) {
+    zk::gui::MainWindow& window = openExample();
+    zk::gui::DrawingView& view = window.view();
+    view.grab();  // the first paint fits the drawing to the view
+    const QPoint at(view.width() / 4, view.height() / 3);
+    const AcGePoint3d under = view.toWorld(at);
+    const double before = view.transform().scale();
+    QWheelEvent wheel(at, view.mapToGlobal(at), QPoint(), QPoint(0, 240), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&view, &wheel);
+    EXPECT_NEAR(view.transform().scale() / before, 1.25 * 1.25, 1e-9);
+    EXPECT_LT(view.toWorld(at).distanceTo(under), 1e-6);
+
+    const AcGePoint3d grabbed = view.toWorld(QPointF(200, 200));
+    QTest::mousePress(&view, Qt::MiddleButton, Qt::NoModifier, QPoint(200, 200));
+    QTest::mouseMove(&view, QPoint(260, 170));
+    QTest::mouseRelease(&view, Qt::MiddleButton, Qt::NoModifier, QPoint(260, 170));
+    EXPECT_LT(view.toWorld(QPointF(260, 170)).distanceTo(grabbed), 1e-6);
+
+    view.zoomExtents();
+    EXPECT_NEAR(view.transform().scale(), before, before * 1e-9);
 }
 
 }  // namespace
