@@ -35,6 +35,8 @@ public:
     // A prompt waits for the user, and what it asks for.
     bool waiting() const { return m_loop != nullptr; }
     zk::ed::InputKind kind() const { return m_kind; }
+    // The command prompt waits for the user (no command runs).
+    bool atCommandPrompt() const { return waiting() && m_kind == zk::ed::InputKind::kCommand; }
     // The prompt that asks, as printed, and the line read last.
     const std::wstring& prompt() const { return m_prompt; }
     const std::wstring& lastLine() const { return m_lastLine; }

@@ -55,7 +55,7 @@ MainWindow::MainWindow(zk::cmd::CommandLine& line, std::FILE* echo) : m_line(lin
     m_dock = new CommandDock(this);
     addDockWidget(Qt::BottomDockWidgetArea, m_dock);
     resizeDocks({m_dock}, {180}, Qt::Vertical);
-    m_layers = new LayerDock([this] { return m_input.waiting() && m_input.kind() == zk::ed::InputKind::kCommand; }, this);
+    m_layers = new LayerDock([this] { return m_input.atCommandPrompt(); }, this);
     addDockWidget(Qt::RightDockWidgetArea, m_layers);
     resizeDocks({m_layers}, {220}, Qt::Horizontal);
     connect(m_layers, &LayerDock::layersChanged, m_view, &DrawingView::drawingChanged);
@@ -91,12 +91,11 @@ MainWindow::MainWindow(zk::cmd::CommandLine& line, std::FILE* echo) : m_line(lin
     QMenu* windows = menuBar()->addMenu(tr("&Window"));
     connect(windows, &QMenu::aboutToShow, this, [this, windows] {
         windows->clear();
-        const bool idle = m_input.waiting() && m_input.kind() == zk::ed::InputKind::kCommand;
         for (AcApDocument* doc : openDocuments()) {
             QAction* a = windows->addAction(qs(doc->docTitle()), this, [this, doc] { switchTo(doc); });
             a->setCheckable(true);
             a->setChecked(doc == acDocManager->curDocument());
-            a->setEnabled(idle);
+            a->setEnabled(m_input.atCommandPrompt());
         }
     });
 
@@ -211,7 +210,7 @@ void MainWindow::saveDrawingAs() {
 }
 
 void MainWindow::switchTo(AcApDocument* doc) {
-    if (!m_input.waiting() || m_input.kind() != zk::ed::InputKind::kCommand) return;
+    if (!m_input.atCommandPrompt()) return;
     acDocManager->activateDocument(doc);
     promptWaits(static_cast<int>(zk::ed::InputKind::kCommand));
 }
