@@ -14,9 +14,6 @@
 #include "registry/SettingsStore.h"
 
 int main(int argc, char** argv) {
-    QApplication qt(argc, argv);
-    QApplication::setApplicationName("Zelkova");
-
     CLI::App app{"Zelkova, the coordinate-annotation host for DXF drawings: the desktop window."};
     app.name("zelkova-gui");
     app.set_version_flag("--version", "zelkova-gui " ZK_VERSION);
@@ -35,6 +32,9 @@ int main(int argc, char** argv) {
         return rc == 0 ? zk::app::kExitOk : zk::app::kExitUsage;
     }
     if (!registry.empty()) zk::registry::SettingsStore::setStorePath(registry);
+    // After the options: help and usage errors need no display.
+    QApplication qt(argc, argv);
+    QApplication::setApplicationName("Zelkova");
 
     std::unique_ptr<zk::ed::ScriptInputSource> lines;
     std::ifstream file;
