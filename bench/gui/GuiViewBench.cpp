@@ -28,7 +28,7 @@ zk::gui::DrawingView& siteView() {
     return *view;
 }
 
-// Args: the part of the site's width shown, in percent.
+// Args: the part of the site's width shown, in percent (2000: the site a twentieth of the view).
 void BM_ViewRedraw(benchmark::State& state) {
     zk::gui::DrawingView& view = siteView();
     const double part = state.range(0) / 100.0;
@@ -40,7 +40,7 @@ void BM_ViewRedraw(benchmark::State& state) {
         view.render(&frame);
     }
 }
-BENCHMARK(BM_ViewRedraw)->Arg(100)->Arg(10)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ViewRedraw)->Arg(2000)->Arg(100)->Arg(10)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // A text-direction jig's update: the preview (a line) drawn anew, the view painted over the
 // drawing as drawn last.

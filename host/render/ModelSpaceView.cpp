@@ -23,9 +23,17 @@ std::vector<AcDbObjectId> entitiesInView(AcDbDatabase& db, const Window& w) {
 }
 
 void drawView(PageWorldDraw& draw, AcDbDatabase& db, const ViewTransform& view) {
+    // Entities whose box is smaller than a pixel each way show as a dot.
+    const double pixel = 1.0 / view.scale();
     for (const AcDbObjectId& id : entitiesInView(db, view.window())) {
         zk::db::Stub* s = id.stub();
-        if (s != nullptr && s->obj != nullptr && !s->erased) draw.drawEntity(AcDbEntity::cast(s->obj));
+        if (s == nullptr || s->obj == nullptr || s->erased) continue;
+        AcDbEntity* entity = AcDbEntity::cast(s->obj);
+        const zk::db::Box2& b = s->box;
+        if (b.maxX - b.minX < pixel && b.maxY - b.minY < pixel)
+            draw.drawEntityAsDot(entity, AcGePoint3d((b.minX + b.maxX) / 2, (b.minY + b.maxY) / 2, 0.0));
+        else
+            draw.drawEntity(entity);
     }
     draw.flush();
 }

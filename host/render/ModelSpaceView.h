@@ -14,7 +14,7 @@ namespace zk::render {
 // The model-space entities whose extents meet the window, in drawing order.
 std::vector<AcDbObjectId> entitiesInView(AcDbDatabase& db, const Window& window);
 
-// Draws the entities the view's window shows.
+// Draws the entities the view's window shows; those smaller than a pixel as dots.
 void drawView(PageWorldDraw& draw, AcDbDatabase& db, const ViewTransform& view);
 
 }  // namespace zk::render

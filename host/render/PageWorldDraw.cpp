@@ -98,10 +98,10 @@ double PageWorldDraw::lineWidth() const {
     return std::max(static_cast<int>(m_lineWeight) / 100.0 * m_units.perMm, m_units.minLineWidth);
 }
 
-void PageWorldDraw::drawEntity(AcDbEntity* entity) {
-    if (entity == nullptr || entity->visibility() == AcDb::kInvisible) return;
+bool PageWorldDraw::takeTraits(AcDbEntity* entity) {
+    if (entity == nullptr || entity->visibility() == AcDb::kInvisible) return false;
     const auto* rec = layerRecord(entity->layerId());
-    if (rec != nullptr && rec->isFrozen()) return;
+    if (rec != nullptr && rec->isFrozen()) return false;
     setLayer(entity->layerId());
     const AcCmColor c = entity->color();
     if (c.isByLayer()) {
@@ -114,7 +114,23 @@ void PageWorldDraw::drawEntity(AcDbEntity* entity) {
     }
     setLineWeight(entity->lineWeight());
     setFillType(kAcGiFillNever);
-    entity->worldDraw(this);
+    return true;
+}
+
+void PageWorldDraw::drawEntity(AcDbEntity* entity) {
+    if (takeTraits(entity)) entity->worldDraw(this);
+}
+
+void PageWorldDraw::drawEntityAsDot(AcDbEntity* entity, const AcGePoint3d& at) {
+    if (!takeTraits(entity) || hidden()) return;
+    const AcGePoint2d p = m_view.toPage(at);
+    if (!finite(p)) return;
+    const auto px = static_cast<std::uint64_t>(static_cast<std::uint32_t>(std::lround(p.x)) & 0xFFFFu);
+    const auto py = static_cast<std::uint64_t>(static_cast<std::uint32_t>(std::lround(p.y)) & 0xFFFFu);
+    const auto weight = static_cast<std::uint64_t>(std::lround(lineWidth() * 4) & 0xFF);
+    if (!m_dots.insert(px | py << 16 | static_cast<std::uint64_t>(m_rgb) << 32 | weight << 56).second) return;
+    m_scratch.assign(1, p);
+    strokePoints(m_scratch, false);
 }
 
 // ---- painting ----

@@ -3,7 +3,9 @@
 // white page), line weights as paper widths, fills, and texts with the glyphs and layout the
 // font library measures them with. Geometry on a layer that is off or frozen is left out.
 #pragma once
+#include <cstdint>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 #include "db/AcDbEntity.h"
 #include "gi/AcGiWorldDraw.h"
@@ -29,6 +31,10 @@ public:
     // entity or one on a frozen layer; on a layer that is off, only what it draws on other
     // layers (a block's contents).
     void drawEntity(AcDbEntity* entity);
+    // An entity too small to show its shape: a dot at the point, in its colour and weight
+    // (nothing where drawEntity would draw nothing, or on a layer that is off); a dot where one of
+    // its colour and weight is drawn already is left out.
+    void drawEntityAsDot(AcDbEntity* entity, const AcGePoint3d& at);
     // Paints the lines collected so far; do so before painting through the painter yourself.
     void flush();
 
@@ -76,6 +82,9 @@ private:
 
     AcDbDatabase* database() const override { return m_db; }
 
+    // Takes the entity's layer, colour and line weight; false when it draws nothing.
+    bool takeTraits(AcDbEntity* entity);
+
     // ---- painting ----
     bool hidden() const { return m_layerHidden; }
     double lineWidth() const;
@@ -111,6 +120,8 @@ private:
     double m_pendingWidth = 0;
     size_t m_pendingSegments = 0;
     std::vector<AcGePoint2d> m_scratch;  // page points of the primitive being drawn
+    // Dots drawn so far, by pixel and colour: another dot there in that colour adds nothing.
+    std::unordered_set<std::uint64_t> m_dots;
 };
 
 }  // namespace zk::render

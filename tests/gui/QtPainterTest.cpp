@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 #include <QImage>
 #include <QPainter>
+#include <cstdlib>
 #include "GuiApp.h"
 #include "db/AcDbBlockTable.h"
 #include "db/AcDbDatabase.h"
+#include "db/entities/AcDbCircle.h"
+#include "db/entities/AcDbLine.h"
 #include "db/entities/AcDbText.h"
 #include "db/HostClasses.h"
 #include "dxf/DxfReader.h"
@@ -88,3 +91,51 @@ TEST(QtPainter, ATinyTextIsAFaintBoxWhereItStands) {
 }
 
 }  // namespace
+
+namespace {
+
+// Entities smaller than a pixel still show where they are, in their colours, as dots.
+TEST(QtPainter, EntitiesSmallerThanAPixelAreDots) {
+    zk::test::guiApp();
+    zk::db::registerHostClasses();
+    AcDbDatabase db;
+    AcDbBlockTableRecord* space = nullptr;
+    ASSERT_EQ(acdbOpenObject(space, db.modelSpaceId(), AcDb::kForWrite), Acad::eOk);
+    auto add = [&](AcDbEntity* e, Adesk::UInt16 colour) {
+        e->setColorIndex(colour);
+        space->appendAcDbEntity(e);
+        e->close();
+    };
+    for (int i = 0; i < 500; ++i) add(new AcDbCircle(AcGePoint3d(50 + i * 1e-4, 50, 0), AcGeVector3d::kZAxis, 0.01), 1);
+    add(new AcDbLine(AcGePoint3d(20, 20, 0), AcGePoint3d(20.1, 20.1, 0)), 5);
+    space->close();
+    const zk::render::ViewTransform view(zk::render::Window{0, 0, 100, 75}, 200, 150);
+    QImage screen(200, 150, QImage::Format_RGB32);
+    screen.fill(Qt::white);
+    {
+        QPainter painter(&screen);
+        zk::render::QtWorldDraw draw(painter, view, &db);
+        zk::render::drawView(draw, db, view);
+    }
+    // How much more red than blue (or, negative, blue than red) the pixels about a point show.
+    auto redOverBlue = [&](double x, double y) {
+        const AcGePoint2d p = view.toPage(AcGePoint3d(x, y, 0));
+        int most = 0;
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx) {
+                const QRgb c = screen.pixel(int(p.x) + dx, int(p.y) + dy);
+                const int d = qRed(c) - qBlue(c);
+                if (std::abs(d) > std::abs(most)) most = d;
+            }
+        return most;
+    };
+    EXPECT_GT(redOverBlue(50.02, 50), 60);
+    EXPECT_LT(redOverBlue(20.05, 20.05), -60);
+    int inked = 0;
+    for (int y = 0; y < 150; ++y)
+        for (int x = 0; x < 200; ++x) inked += screen.pixel(x, y) != qRgb(255, 255, 255);
+    EXPECT_LE(inked, 8);  // two dots, anti-aliased
+}
+
+}  // namespace
+
