@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 #include <QImage>
 #include <QPainter>
+#include <memory>
+#include <utility>
+#include <vector>
 #include <cstdlib>
 #include "GuiApp.h"
 #include "db/AcDbBlockTable.h"
@@ -19,6 +22,35 @@
 
 namespace {
 
+// Paints the view of the drawing on white through the Qt painter.
+QImage paintView(AcDbDatabase& db, const zk::render::ViewTransform& view) {
+    QImage screen(int(view.pageWidth()), int(view.pageHeight()), QImage::Format_RGB32);
+    screen.fill(Qt::white);
+    QPainter painter(&screen);
+    zk::render::QtWorldDraw draw(painter, view, &db);
+    zk::render::drawView(draw, db, view);
+    return screen;
+}
+
+// A drawing of the entities (each appended in its colour index) on 100 x 75 units, and its view
+// at 200 x 150 pixels.
+struct SmallDrawing {
+    explicit SmallDrawing(const std::vector<std::pair<AcDbEntity*, Adesk::UInt16>>& entities) {
+        zk::db::registerHostClasses();
+        db = std::make_unique<AcDbDatabase>();
+        AcDbBlockTableRecord* space = nullptr;
+        acdbOpenObject(space, db->modelSpaceId(), AcDb::kForWrite);
+        for (auto [e, colour] : entities) {
+            e->setColorIndex(colour);
+            space->appendAcDbEntity(e);
+            e->close();
+        }
+        space->close();
+    }
+    std::unique_ptr<AcDbDatabase> db;
+    zk::render::ViewTransform view{zk::render::Window{0, 0, 100, 75}, 200, 150};
+};
+
 TEST(QtPainter, DrawsTheSamePixelsAsAPicture) {
     zk::test::guiApp();
     zk::db::registerHostClasses();
@@ -29,13 +61,7 @@ TEST(QtPainter, DrawsTheSamePixelsAsAPicture) {
     const zk::render::ViewTransform view(zk::render::Window{512270, 3412780, 512380, 3412862.5}, w, h);
     const zk::render::test::Image picture = zk::render::test::drawImage(db, view);
 
-    QImage screen(w, h, QImage::Format_RGB32);
-    screen.fill(Qt::white);
-    {
-        QPainter painter(&screen);
-        zk::render::QtWorldDraw draw(painter, view, &db);
-        zk::render::drawView(draw, db, view);
-    }
+    const QImage screen = paintView(db, view);
     int both = 0, either = 0, colourless = 0;
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
@@ -54,29 +80,12 @@ TEST(QtPainter, DrawsTheSamePixelsAsAPicture) {
     EXPECT_LT(colourless, both / 20) << colourless;
 }
 
-}  // namespace
-
-namespace {
-
 // A text lower than a pixel shows as a faint box where it stands, and nothing anywhere else.
 TEST(QtPainter, ATinyTextIsAFaintBoxWhereItStands) {
     zk::test::guiApp();
-    zk::db::registerHostClasses();
-    AcDbDatabase db;
-    AcDbBlockTableRecord* space = nullptr;
-    ASSERT_EQ(acdbOpenObject(space, db.modelSpaceId(), AcDb::kForWrite), Acad::eOk);
-    auto* text = new AcDbText(AcGePoint3d(60, 40, 0), L"J1024 X=3412800.25", AcDbObjectId(), 0.3, 0);
-    space->appendAcDbEntity(text);
-    text->close();
-    space->close();
-    const zk::render::ViewTransform view(zk::render::Window{0, 0, 100, 75}, 200, 150);
-    QImage screen(200, 150, QImage::Format_RGB32);
-    screen.fill(Qt::white);
-    {
-        QPainter painter(&screen);
-        zk::render::QtWorldDraw draw(painter, view, &db);
-        zk::render::drawView(draw, db, view);
-    }
+    SmallDrawing d({{new AcDbText(AcGePoint3d(60, 40, 0), L"J1024 X=3412800.25", AcDbObjectId(), 0.3, 0), 7}});
+    const zk::render::ViewTransform& view = d.view;
+    const QImage screen = paintView(*d.db, view);
     int inked = 0, inkedAway = 0;
     for (int y = 0; y < 150; ++y)
         for (int x = 0; x < 200; ++x) {
@@ -90,33 +99,16 @@ TEST(QtPainter, ATinyTextIsAFaintBoxWhereItStands) {
     EXPECT_EQ(inkedAway, 0);
 }
 
-}  // namespace
-
-namespace {
-
 // Entities smaller than a pixel still show where they are, in their colours, as dots.
 TEST(QtPainter, EntitiesSmallerThanAPixelAreDots) {
     zk::test::guiApp();
-    zk::db::registerHostClasses();
-    AcDbDatabase db;
-    AcDbBlockTableRecord* space = nullptr;
-    ASSERT_EQ(acdbOpenObject(space, db.modelSpaceId(), AcDb::kForWrite), Acad::eOk);
-    auto add = [&](AcDbEntity* e, Adesk::UInt16 colour) {
-        e->setColorIndex(colour);
-        space->appendAcDbEntity(e);
-        e->close();
-    };
-    for (int i = 0; i < 500; ++i) add(new AcDbCircle(AcGePoint3d(50 + i * 1e-4, 50, 0), AcGeVector3d::kZAxis, 0.01), 1);
-    add(new AcDbLine(AcGePoint3d(20, 20, 0), AcGePoint3d(20.1, 20.1, 0)), 5);
-    space->close();
-    const zk::render::ViewTransform view(zk::render::Window{0, 0, 100, 75}, 200, 150);
-    QImage screen(200, 150, QImage::Format_RGB32);
-    screen.fill(Qt::white);
-    {
-        QPainter painter(&screen);
-        zk::render::QtWorldDraw draw(painter, view, &db);
-        zk::render::drawView(draw, db, view);
-    }
+    std::vector<std::pair<AcDbEntity*, Adesk::UInt16>> entities;
+    for (int i = 0; i < 500; ++i)
+        entities.emplace_back(new AcDbCircle(AcGePoint3d(50 + i * 1e-4, 50, 0), AcGeVector3d::kZAxis, 0.01), 1);
+    entities.emplace_back(new AcDbLine(AcGePoint3d(20, 20, 0), AcGePoint3d(20.1, 20.1, 0)), 5);
+    SmallDrawing d(entities);
+    const zk::render::ViewTransform& view = d.view;
+    const QImage screen = paintView(*d.db, view);
     // How much more red than blue (or, negative, blue than red) the pixels about a point show.
     auto redOverBlue = [&](double x, double y) {
         const AcGePoint2d p = view.toPage(AcGePoint3d(x, y, 0));
@@ -124,8 +116,8 @@ TEST(QtPainter, EntitiesSmallerThanAPixelAreDots) {
         for (int dy = -1; dy <= 1; ++dy)
             for (int dx = -1; dx <= 1; ++dx) {
                 const QRgb c = screen.pixel(int(p.x) + dx, int(p.y) + dy);
-                const int d = qRed(c) - qBlue(c);
-                if (std::abs(d) > std::abs(most)) most = d;
+                const int diff = qRed(c) - qBlue(c);
+                if (std::abs(diff) > std::abs(most)) most = diff;
             }
         return most;
     };
