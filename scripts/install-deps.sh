@@ -8,6 +8,7 @@ packages=(
   libboost-dev libfontconfig-dev libfreetype-dev libcairo2-dev libxlsxwriter-dev
   libicu-dev libcli11-dev libedit-dev libcups2-dev
   fonts-noto-cjk fonts-wqy-zenhei fonts-dejavu-core
+  qt6-base-dev xvfb xauth
   python3 python3-ezdxf librecad libreoffice-calc poppler-utils time
 )
 

@@ -6,6 +6,7 @@
 #include "db/AcDbEntity.h"
 #include "db/AcDbHostApplicationServices.h"
 #include "ed/AcedUcs.h"
+#include "ed/DragHover.h"
 #include "ed/Editor.h"
 #include "ed/InputParse.h"
 #include "ed/PointInput.h"
@@ -94,6 +95,19 @@ AcEdJig::DragStatus AcEdJig::acquire(Value kind, const AcGePoint3d* base, Sample
                                                      : zk::ed::kNeedKeyword;
     out = Sample{};
     out.taken = true;
+    // Cursor moves while a point is awaited: the sampler takes each as a move, the preview
+    // follows, and the drag goes on waiting.
+    zk::ed::DragHoverScope hover(kind != Value::kPoint || m_sample == nullptr ? zk::ed::DragHoverHandler()
+                                                                              : [this](const AcGePoint3d& wcs) {
+        Sample& shared = *m_sample;
+        const Sample waiting = shared;
+        shared = Sample{kNormal, wcs, 0.0, {}, true};
+        if (sampler() == kNormal) {
+            update();
+            showPreview();
+        }
+        shared = waiting;
+    });
     for (;;) {
         const Input in = ed.nextInput(m_prompt, zk::ed::InputKind::kDrag);
         if (in.kind == Input::Kind::kEnd || in.kind == Input::Kind::kCancel) {

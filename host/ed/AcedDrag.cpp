@@ -2,6 +2,8 @@
 #include "db/AcDbEntity.h"
 #include "ed/AcedPrompts.h"
 #include "ed/AcedSelection.h"
+#include "ed/AcedUcs.h"
+#include "ed/DragHover.h"
 #include "ed/Editor.h"
 #include "ed/PointInput.h"
 #include "ed/KeywordList.h"
@@ -32,6 +34,13 @@ int acedDragGen(const ads_name ss, const ACHAR* pmt, int, int (*scnf)(ads_point 
     const AcDbObjectIdArray* ids = zk::ed::selectionSetEntities(ss);
     if (ids == nullptr || scnf == nullptr) return RTERROR;
     const zk::ed::KeywordList keywords(init.keywords);
+    // Cursor moves place the set where the cursor is, as the point given at the end will.
+    zk::ed::DragHoverScope hover([&](const AcGePoint3d& wcs) {
+        const AcGePoint3d ucs = zk::ed::wcsToUcs(wcs);
+        ads_point cursor = {ucs.x, ucs.y, ucs.z};
+        AcGeMatrix3d m;
+        if (scnf(cursor, m.entry) == RTNORM) showSet(*ids, m);
+    });
     for (;;) {
         const Input in = ed.nextInput(pmt ? pmt : L"", zk::ed::InputKind::kDrag);
         if (in.kind == Input::Kind::kEnd || in.kind == Input::Kind::kCancel) break;

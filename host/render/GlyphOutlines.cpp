@@ -69,7 +69,7 @@ const GlyphOutlines::Outline& GlyphOutlines::outline(FT_Face face, FT_UInt glyph
     return it->second;
 }
 
-void GlyphOutlines::append(cairo_t* cr, FT_Face face, FT_UInt glyph, const Affine& m) {
+void GlyphOutlines::append(PagePainter& painter, FT_Face face, FT_UInt glyph, const Affine& m) {
     const Outline& o = outline(face, glyph);
     const double* p = o.xy.data();
     auto x = [&](int i) { return m.xx * p[2 * i] + m.xy * p[2 * i + 1] + m.x0; };
@@ -77,18 +77,18 @@ void GlyphOutlines::append(cairo_t* cr, FT_Face face, FT_UInt glyph, const Affin
     for (Op op : o.ops) {
         switch (op) {
             case Op::Move:
-                cairo_move_to(cr, x(0), y(0));
+                painter.moveTo(x(0), y(0));
                 p += 2;
                 break;
             case Op::Line:
-                cairo_line_to(cr, x(0), y(0));
+                painter.lineTo(x(0), y(0));
                 p += 2;
                 break;
             case Op::Cubic:
-                cairo_curve_to(cr, x(0), y(0), x(1), y(1), x(2), y(2));
+                painter.curveTo(x(0), y(0), x(1), y(1), x(2), y(2));
                 p += 6;
                 break;
-            case Op::Close: cairo_close_path(cr); break;
+            case Op::Close: painter.closePath(); break;
         }
     }
 }

@@ -1,27 +1,22 @@
 // Glyph outlines in font units for raster pages: the layout's glyphs filled as paths at their
-// exact places (cairo would put glyph images on whole pixels), and decomposed once each
+// exact places (back ends would put glyph images on whole pixels), and decomposed once each
 // instead of once for every size and turn of a text.
 #pragma once
 #include <ft2build.h>
 #include FT_FREETYPE_H
-#include <cairo.h>
 #include <unordered_map>
 #include <vector>
+#include "render/PagePainter.h"
 
 namespace zk::render {
-
-// x' = xx * x + xy * y + x0, y' = yx * x + yy * y + y0: font units to page units.
-struct Affine {
-    double xx, yx, xy, yy, x0, y0;
-};
 
 class GlyphOutlines {
 public:
     // Used on the UI thread only; outlines are kept for the life of the process.
     static GlyphOutlines& instance();
 
-    // Adds the glyph's outline, mapped to the page, to the context's path.
-    void append(cairo_t* cr, FT_Face face, FT_UInt glyph, const Affine& toPage);
+    // Adds the glyph's outline, mapped from font units to the page, to the painter's path.
+    void append(PagePainter& painter, FT_Face face, FT_UInt glyph, const Affine& toPage);
 
     enum class Op : unsigned char { Move, Line, Cubic, Close };
     struct Outline {

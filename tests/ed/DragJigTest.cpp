@@ -8,6 +8,7 @@
 #include "ed/AcedPrompts.h"
 #include "ed/AcedSelection.h"
 #include "ed/AcedUcs.h"
+#include "ed/DragHover.h"
 
 namespace {
 
@@ -174,3 +175,48 @@ TEST_F(DragJigTest, SnapsAtDragsAndJigs) {
 }
 
 }  // namespace
+
+// A mouse: before each line it answers, the cursor passes over the points given.
+class HoveringInput : public zk::ed::InputSource {
+public:
+    HoveringInput(std::vector<AcGePoint3d> moves, std::wstring line) : moves(std::move(moves)), line(std::move(line)) {}
+    std::optional<std::wstring> readLine(const zk::ed::InputRequest&) override {
+        if (answered) return std::nullopt;
+        for (const AcGePoint3d& p : moves) hovered += zk::ed::hoverDrag(p) ? 1 : 0;
+        answered = true;
+        return line;
+    }
+    std::vector<AcGePoint3d> moves;
+    std::wstring line;
+    int hovered = 0;
+    bool answered = false;
+};
+
+TEST_F(DragJigTest, CursorMovesUpdateAJigsPreviewUntilTheClick) {
+    HoveringInput mouse({{3, 1, 0}, {3, 2, 0}, {1, 7, 0}}, L"10,3");
+    zk::ed::Editor::instance().setInputSource(&mouse);
+    SnapJig jig;
+    EXPECT_EQ(jig.drag(), AcEdJig::kNormal);
+    EXPECT_EQ(mouse.hovered, 3);
+    // Each move is sampled; one that snaps where the last did, (3,2), is not drawn again.
+    EXPECT_EQ(jig.samples, 5);
+    EXPECT_EQ(jig.updates, 3);
+    ASSERT_EQ(preview.drawn.size(), 3u);
+    EXPECT_TRUE(jig.end.isEqualTo({10, 0, 0}));  // the click decides
+    EXPECT_FALSE(zk::ed::hoverDrag({0, 0, 0}));   // no drag waits any more
+    zk::ed::Editor::instance().setInputSource(nullptr);
+}
+
+TEST_F(DragJigTest, CursorMovesPlaceADraggedSet) {
+    ads_name ss;
+    setOf(addLine({1, 1, 0}, {2, 1, 0}), ss);
+    HoveringInput mouse({{4, 2, 0}}, L"6,5");
+    zk::ed::Editor::instance().setInputSource(&mouse);
+    ads_point p;
+    ASSERT_EQ(acedDragGen(ss, L"\n指定插入点:", 0, moveFromBase, p), RTNORM);
+    ASSERT_EQ(preview.xforms.size(), 2u);
+    EXPECT_TRUE(preview.xforms[0].isEqualTo(AcGeMatrix3d::translation(AcGeVector3d(3, 1, 0))));
+    EXPECT_TRUE(preview.xforms[1].isEqualTo(AcGeMatrix3d::translation(AcGeVector3d(5, 4, 0))));
+    acedSSFree(ss);
+    zk::ed::Editor::instance().setInputSource(nullptr);
+}

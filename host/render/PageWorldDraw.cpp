@@ -1,4 +1,4 @@
-#include "render/CairoWorldDraw.h"
+#include "render/PageWorldDraw.h"
 #include <algorithm>
 #include <cmath>
 #include <cwchar>
@@ -10,7 +10,6 @@
 #include "gi/AcGiDrawable.h"
 #include "gi/AcGiTextStyle.h"
 #include "gi/fonts/FontLibrary.h"
-#include "render/CairoFonts.h"
 #include "render/GlyphOutlines.h"
 #include "render/PageClip.h"
 
@@ -20,7 +19,8 @@ namespace {
 
 // Lines are stroked in batches of at most this many segments.
 constexpr size_t kMaxBatch = 256;
-// Circles larger than this on the page (page units) are drawn as chords that can be clipped.
+// Circles larger than this on the page (page units) are drawn as chords that can be clipped
+// (cairo's fixed-point coordinates would overflow).
 constexpr double kMaxArcRadius = 1e5;
 // Lines up to this wide (page units) get plain ends and corners, which look the same at that
 // width and stroke in half the time; wider ones get round ends and corners.
@@ -56,35 +56,24 @@ bool meets(const PageRect& r, double minX, double minY, double maxX, double maxY
 
 }  // namespace
 
-CairoWorldDraw::CairoWorldDraw(cairo_t* cr, const ViewTransform& view, const PageUnits& units, AcDbDatabase* db)
-    : m_cr(cr), m_view(view), m_units(units), m_db(db) {
-    cairo_save(m_cr);
-    cairo_new_path(m_cr);
-    cairo_set_fill_rule(m_cr, CAIRO_FILL_RULE_WINDING);
-    // Glyphs exactly where the layout puts them, in the shapes it measured.
-    cairo_font_options_t* options = cairo_font_options_create();
-    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
-    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
-    cairo_set_font_options(m_cr, options);
-    cairo_font_options_destroy(options);
-}
+PageWorldDraw::PageWorldDraw(PagePainter& painter, const ViewTransform& view, const PageUnits& units,
+                             AcDbDatabase* db)
+    : m_painter(painter), m_vector(units.raster ? nullptr : &dynamic_cast<VectorPagePainter&>(painter)),
+      m_view(view), m_units(units), m_db(db) {}
 
-CairoWorldDraw::~CairoWorldDraw() {
-    flush();
-    cairo_restore(m_cr);
-}
+PageWorldDraw::~PageWorldDraw() { flush(); }
 
-double CairoWorldDraw::deviation(int, const AcGePoint3d&) const { return 0.25 / m_view.scale(); }
+double PageWorldDraw::deviation(int, const AcGePoint3d&) const { return 0.25 / m_view.scale(); }
 
 // ---- traits ----
 
-void CairoWorldDraw::setLayer(AcDbObjectId layerId) {
+void PageWorldDraw::setLayer(AcDbObjectId layerId) {
     m_layer = layerId;
     const auto* rec = layerRecord(layerId);
     m_layerHidden = rec != nullptr && (rec->isOff() || rec->isFrozen());
 }
 
-void CairoWorldDraw::setColor(Adesk::UInt16 colorIndex) {
+void PageWorldDraw::setColor(Adesk::UInt16 colorIndex) {
     if (colorIndex == kAcColorByLayer) {
         const auto* rec = layerRecord(m_layer);
         const AcCmColor c = rec ? rec->color() : AcCmColor::fromIndex(7);
@@ -97,7 +86,7 @@ void CairoWorldDraw::setColor(Adesk::UInt16 colorIndex) {
     m_rgb = pageRgb(m_color);
 }
 
-void CairoWorldDraw::setLineWeight(AcDb::LineWeight lw) {
+void PageWorldDraw::setLineWeight(AcDb::LineWeight lw) {
     if (lw == AcDb::kLnWtByLayer) {
         const auto* rec = layerRecord(m_layer);
         lw = rec ? rec->lineWeight() : AcDb::kLnWtByLwDefault;
@@ -105,14 +94,14 @@ void CairoWorldDraw::setLineWeight(AcDb::LineWeight lw) {
     m_lineWeight = lw >= 0 ? lw : kDefaultLineWeight;
 }
 
-double CairoWorldDraw::lineWidth() const {
+double PageWorldDraw::lineWidth() const {
     return std::max(static_cast<int>(m_lineWeight) / 100.0 * m_units.perMm, m_units.minLineWidth);
 }
 
-void CairoWorldDraw::drawEntity(AcDbEntity* entity) {
-    if (entity == nullptr || entity->visibility() == AcDb::kInvisible) return;
+bool PageWorldDraw::takeTraits(AcDbEntity* entity) {
+    if (entity == nullptr || entity->visibility() == AcDb::kInvisible) return false;
     const auto* rec = layerRecord(entity->layerId());
-    if (rec != nullptr && rec->isFrozen()) return;
+    if (rec != nullptr && rec->isFrozen()) return false;
     setLayer(entity->layerId());
     const AcCmColor c = entity->color();
     if (c.isByLayer()) {
@@ -125,32 +114,39 @@ void CairoWorldDraw::drawEntity(AcDbEntity* entity) {
     }
     setLineWeight(entity->lineWeight());
     setFillType(kAcGiFillNever);
-    entity->worldDraw(this);
+    return true;
+}
+
+void PageWorldDraw::drawEntity(AcDbEntity* entity) {
+    if (takeTraits(entity)) entity->worldDraw(this);
+}
+
+void PageWorldDraw::drawEntityAsDot(AcDbEntity* entity, const AcGePoint3d& at) {
+    if (!takeTraits(entity) || hidden()) return;
+    const AcGePoint2d p = m_view.toPage(at);
+    if (!finite(p)) return;
+    const auto px = static_cast<std::uint64_t>(static_cast<std::uint32_t>(std::lround(p.x)) & 0xFFFFu);
+    const auto py = static_cast<std::uint64_t>(static_cast<std::uint32_t>(std::lround(p.y)) & 0xFFFFu);
+    const auto weight = static_cast<std::uint64_t>(std::lround(lineWidth() * 4) & 0xFF);
+    if (!m_dots.insert(px | py << 16 | static_cast<std::uint64_t>(m_rgb) << 32 | weight << 56).second) return;
+    m_scratch.assign(1, p);
+    strokePoints(m_scratch, false);
 }
 
 // ---- painting ----
 
-PageRect CairoWorldDraw::guard() const {
+PageRect PageWorldDraw::guard() const {
     return PageRect{0, 0, m_view.pageWidth(), m_view.pageHeight()}.expanded(16 + 2 * lineWidth());
 }
 
-void CairoWorldDraw::setSource(Adesk::UInt32 rgb) {
-    cairo_set_source_rgb(m_cr, ((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0);
-}
-
-void CairoWorldDraw::flush() {
+void PageWorldDraw::flush() {
     if (!m_pending) return;
-    setSource(m_pendingRgb);
-    cairo_set_line_width(m_cr, m_pendingWidth);
-    const bool plain = m_pendingWidth <= kPlainEndsWidth;
-    cairo_set_line_cap(m_cr, plain ? CAIRO_LINE_CAP_BUTT : CAIRO_LINE_CAP_ROUND);
-    cairo_set_line_join(m_cr, plain ? CAIRO_LINE_JOIN_BEVEL : CAIRO_LINE_JOIN_ROUND);
-    cairo_stroke(m_cr);
+    m_painter.stroke(m_pendingRgb, m_pendingWidth, m_pendingWidth <= kPlainEndsWidth);
     m_pending = false;
     m_pendingSegments = 0;
 }
 
-void CairoWorldDraw::beginStroke() {
+void PageWorldDraw::beginStroke() {
     const double width = lineWidth();
     if (m_pending && (m_pendingRgb != m_rgb || m_pendingWidth != width || m_pendingSegments > kMaxBatch)) flush();
     m_pending = true;
@@ -158,16 +154,16 @@ void CairoWorldDraw::beginStroke() {
     m_pendingWidth = width;
 }
 
-void CairoWorldDraw::paintLine(const AcGePoint2d& from, const AcGeVector2d& dir, double t0, double t1) {
+void PageWorldDraw::paintLine(const AcGePoint2d& from, const AcGeVector2d& dir, double t0, double t1) {
     if (!finite(from) || !clipLine(guard(), from, dir, t0, t1)) return;
     beginStroke();
     const AcGePoint2d a = from + dir * t0, b = from + dir * t1;
-    cairo_move_to(m_cr, a.x, a.y);
-    cairo_line_to(m_cr, b.x, b.y);
+    m_painter.moveTo(a.x, a.y);
+    m_painter.lineTo(b.x, b.y);
     ++m_pendingSegments;
 }
 
-void CairoWorldDraw::strokePoints(const std::vector<AcGePoint2d>& pts, bool closed) {
+void PageWorldDraw::strokePoints(const std::vector<AcGePoint2d>& pts, bool closed) {
     if (pts.empty()) return;
     const PageRect g = guard();
     const bool inside = std::all_of(pts.begin(), pts.end(), [&](const AcGePoint2d& p) { return g.contains(p.x, p.y); });
@@ -177,15 +173,15 @@ void CairoWorldDraw::strokePoints(const std::vector<AcGePoint2d>& pts, bool clos
         // Plain ends draw nothing of a line without length: a square dot as wide as the line.
         if (!inside) return;
         const double half = m_pendingWidth <= kPlainEndsWidth ? m_pendingWidth / 2 : 0.0;
-        cairo_move_to(m_cr, pts[0].x - half, pts[0].y);
-        cairo_line_to(m_cr, pts[0].x + half, pts[0].y);
+        m_painter.moveTo(pts[0].x - half, pts[0].y);
+        m_painter.lineTo(pts[0].x + half, pts[0].y);
         ++m_pendingSegments;
         return;
     }
     if (inside) {
-        cairo_move_to(m_cr, pts[0].x, pts[0].y);
-        for (size_t i = 1; i < pts.size(); ++i) cairo_line_to(m_cr, pts[i].x, pts[i].y);
-        if (closed && pts.size() > 2) cairo_close_path(m_cr);
+        m_painter.moveTo(pts[0].x, pts[0].y);
+        for (size_t i = 1; i < pts.size(); ++i) m_painter.lineTo(pts[i].x, pts[i].y);
+        if (closed && pts.size() > 2) m_painter.closePath();
         m_pendingSegments += pts.size();
         return;
     }
@@ -201,26 +197,25 @@ void CairoWorldDraw::strokePoints(const std::vector<AcGePoint2d>& pts, bool clos
             continue;
         }
         const AcGePoint2d p = a + (b - a) * t0, q = a + (b - a) * t1;
-        if (!joined || t0 > 0) cairo_move_to(m_cr, p.x, p.y);
-        cairo_line_to(m_cr, q.x, q.y);
+        if (!joined || t0 > 0) m_painter.moveTo(p.x, p.y);
+        m_painter.lineTo(q.x, q.y);
         joined = t1 >= 1;
         ++m_pendingSegments;
     }
 }
 
-void CairoWorldDraw::fillPoints(const std::vector<AcGePoint2d>& pts) {
+void PageWorldDraw::fillPoints(const std::vector<AcGePoint2d>& pts) {
     if (pts.size() < 3 || !std::all_of(pts.begin(), pts.end(), finite)) return;
     const std::vector<AcGePoint2d> clipped = clipPolygon(guard(), pts);
     if (clipped.empty()) return;
     flush();
-    cairo_move_to(m_cr, clipped[0].x, clipped[0].y);
-    for (size_t i = 1; i < clipped.size(); ++i) cairo_line_to(m_cr, clipped[i].x, clipped[i].y);
-    cairo_close_path(m_cr);
-    setSource(m_rgb);
-    cairo_fill(m_cr);
+    m_painter.moveTo(clipped[0].x, clipped[0].y);
+    for (size_t i = 1; i < clipped.size(); ++i) m_painter.lineTo(clipped[i].x, clipped[i].y);
+    m_painter.closePath();
+    m_painter.fill(m_rgb);
 }
 
-void CairoWorldDraw::arc(const AcGePoint3d& center, double radius, const AcGeVector3d& normal,
+void PageWorldDraw::arc(const AcGePoint3d& center, double radius, const AcGeVector3d& normal,
                          const AcGeVector3d& startVector, double sweep, int closed, bool filled) {
     if (!(radius > 0) || !std::isfinite(radius) || !std::isfinite(sweep) || sweep == 0) return;
     sweep = std::clamp(sweep, -2 * std::numbers::pi, 2 * std::numbers::pi);
@@ -239,8 +234,8 @@ void CairoWorldDraw::arc(const AcGePoint3d& center, double radius, const AcGeVec
     std::vector<AcGePoint2d>& pts = m_scratch;
     pts.clear();
     if (m_units.raster || r > kMaxArcRadius || std::abs(det) <= 1e-9 * r * r) {
-        // Chords: on raster pages, and for circles too large for cairo's coordinates or seen
-        // edge on.
+        // Chords: on raster pages, and for circles too large for the page's coordinates or
+        // seen edge on.
         const double dev = m_units.raster ? kRasterChordDeviation : 0.25;
         const double step = r > dev ? 2 * std::acos(1 - dev / r) : std::numbers::pi / 2;
         const int count = static_cast<int>(std::clamp(std::ceil(std::abs(sweep) / step), 4.0, 1e6));
@@ -255,25 +250,17 @@ void CairoWorldDraw::arc(const AcGePoint3d& center, double radius, const AcGeVec
     }
     if (filled) flush();
     else beginStroke();
-    cairo_new_sub_path(m_cr);
-    cairo_save(m_cr);
-    cairo_matrix_t m;
-    cairo_matrix_init(&m, U.x, U.y, V.x, V.y, c.x, c.y);
-    cairo_transform(m_cr, &m);
-    if (sweep > 0) cairo_arc(m_cr, 0, 0, 1, 0, sweep);
-    else cairo_arc_negative(m_cr, 0, 0, 1, 0, sweep);
-    cairo_restore(m_cr);
-    if (closed == 2) cairo_line_to(m_cr, c.x, c.y);
-    if (closed != 0) cairo_close_path(m_cr);
+    m_vector->arc(Affine{U.x, U.y, V.x, V.y, c.x, c.y}, sweep);
+    if (closed == 2) m_painter.lineTo(c.x, c.y);
+    if (closed != 0) m_painter.closePath();
     if (filled) {
-        setSource(m_rgb);
-        cairo_fill(m_cr);
+        m_painter.fill(m_rgb);
     } else {
         m_pendingSegments += 8;
     }
 }
 
-void CairoWorldDraw::drawText(const AcGePoint3d& position, const AcGeVector3d& normal, const AcGeVector3d& direction,
+void PageWorldDraw::drawText(const AcGePoint3d& position, const AcGeVector3d& normal, const AcGeVector3d& direction,
                               const zk::gi::StyleFont& styleFont, std::wstring_view text, double height,
                               double widthFactor, double oblique) {
     if (text.empty()) return;
@@ -301,7 +288,7 @@ void CairoWorldDraw::drawText(const AcGePoint3d& position, const AcGeVector3d& n
             minY = std::min(minY, q.y), maxY = std::max(maxY, q.y);
         }
     if (!meets(guard(), minX, minY, maxX, maxY)) return;
-    // Glyphs too small to see, or too large for cairo's coordinates, are not drawn.
+    // Glyphs too small to see, or too large for the page's coordinates, are not drawn.
     const double scale = std::sqrt(std::abs(det));
     if (height * scale < 0.05 || height * scale > 1e6) return;
 
@@ -309,17 +296,17 @@ void CairoWorldDraw::drawText(const AcGePoint3d& position, const AcGeVector3d& n
     const double wf = layout.widthFactor, shear = std::tan(layout.obliqueAngle);
     if (m_units.raster && height * Y.length() < kSmallestGlyphs) {
         if (e.maxX <= e.minX || e.maxY <= e.minY) return;
+        bool first = true;
         for (auto [a, b] : {std::pair{e.minX, e.minY}, {e.maxX, e.minY}, {e.maxX, e.maxY}, {e.minX, e.maxY}}) {
             const AcGePoint2d q = p + X * a + Y * b;
-            cairo_line_to(m_cr, q.x, q.y);
+            if (first) m_painter.moveTo(q.x, q.y);
+            else m_painter.lineTo(q.x, q.y);
+            first = false;
         }
-        cairo_close_path(m_cr);
-        cairo_set_source_rgba(m_cr, ((m_rgb >> 16) & 0xFF) / 255.0, ((m_rgb >> 8) & 0xFF) / 255.0,
-                              (m_rgb & 0xFF) / 255.0, kSmallTextCoverage);
-        cairo_fill(m_cr);
+        m_painter.closePath();
+        m_painter.fill(m_rgb, kSmallTextCoverage);
         return;
     }
-    setSource(m_rgb);
     if (m_units.raster) {
         // Outlines filled at their exact places (glyph images would be put on whole pixels).
         for (const zk::gi::GlyphRun& run : layout.runs) {
@@ -327,37 +314,19 @@ void CairoWorldDraw::drawText(const AcGePoint3d& position, const AcGeVector3d& n
             for (size_t i = 0; i < run.glyphs.size(); ++i) {
                 const Affine toPage{X.x * k * wf,          X.y * k * wf,          k * (X.x * shear + Y.x),
                                     k * (X.y * shear + Y.y), p.x + X.x * run.x[i], p.y + X.y * run.x[i]};
-                GlyphOutlines::instance().append(m_cr, run.face, run.glyphs[i], toPage);
+                GlyphOutlines::instance().append(m_painter, run.face, run.glyphs[i], toPage);
             }
-            cairo_fill(m_cr);
+            m_painter.fill(m_rgb);
         }
         return;
     }
-    // Vector pages keep texts as text: the glyphs are shown in the text's own space (drawing
-    // units from the baseline-left corner, y down as cairo's fonts want).
-    cairo_save(m_cr);
-    cairo_matrix_t m;
-    cairo_matrix_init(&m, X.x, X.y, -Y.x, -Y.y, p.x, p.y);
-    cairo_transform(m_cr, &m);
-    std::vector<cairo_glyph_t> glyphs;
-    for (const zk::gi::GlyphRun& run : layout.runs) {
-        cairo_font_face_t* face = CairoFonts::instance().faceFor(run.face);
-        if (face == nullptr || run.glyphs.empty()) continue;
-        const double em = run.emSize();
-        cairo_matrix_t fm;
-        cairo_matrix_init(&fm, em * wf, 0, -em * shear, em, 0, 0);
-        cairo_set_font_face(m_cr, face);
-        cairo_set_font_matrix(m_cr, &fm);
-        glyphs.resize(run.glyphs.size());
-        for (size_t i = 0; i < run.glyphs.size(); ++i) glyphs[i] = {run.glyphs[i], run.x[i], 0.0};
-        cairo_show_glyphs(m_cr, glyphs.data(), static_cast<int>(glyphs.size()));
-    }
-    cairo_restore(m_cr);
+    // Vector pages keep texts as text.
+    m_vector->showText(layout, Affine{X.x, X.y, Y.x, Y.y, p.x, p.y}, m_rgb);
 }
 
 // ---- geometry ----
 
-Adesk::Boolean CairoWorldDraw::polyline(Adesk::UInt32 n, const AcGePoint3d* pts, const AcGeVector3d*,
+Adesk::Boolean PageWorldDraw::polyline(Adesk::UInt32 n, const AcGePoint3d* pts, const AcGeVector3d*,
                                         Adesk::LongPtr) const {
     if (hidden() || n == 0 || pts == nullptr) return Adesk::kFalse;
     std::vector<AcGePoint2d>& page = self().m_scratch;
@@ -367,7 +336,7 @@ Adesk::Boolean CairoWorldDraw::polyline(Adesk::UInt32 n, const AcGePoint3d* pts,
     return Adesk::kFalse;
 }
 
-Adesk::Boolean CairoWorldDraw::polygon(Adesk::UInt32 n, const AcGePoint3d* pts) const {
+Adesk::Boolean PageWorldDraw::polygon(Adesk::UInt32 n, const AcGePoint3d* pts) const {
     if (hidden() || n == 0 || pts == nullptr) return Adesk::kFalse;
     std::vector<AcGePoint2d>& page = self().m_scratch;
     page.clear();
@@ -377,13 +346,13 @@ Adesk::Boolean CairoWorldDraw::polygon(Adesk::UInt32 n, const AcGePoint3d* pts) 
     return Adesk::kFalse;
 }
 
-Adesk::Boolean CairoWorldDraw::circle(const AcGePoint3d& center, double radius, const AcGeVector3d& normal) const {
+Adesk::Boolean PageWorldDraw::circle(const AcGePoint3d& center, double radius, const AcGeVector3d& normal) const {
     if (hidden()) return Adesk::kFalse;
     self().arc(center, radius, normal, AcGeVector3d(), 2 * std::numbers::pi, 1, m_fill == kAcGiFillAlways);
     return Adesk::kFalse;
 }
 
-Adesk::Boolean CairoWorldDraw::circularArc(const AcGePoint3d& center, double radius, const AcGeVector3d& normal,
+Adesk::Boolean PageWorldDraw::circularArc(const AcGePoint3d& center, double radius, const AcGeVector3d& normal,
                                            const AcGeVector3d& startVector, double sweepAngle,
                                            AcGiArcType arcType) const {
     if (hidden()) return Adesk::kFalse;
@@ -392,7 +361,7 @@ Adesk::Boolean CairoWorldDraw::circularArc(const AcGePoint3d& center, double rad
     return Adesk::kFalse;
 }
 
-Adesk::Boolean CairoWorldDraw::text(const AcGePoint3d& position, const AcGeVector3d& normal,
+Adesk::Boolean PageWorldDraw::text(const AcGePoint3d& position, const AcGeVector3d& normal,
                                     const AcGeVector3d& direction, double height, double width, double oblique,
                                     const ACHAR* msg) const {
     if (hidden() || msg == nullptr) return Adesk::kFalse;
@@ -401,7 +370,7 @@ Adesk::Boolean CairoWorldDraw::text(const AcGePoint3d& position, const AcGeVecto
     return Adesk::kFalse;
 }
 
-Adesk::Boolean CairoWorldDraw::text(const AcGePoint3d& position, const AcGeVector3d& normal,
+Adesk::Boolean PageWorldDraw::text(const AcGePoint3d& position, const AcGeVector3d& normal,
                                     const AcGeVector3d& direction, const ACHAR* msg, Adesk::Int32 length,
                                     Adesk::Boolean, const AcGiTextStyle& style) const {
     if (hidden() || msg == nullptr) return Adesk::kFalse;
@@ -413,21 +382,21 @@ Adesk::Boolean CairoWorldDraw::text(const AcGePoint3d& position, const AcGeVecto
 }
 
 // A lightweight polyline draws itself in lines, arcs and polygons, which come back here.
-Adesk::Boolean CairoWorldDraw::pline(const AcDbPolyline& lwBuf, Adesk::UInt32, Adesk::UInt32) const {
+Adesk::Boolean PageWorldDraw::pline(const AcDbPolyline& lwBuf, Adesk::UInt32, Adesk::UInt32) const {
     return const_cast<AcDbPolyline&>(lwBuf).worldDraw(&self());
 }
 
-Adesk::Boolean CairoWorldDraw::draw(AcGiDrawable* d) const {
+Adesk::Boolean PageWorldDraw::draw(AcGiDrawable* d) const {
     return d != nullptr ? d->worldDraw(&self()) : Adesk::kFalse;
 }
 
-Adesk::Boolean CairoWorldDraw::ray(const AcGePoint3d& basePoint, const AcGeVector3d& direction) const {
+Adesk::Boolean PageWorldDraw::ray(const AcGePoint3d& basePoint, const AcGeVector3d& direction) const {
     if (hidden()) return Adesk::kFalse;
     self().paintLine(m_view.toPage(basePoint), m_view.toPage(direction), 0, INFINITY);
     return Adesk::kFalse;
 }
 
-Adesk::Boolean CairoWorldDraw::xline(const AcGePoint3d& p1, const AcGePoint3d& p2) const {
+Adesk::Boolean PageWorldDraw::xline(const AcGePoint3d& p1, const AcGePoint3d& p2) const {
     if (hidden()) return Adesk::kFalse;
     self().paintLine(m_view.toPage(p1), m_view.toPage(p2 - p1), -INFINITY, INFINITY);
     return Adesk::kFalse;

@@ -1,0 +1,72 @@
+// The desktop view of a drawing of 200,000 entities (the benchmarks' site), offscreen at
+// 1600 x 1000 pixels: the whole drawing drawn again, a zoomed-in part of it, and a jig update
+// (the preview drawn anew over the drawing as drawn last).
+#include <benchmark/benchmark.h>
+#include <QApplication>
+#include <QImage>
+#include "DrawingView.h"
+#include "SiteDrawing.h"
+#include "db/entities/AcDbLine.h"
+#include "ed/AcedView.h"
+#include "ed/EditorContext.h"
+#include "ed/Editor.h"
+
+namespace {
+
+constexpr int kEntities = 200000;
+
+// The view on the site drawing, as the current document.
+zk::gui::DrawingView& siteView() {
+    static zk::ed::SimpleEditorContext context(&zk::bench::siteDrawing(kEntities));
+    static zk::gui::DrawingView* view = [] {
+        zk::ed::Editor::instance().setContext(&context);
+        auto* v = new zk::gui::DrawingView;
+        v->resize(1600, 1000);
+        v->zoomExtents();
+        return v;
+    }();
+    return *view;
+}
+
+// Args: the part of the site's width shown, in percent (2000: the site a twentieth of the view).
+void BM_ViewRedraw(benchmark::State& state) {
+    zk::gui::DrawingView& view = siteView();
+    const double part = state.range(0) / 100.0;
+    zk::ed::zoomCenter(AcGePoint3d(zk::bench::kSiteWidth / 2, zk::bench::kSiteHeight / 2, 0),
+                       zk::bench::kSiteHeight * 1.05 * part);
+    QImage frame(view.size(), QImage::Format_RGB32);
+    for (auto _ : state) {
+        view.drawingChanged();
+        view.render(&frame);
+    }
+}
+BENCHMARK(BM_ViewRedraw)->Arg(2000)->Arg(100)->Arg(10)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A text-direction jig's update: the preview (a line) drawn anew, the view painted over the
+// drawing as drawn last.
+void BM_JigUpdate(benchmark::State& state) {
+    zk::gui::DrawingView& view = siteView();
+    view.zoomExtents();
+    QImage frame(view.size(), QImage::Format_RGB32);
+    view.render(&frame);
+    AcDbLine line(AcGePoint3d(5000, 3750, 0), AcGePoint3d(5200, 3750, 0));
+    double x = 5200;
+    for (auto _ : state) {
+        line.setEndPoint(AcGePoint3d(x += 1, 3800, 0));
+        view.clearPreview();
+        view.drawPreview(&line, AcGeMatrix3d::kIdentity);
+        view.render(&frame);
+    }
+}
+BENCHMARK(BM_JigUpdate)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,224 @@
+// The desktop host end to end: the real window on the example drawing, a corner labelled with
+// key and mouse events (an object snap and clicks, the text direction dragged live), a corner
+// erased through a window picked with the mouse, the drawing saved from the command line and
+// read back with ezdxf.
+#include <gtest/gtest.h>
+#include <QLineEdit>
+#include <QWheelEvent>
+#include <QTest>
+#include <QTimer>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <vector>
+#include <QTreeWidget>
+#include "CommandDock.h"
+#include "LayerDock.h"
+#include "DrawingView.h"
+#include "GuiApp.h"
+#include "HostSession.h"
+#include "MainWindow.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class LabelWithMouse : public ::testing::Test {
+protected:
+    void SetUp() override {
+        zk::test::guiApp();
+        m_dir = fs::temp_directory_path() / ("zk-gui-" + std::to_string(::getpid()));
+        fs::create_directories(m_dir);
+        setenv("ZELKOVA_REGISTRY", (m_dir / "registry.ini").c_str(), 1);
+        setenv("ZELKOVA_MODULE_PATH", ZK_MODULE_DIR, 1);
+    }
+    void TearDown() override {
+        m_window.reset();  // before the session, which closes the drawings
+        m_session.reset();
+        fs::remove_all(m_dir);
+        unsetenv("ZELKOVA_REGISTRY");
+        unsetenv("ZELKOVA_MODULE_PATH");
+    }
+    // The window on the example drawing, shown.
+    zk::gui::MainWindow& openExample() {
+        m_session = std::make_unique<zk::app::HostSession>();
+        m_session->loadZelkovaModule();
+        EXPECT_TRUE(m_session->openDrawing(ZK_TEST_SOURCE_DIR "/examples/site-plan.dxf"));
+        m_window = std::make_unique<zk::gui::MainWindow>(m_session->commandLine());
+        m_window->resize(1000, 760);
+        m_window->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
+        return *m_window;
+    }
+    // Runs the session, taking one step each time a prompt waits; the steps taken.
+    size_t runSteps(const std::vector<std::function<void()>>& steps) {
+        zk::gui::MainWindow& window = *m_window;
+        size_t next = 0;
+        QObject::connect(&window.input(), &zk::gui::GuiInput::waitingForInput, &window, [&](int) {
+            if (next < steps.size()) QTimer::singleShot(0, &window, steps[next++]);
+        });
+        // A prompt the steps did not expect would wait for ever.
+        QTimer::singleShot(30000, &window, [&] { window.input().end(); });
+        window.runSession();
+        return next;
+    }
+
+    zk::app::HostSession& session() { return *m_session; }
+
+    fs::path m_dir;
+    std::unique_ptr<zk::app::HostSession> m_session;
+    std::unique_ptr<zk::gui::MainWindow> m_window;
+};
+
+void type(QLineEdit* line, const QString& text) {
+    QTest::keyClicks(line, text);
+    QTest::keyClick(line, Qt::Key_Return);
+}
+
+bool anyInk(const QImage& image) {
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) != 0) return true;
+    return false;
+}
+
+TEST_F(LabelWithMouse, ACornerIsLabelledAnotherErasedAndTheDrawingSaved) {
+    zk::gui::MainWindow& window = openExample();
+    zk::gui::DrawingView& view = window.view();
+    QLineEdit* line = window.dock().line();
+    const QString saved = QString::fromStdString((m_dir / "labelled.dxf").string());
+    auto pixel = [&](double x, double y) { return view.toPixel(AcGePoint3d(x, y, 0)).toPoint(); };
+    auto click = [&](double x, double y) {
+        EXPECT_TRUE(view.rect().contains(pixel(x, y))) << x << "," << y << " is not in the view";
+        QTest::mouseMove(&view, pixel(x, y));
+        QTest::mouseClick(&view, Qt::LeftButton, Qt::NoModifier, pixel(x, y));
+    };
+    bool previewFollowedTheCursor = false, snapMarked = false;
+    // One step for each prompt, in order.
+    const std::vector<std::function<void()>> steps = {
+        [&] { type(line, "XYDIM"); },
+        [&] { type(line, "NOD"); },               // the point: a node snap ...
+        [&] {                                     // ... marked and picked near corner J1
+            QTest::mouseMove(&view, pixel(512300.2, 3412799.8));
+            snapMarked = view.snapMarker() && view.snapMarker()->isEqualTo({512300, 3412800, 0});
+            click(512300.2, 3412799.8);
+        },
+        [&] { click(512290, 3412808); },          // the start of the text line
+        [&] {                                     // its direction, dragged
+            EXPECT_TRUE(view.rect().contains(pixel(512278, 3412816)));
+            QTest::mouseMove(&view, pixel(512278, 3412816));
+            QTest::mouseMove(&view, pixel(512270, 3412808));
+            previewFollowedTheCursor = anyInk(view.preview());
+            QTest::mouseClick(&view, Qt::LeftButton, Qt::NoModifier, pixel(512270, 3412808));
+        },
+        [&] { type(line, "ERASE"); },
+        [&] { click(512380, 3412798); },          // empty space: a window opens ...
+        [&] { click(512395, 3412808); },          // ... round the point J2 and its name
+        [&] { QTest::mouseClick(&view, Qt::RightButton, Qt::NoModifier, pixel(512300, 3412830)); },  // Enter
+        [&] { type(line, "SAVEAS"); },
+        [&] { type(line, saved); },
+        [&] { window.close(); },                  // nothing unsaved: the session ends
+    };
+    EXPECT_EQ(runSteps(steps), steps.size());
+    EXPECT_TRUE(previewFollowedTheCursor);
+    EXPECT_TRUE(snapMarked);
+    const QString transcript = window.dock().transcript();
+    EXPECT_TRUE(transcript.contains("*512300.")) << transcript.toStdString();
+    EXPECT_TRUE(transcript.contains(QString::fromStdWString(L"图形已保存到"))) << transcript.toStdString();
+    ASSERT_TRUE(fs::exists(saved.toStdString()));
+    const std::string check = std::string(ZK_SYSTEM_PYTHON " " ZK_TEST_SOURCE_DIR "/tests/gui/check_label.py ") +
+                              saved.toStdString();
+    EXPECT_EQ(std::system(check.c_str()), 0) << transcript.toStdString();
+}
+
+// The layer list turns the boundary's layer off at the command prompt: the view stops drawing it,
+// and U brings it back.
+TEST_F(LabelWithMouse, TheLayerListTurnsALayerOffAsOneUndoStep) {
+    zk::gui::MainWindow& window = openExample();
+    const QString boundary = QString::fromStdWString(L"界址线");
+    auto layerItem = [&] {
+        const auto found = window.layers().list()->findItems(boundary, Qt::MatchExactly);
+        return found.isEmpty() ? nullptr : found.first();
+    };
+    // Red pixels of the boundary line in the view.
+    auto red = [&] {
+        const QImage shot = window.view().grab().toImage();
+        int n = 0;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x) {
+                const QRgb c = shot.pixel(x, y);
+                n += qRed(c) > 200 && qGreen(c) < 80 && qBlue(c) < 80;
+            }
+        return n;
+    };
+    int redBefore = -1, redOff = -1, redUndone = -1;
+    bool listedOff = false;
+    const std::vector<std::function<void()>> steps = {
+        [&] {
+            redBefore = red();
+            ASSERT_NE(layerItem(), nullptr);
+            layerItem()->setCheckState(1, Qt::Unchecked);
+            redOff = red();
+            listedOff = layerItem()->checkState(1) == Qt::Unchecked;
+            type(window.dock().line(), "U");
+        },
+        [&] {
+            redUndone = red();
+            window.input().end();
+        },
+    };
+    EXPECT_EQ(runSteps(steps), steps.size());
+    EXPECT_GT(redBefore, 100);
+    EXPECT_TRUE(listedOff);
+    EXPECT_EQ(redOff, 0);
+    EXPECT_EQ(redUndone, redBefore);
+    ASSERT_NE(layerItem(), nullptr);
+    EXPECT_EQ(layerItem()->checkState(1), Qt::Checked);
+}
+
+// Esc cancels the command that waits; a click at the command prompt is not read as a command.
+TEST_F(LabelWithMouse, EscCancelsAndAClickAtTheCommandPromptIsNoCommand) {
+    zk::gui::MainWindow& window = openExample();
+    zk::gui::DrawingView& view = window.view();
+    const std::vector<std::function<void()>> steps = {
+        [&] {
+            QTest::mouseClick(&view, Qt::LeftButton, Qt::NoModifier, view.rect().center());
+            type(window.dock().line(), "LINE");
+        },
+        [&] { QTest::keyClick(window.dock().line(), Qt::Key_Escape); },
+        [&] { window.input().end(); },
+    };
+    EXPECT_EQ(runSteps(steps), steps.size());
+    const std::wstring transcript = window.dock().transcript().toStdWString();
+    EXPECT_NE(transcript.find(L"*取消*"), std::wstring::npos) << transcript;
+    EXPECT_EQ(transcript.find(L"未知命令"), std::wstring::npos) << transcript;
+    EXPECT_EQ(session().commandLine().endedInCommand(), false);
+}
+
+// The wheel zooms about the cursor: the point under it stays; a middle drag moves the drawing
+// with the cursor; zoom extents shows it all again.
+TEST_F(LabelWithMouse, WheelZoomsAboutTheCursorAndTheMiddleButtonPans) {
+    zk::gui::MainWindow& window = openExample();
+    zk::gui::DrawingView& view = window.view();
+    view.grab();  // the first paint fits the drawing to the view
+    const QPoint at(view.width() / 4, view.height() / 3);
+    const AcGePoint3d under = view.toWorld(at);
+    const double before = view.transform().scale();
+    QWheelEvent wheel(at, view.mapToGlobal(at), QPoint(), QPoint(0, 240), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&view, &wheel);
+    EXPECT_NEAR(view.transform().scale() / before, 1.25 * 1.25, 1e-9);
+    EXPECT_LT(view.toWorld(at).distanceTo(under), 1e-6);
+
+    const AcGePoint3d grabbed = view.toWorld(QPointF(200, 200));
+    QTest::mousePress(&view, Qt::MiddleButton, Qt::NoModifier, QPoint(200, 200));
+    QTest::mouseMove(&view, QPoint(260, 170));
+    QTest::mouseRelease(&view, Qt::MiddleButton, Qt::NoModifier, QPoint(260, 170));
+    EXPECT_LT(view.toWorld(QPointF(260, 170)).distanceTo(grabbed), 1e-6);
+
+    view.zoomExtents();
+    EXPECT_NEAR(view.transform().scale(), before, before * 1e-9);
+}
+
+}  // namespace
