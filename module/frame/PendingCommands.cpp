@@ -1,7 +1,6 @@
 // Commands whose features are not built yet: they are registered, print their prompt and end.
 #include "module/frame/CommandTable.h"
 
-void coordDim() {}
 void redLCoordTable() {}
 void dimPLineCoord() {}
 void dimRegionLCoord() {}
