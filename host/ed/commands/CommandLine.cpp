@@ -12,6 +12,7 @@
 #include "ed/Editor.h"
 #include "ed/commands/HostCommands.h"
 #include "ed/commands/ModuleCommands.h"
+#include "ed/commands/ToolBarLine.h"
 #include "rx/AcRxDynamicLinker.h"
 
 namespace zk::cmd {
@@ -155,6 +156,7 @@ bool CommandLine::step() {
         if (!m_lastCommand.empty()) runCommand(m_lastCommand, false);
         return !m_quit && !ed.inputEnded();
     }
+    if (runToolBarLine(line)) return !m_quit && !ed.inputEnded();
     // Blanks end inputs as Enter does: the words after the command name are its next inputs.
     size_t blank = line.find_first_of(L" \t");
     if (blank != std::wstring::npos) {

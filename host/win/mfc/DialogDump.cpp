@@ -75,10 +75,10 @@ void dumpControl(HWND c, int depth, std::wstring& out) {
 
 }  // namespace
 
-std::wstring dumpDialog(HWND dialog) {
+std::wstring dumpDialog(HWND dialog, std::wstring_view kind) {
     if (!isWindow(dialog)) return {};
     const CRect client = dialog->clientRect();
-    std::wstring out = L"\ndialog " + dumpQuoted(dialog->text) + L" rect=" + rectText(dialog->rect) + L" client=" +
+    std::wstring out = L"\n" + std::wstring(kind) + L" " + dumpQuoted(dialog->text) + L" rect=" + rectText(dialog->rect) + L" client=" +
                        std::to_wstring(client.Width()) + L"x" + std::to_wstring(client.Height());
     if (dialog->maximized) out += L" maximized";
     for (auto& child : dialog->children) dumpControl(child.get(), 1, out);

@@ -43,7 +43,8 @@ void runDialogLine(CDialog& dialog, std::wstring_view line, DialogLineSource& ou
 // Sends WM_TIMER once for every running timer.
 void fireTimers();
 // What @dump prints: the dialog, then every control, a line each (each line starts with "\n").
-std::wstring dumpDialog(HWND dialog);
+// kind names the window in the first line (a dialog, a tool bar).
+std::wstring dumpDialog(HWND dialog, std::wstring_view kind = L"dialog");
 // A text as @dump shows it: in quotes, with \", \\, \n, \r and \t for the characters they name.
 std::wstring dumpQuoted(const std::wstring& text);
 

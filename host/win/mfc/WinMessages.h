@@ -176,6 +176,8 @@ using COLORREF = DWORD;
 #define WS_EX_TOOLWINDOW 0x00000080u
 #define WS_EX_CLIENTEDGE 0x00000200u
 #define WS_EX_STATICEDGE 0x00020000u
+// Window class styles.
+#define CS_DBLCLKS 0x0008u
 
 // dialog styles
 #define DS_SETFONT 0x40u

@@ -1,4 +1,0 @@
-// Commands whose features are not built yet: they are registered, print their prompt and end.
-#include "module/frame/CommandTable.h"
-
-void coordDim() {}
