@@ -1,5 +1,7 @@
 #include "HostSession.h"
 #include <cstdio>
+#include <cstdlib>
+#include <iostream>
 #include <memory>
 #include "ProgressBar.h"
 #include "ap/AcApDocManager.h"
@@ -30,6 +32,17 @@ HostSession::~HostSession() {
     acDocManager->closeAll();
     acrxDynamicLinker->unloadAll();
     zk::db::fileFormats().meter = nullptr;
+}
+
+int HostSession::endProcess(int status) {
+#ifdef ZK_ORDERLY_EXIT
+    return status;
+#else
+    std::cout.flush();
+    std::cerr.flush();
+    std::fflush(nullptr);
+    std::_Exit(status);
+#endif
 }
 
 bool HostSession::openDrawing(const std::string& path) {

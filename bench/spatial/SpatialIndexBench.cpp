@@ -134,6 +134,23 @@ void BM_InsertOneByOne(benchmark::State& state)
 }
 BENCHMARK(BM_InsertOneByOne)->Arg(1'000'000)->ArgName("entities")->Unit(benchmark::kMillisecond);
 
+// Window queries of 100 hits in an index built by inserting its entries one by one (a
+// drawing made by commands), against the packed index of BM_WindowQuery.
+void BM_WindowQueryAfterInserts(benchmark::State& state)
+{
+    const auto count = static_cast<std::size_t>(state.range(0));
+    SpatialIndex index;
+    for (const auto& [box, key] : randomEntries(count, 1))
+        index.insert(key, box);
+    const auto ws = windows(count, std::sqrt(100.0 / kDensity));
+    std::size_t hits = 0, i = 0;
+    for (auto _ : state) {
+        index.queryIntersecting(ws[i++ % ws.size()], [&](SpatialIndex::Key) { ++hits; });
+    }
+    state.counters["hits"] = benchmark::Counter(static_cast<double>(hits), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_WindowQueryAfterInserts)->Arg(100'000)->ArgName("entities")->Unit(benchmark::kMicrosecond);
+
 // Moving one entity (an edit): remove with the old box, insert with the new.
 void BM_Update(benchmark::State& state)
 {

@@ -17,6 +17,10 @@ namespace {
 using Point = bg::model::point<double, 2, bg::cs::cartesian>;
 using Box = bg::model::box<Point>;
 using Value = std::pair<Box, SpatialIndex::Key>;
+// R*-tree with at most 16 entries a node: a good balance of query speed and update cost.
+// Inserts reinsert no entries on overflow and weigh the overlap of the 4 likeliest children
+// only: a third cheaper than the defaults, with queries as fast (bench/spatial).
+using RTree = bgi::rtree<Value, bgi::rstar<16, 4, 0, 4>>;
 
 // Corners put in order; nothing for a box with a NaN or infinite coordinate.
 bool toBox(const Box2& b, Box& out)
@@ -30,9 +34,8 @@ bool toBox(const Box2& b, Box& out)
 
 }  // namespace
 
-// R*-tree with at most 16 entries a node: a good balance of query speed and update cost.
 struct SpatialIndex::Tree {
-    bgi::rtree<Value, bgi::rstar<16>> rtree;
+    RTree rtree;
 };
 
 SpatialIndex::SpatialIndex() : mTree(std::make_unique<Tree>()) {}
@@ -119,7 +122,7 @@ private:
 };
 
 template <class Source>
-std::size_t packFrom(const Source& source, bgi::rtree<Value, bgi::rstar<16>>& tree)
+std::size_t packFrom(const Source& source, RTree& tree)
 {
     Box b;
     std::size_t refused = 0;
@@ -127,7 +130,7 @@ std::size_t packFrom(const Source& source, bgi::rtree<Value, bgi::rstar<16>>& tr
         refused += toBox(source.box(i), b) ? 0 : 1;
     // The range constructor packs the tree (sort-tile-recursive bulk loading).
     if (refused == 0) {
-        tree = bgi::rtree<Value, bgi::rstar<16>>(ValueIterator<Source>(&source, 0),
+        tree = RTree(ValueIterator<Source>(&source, 0),
                                                  ValueIterator<Source>(&source, source.size()));
         return source.size();
     }
@@ -136,7 +139,7 @@ std::size_t packFrom(const Source& source, bgi::rtree<Value, bgi::rstar<16>>& tr
     for (std::size_t i = 0; i < source.size(); ++i)
         if (toBox(source.box(i), b))
             values.emplace_back(b, source.key(i));
-    tree = bgi::rtree<Value, bgi::rstar<16>>(values.begin(), values.end());
+    tree = RTree(values.begin(), values.end());
     return values.size();
 }
 
