@@ -201,9 +201,23 @@ std::optional<FaceLocation> FontLibrary::fileOf(FT_Face face) const {
     return std::nullopt;
 }
 
+// Resolved styles live as long as the library, so a style's entry stays its own.
 TextExtents FontLibrary::measure(const StyleFont& styleFont, std::wstring_view text, double height, double widthFactor,
                                  double obliqueAngle) {
-    return build(styleFont, text, height, widthFactor, obliqueAngle, false).extents;
+    const Resolved* r = &resolve(styleFont);
+    for (const Measured& m : measured_)
+        if (m.resolved == r && m.height == height && m.widthFactor == widthFactor && m.obliqueAngle == obliqueAngle &&
+            m.text == text)
+            return m.extents;
+    Measured& m = measured_[nextMeasured_];
+    nextMeasured_ = (nextMeasured_ + 1) % measured_.size();
+    m.extents = build(styleFont, text, height, widthFactor, obliqueAngle, false).extents;
+    m.resolved = r;
+    m.text.assign(text);
+    m.height = height;
+    m.widthFactor = widthFactor;
+    m.obliqueAngle = obliqueAngle;
+    return m.extents;
 }
 
 }  // namespace zk::gi
