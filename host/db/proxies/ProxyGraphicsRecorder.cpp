@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <type_traits>
 
 #include "db/AcDbEntity.h"
 #include "db/AcDbPolyline.h"
@@ -18,12 +19,12 @@ namespace {
 // Little-endian, as the record holds its numbers.
 template <typename T>
 void storeLittleEndian(std::uint8_t* to, T v) {
+    using Bits = std::conditional_t<sizeof(T) == 8, std::uint64_t, std::uint32_t>;
+    const Bits bits = std::bit_cast<Bits>(v);
     if constexpr (std::endian::native == std::endian::little) {
-        std::memcpy(to, &v, sizeof v);
+        std::memcpy(to, &bits, sizeof bits);
     } else {
-        std::uint64_t bits = 0;
-        std::memcpy(&bits, &v, sizeof v);
-        for (std::size_t i = 0; i < sizeof v; ++i) to[i] = static_cast<std::uint8_t>(bits >> (8 * i));
+        for (std::size_t i = 0; i < sizeof bits; ++i) to[i] = static_cast<std::uint8_t>(bits >> (8 * i));
     }
 }
 
