@@ -38,6 +38,9 @@ int HostSession::endProcess(int status) {
 #ifdef ZK_ORDERLY_EXIT
     return status;
 #else
+    // Modules still hear that they are unloaded (and the host still reports the commands they
+    // leave behind); the drawings are not taken apart, so no module code runs after that.
+    acrxDynamicLinker->unloadAll();
     std::cout.flush();
     std::cerr.flush();
     std::fflush(nullptr);
