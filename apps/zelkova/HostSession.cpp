@@ -1,5 +1,7 @@
 #include "HostSession.h"
 #include <cstdio>
+#include <cstdlib>
+#include <iostream>
 #include <memory>
 #include "ProgressBar.h"
 #include "ap/AcApDocManager.h"
@@ -32,6 +34,20 @@ HostSession::~HostSession() {
     acDocManager->closeAll();
     acrxDynamicLinker->unloadAll();
     zk::db::fileFormats().meter = nullptr;
+}
+
+int HostSession::endProcess(int status) {
+#ifdef ZK_ORDERLY_EXIT
+    return status;
+#else
+    // Modules still hear that they are unloaded (and the host still reports the commands they
+    // leave behind); the drawings are not taken apart, so no module code runs after that.
+    acrxDynamicLinker->unloadAll();
+    std::cout.flush();
+    std::cerr.flush();
+    std::fflush(nullptr);
+    std::_Exit(status);
+#endif
 }
 
 bool HostSession::openDrawing(const std::string& path) {

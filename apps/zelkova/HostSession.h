@@ -26,6 +26,12 @@ public:
 
     zk::cmd::CommandLine& commandLine() { return *m_line; }
 
+    // Ends the process with the status, the output flushed and the modules unloaded, leaving
+    // the drawings to the system: taking apart a drawing of many objects costs a noticeable
+    // part of a run. Call it once every file is written. Builds that check for leaks at exit
+    // return the status instead, for the orderly end.
+    int endProcess(int status);
+
 private:
     std::unique_ptr<zk::cmd::CommandLine> m_line;
 };

@@ -53,7 +53,7 @@ int runScript(const RunOptions& options) {
 
     int status = session.commandLine().endedInCommand() ? kExitInputEnded : kExitOk;
     if (!options.out.empty() && !session.saveDrawing(options.out)) status = kExitFileError;
-    return status;
+    return session.endProcess(status);
 }
 
 }  // namespace

@@ -115,7 +115,8 @@ void BM_BulkLoad(benchmark::State& state)
 }
 BENCHMARK(BM_BulkLoad)->Arg(1'000'000)->ArgName("entities")->Unit(benchmark::kMillisecond);
 
-// Adding entities one by one (drawing commands); reports heap bytes per entry.
+// Adding entities one by one, each followed by a query (drawing commands, each of which
+// reads the index): every entry goes into the tree by itself. Reports heap bytes per entry.
 void BM_InsertOneByOne(benchmark::State& state)
 {
     const auto count = static_cast<std::size_t>(state.range(0));
@@ -124,8 +125,10 @@ void BM_InsertOneByOne(benchmark::State& state)
     for (auto _ : state) {
         const std::size_t before = heapInUse();
         SpatialIndex index;
-        for (const auto& [box, key] : entries)
+        for (const auto& [box, key] : entries) {
             index.insert(key, box);
+            index.queryIntersecting({-2.0, -2.0, -1.0, -1.0}, [](SpatialIndex::Key) {});
+        }
         bytesPerEntry = static_cast<double>(heapInUse() - before) / static_cast<double>(count);
         benchmark::DoNotOptimize(index.size());
     }
@@ -133,6 +136,42 @@ void BM_InsertOneByOne(benchmark::State& state)
     state.counters["bytes_per_entry"] = bytesPerEntry;
 }
 BENCHMARK(BM_InsertOneByOne)->Arg(1'000'000)->ArgName("entities")->Unit(benchmark::kMillisecond);
+
+// Adding entities one by one with no query between them (a script that labels, then selects):
+// they wait, and the first query packs them.
+void BM_InsertRunThenQuery(benchmark::State& state)
+{
+    const auto count = static_cast<std::size_t>(state.range(0));
+    const Entries entries = randomEntries(count, 5);
+    for (auto _ : state) {
+        SpatialIndex index;
+        for (const auto& [box, key] : entries)
+            index.insert(key, box);
+        index.queryIntersecting({-2.0, -2.0, -1.0, -1.0}, [](SpatialIndex::Key) {});
+        benchmark::DoNotOptimize(index.size());
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(count));
+}
+BENCHMARK(BM_InsertRunThenQuery)->Arg(1'000'000)->ArgName("entities")->Unit(benchmark::kMillisecond);
+
+// Window queries of 100 hits in an index built by inserting its entries one by one, each
+// followed by a query (a drawing made by commands), against the packed index of BM_WindowQuery.
+void BM_WindowQueryAfterInserts(benchmark::State& state)
+{
+    const auto count = static_cast<std::size_t>(state.range(0));
+    SpatialIndex index;
+    for (const auto& [box, key] : randomEntries(count, 1)) {
+        index.insert(key, box);
+        index.queryIntersecting({-2.0, -2.0, -1.0, -1.0}, [](SpatialIndex::Key) {});
+    }
+    const auto ws = windows(count, std::sqrt(100.0 / kDensity));
+    std::size_t hits = 0, i = 0;
+    for (auto _ : state) {
+        index.queryIntersecting(ws[i++ % ws.size()], [&](SpatialIndex::Key) { ++hits; });
+    }
+    state.counters["hits"] = benchmark::Counter(static_cast<double>(hits), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_WindowQueryAfterInserts)->Arg(100'000)->ArgName("entities")->Unit(benchmark::kMicrosecond);
 
 // Moving one entity (an edit): remove with the old box, insert with the new.
 void BM_Update(benchmark::State& state)

@@ -2,34 +2,57 @@
 
 namespace zk {
 
-void appendUtf8(std::string& out, char32_t cp) {
+namespace {
+
+// Writes the UTF-8 form of the code point (invalid ones as U+FFFD) at to; returns its length.
+int encodeUtf8(char32_t cp, char* to) {
     if (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) cp = 0xFFFD;
     if (cp < 0x80) {
-        out.push_back(static_cast<char>(cp));
-    } else if (cp < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else if (cp < 0x10000) {
-        out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+        to[0] = static_cast<char>(cp);
+        return 1;
     }
+    if (cp < 0x800) {
+        to[0] = static_cast<char>(0xC0 | (cp >> 6));
+        to[1] = static_cast<char>(0x80 | (cp & 0x3F));
+        return 2;
+    }
+    if (cp < 0x10000) {
+        to[0] = static_cast<char>(0xE0 | (cp >> 12));
+        to[1] = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        to[2] = static_cast<char>(0x80 | (cp & 0x3F));
+        return 3;
+    }
+    to[0] = static_cast<char>(0xF0 | (cp >> 18));
+    to[1] = static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+    to[2] = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    to[3] = static_cast<char>(0x80 | (cp & 0x3F));
+    return 4;
+}
+
+}  // namespace
+
+void appendUtf8(std::string& out, char32_t cp) {
+    char bytes[4];
+    out.append(bytes, static_cast<std::size_t>(encodeUtf8(cp, bytes)));
+}
+
+void appendUtf8(std::string& out, std::wstring_view s) {
+    const std::size_t start = out.size();
+    out.resize(start + 4 * s.size());
+    char* to = out.data() + start;
+    for (wchar_t w : s) to += encodeUtf8(static_cast<char32_t>(w), to);
+    out.resize(static_cast<std::size_t>(to - out.data()));
 }
 
 std::wstring utf8ToWide(std::string_view s) {
-    std::wstring out;
-    out.reserve(s.size());
+    std::wstring out(s.size(), L'\0');  // never more characters than bytes
+    wchar_t* to = out.data();
     size_t i = 0;
     const size_t n = s.size();
     while (i < n) {
         unsigned char c = static_cast<unsigned char>(s[i]);
         if (c < 0x80) {
-            out.push_back(c);
+            *to++ = c;
             ++i;
             continue;
         }
@@ -46,20 +69,20 @@ std::wstring utf8ToWide(std::string_view s) {
                    (cp >= 0xD800 && cp <= 0xDFFF)))
             ok = false;
         if (!ok) {
-            out.push_back(0xFFFD);
+            *to++ = 0xFFFD;
             ++i;
             continue;
         }
-        out.push_back(static_cast<wchar_t>(cp));
+        *to++ = static_cast<wchar_t>(cp);
         i += len;
     }
+    out.resize(static_cast<size_t>(to - out.data()));
     return out;
 }
 
 std::string wideToUtf8(std::wstring_view s) {
     std::string out;
-    out.reserve(s.size());
-    for (wchar_t w : s) appendUtf8(out, static_cast<char32_t>(w));
+    appendUtf8(out, s);
     return out;
 }
 

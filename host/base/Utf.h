@@ -11,5 +11,7 @@ std::string wideToUtf8(std::wstring_view s);
 
 // Appends the UTF-8 form of one code point (invalid ones as U+FFFD).
 void appendUtf8(std::string& out, char32_t cp);
+// Appends the UTF-8 form of the wide string.
+void appendUtf8(std::string& out, std::wstring_view s);
 
 }  // namespace zk

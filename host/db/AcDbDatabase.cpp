@@ -216,9 +216,9 @@ AcDbObjectId AcDbDatabase::tableRecordByName(TableSlot slot, std::string_view va
 
 Acad::ErrorStatus AcDbDatabase::setHeaderRecord(TableSlot slot, std::string_view var, int code, AcDbObjectId id) {
     if (id.isNull() || id.database() != this) return Acad::eInvalidInput;
-    std::wstring name = zk::db::recordName(id);
+    const std::string& name = zk::db::recordNameUtf8(id);
     if (name.empty()) return Acad::eInvalidInput;
-    m_header.setText(var, code, zk::wideToUtf8(name));
+    m_header.setText(var, code, name);
     return Acad::eOk;
 }
 

@@ -13,27 +13,41 @@ std::string HeaderVars::normalize(std::string_view name) {
     return out;
 }
 
+namespace {
+
+// Whether a stored (normalized) name is the name asked for, as normalize would spell it.
+bool isNamed(const std::string& stored, std::string_view name) {
+    std::string_view rest(stored);
+    if (name.empty() || name[0] != '$') {
+        if (rest.empty() || rest[0] != '$') return false;
+        rest.remove_prefix(1);
+    }
+    if (rest.size() != name.size()) return false;
+    for (std::size_t i = 0; i < name.size(); ++i)
+        if (rest[i] != static_cast<char>(std::toupper(static_cast<unsigned char>(name[i])))) return false;
+    return true;
+}
+
+}  // namespace
+
 const HeaderVar* HeaderVars::find(std::string_view name) const {
-    std::string key = normalize(name);
     for (const auto& v : m_vars)
-        if (v.name == key) return &v;
+        if (isNamed(v.name, name)) return &v;
     return nullptr;
 }
 
 HeaderVar& HeaderVars::set(std::string_view name, std::vector<KeptGroup> groups) {
-    std::string key = normalize(name);
     for (auto& v : m_vars)
-        if (v.name == key) {
+        if (isNamed(v.name, name)) {
             v.groups = std::move(groups);
             return v;
         }
-    m_vars.push_back({key, std::move(groups)});
+    m_vars.push_back({normalize(name), std::move(groups)});
     return m_vars.back();
 }
 
 void HeaderVars::remove(std::string_view name) {
-    std::string key = normalize(name);
-    m_vars.erase(std::remove_if(m_vars.begin(), m_vars.end(), [&](const HeaderVar& v) { return v.name == key; }),
+    m_vars.erase(std::remove_if(m_vars.begin(), m_vars.end(), [&](const HeaderVar& v) { return isNamed(v.name, name); }),
                  m_vars.end());
 }
 
@@ -94,6 +108,9 @@ static std::string formatDouble(double v) {
 void HeaderVars::setInt(std::string_view name, int code, long long v) { set(name, {{code, std::to_string(v)}}); }
 void HeaderVars::setReal(std::string_view name, int code, double v) { set(name, {{code, formatDouble(v)}}); }
 void HeaderVars::setText(std::string_view name, int code, std::string_view utf8) {
+    // Commands set the current layer or style to what it already is, over and over.
+    if (const HeaderVar* v = find(name); v && v->groups.size() == 1 && v->groups[0].code == code && v->groups[0].text == utf8)
+        return;
     set(name, {{code, std::string(utf8)}});
 }
 void HeaderVars::setPoint(std::string_view name, int code, const AcGePoint3d& p, bool is3d) {

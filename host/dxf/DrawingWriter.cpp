@@ -66,10 +66,10 @@ std::string_view DrawingWriter::dxfNameOf(const AcDbObject* obj) {
     return info.dxfName;
 }
 
-void DrawingWriter::writeObject(const AcDbObject* obj, std::string_view dxfName, const db::KeptGroup* nameGroup) {
+void DrawingWriter::writeObject(const AcDbObject* obj, std::string_view dxfName, const db::KeptGroup* nameGroup,
+                               const std::vector<Addition>* extra) {
     if (dxfName.empty()) dxfName = dxfNameOf(obj);
-    const std::vector<Addition>* extra = nullptr;
-    if (!additions_.empty()) {
+    if (extra == nullptr && !additions_.empty()) {
         auto it = additions_.find(obj);
         if (it != additions_.end()) extra = &it->second;
     }
@@ -225,11 +225,11 @@ void DrawingWriter::writeSeqEnd(const AcDbEntity* owner, std::uint64_t handle) {
 // their common groups, for the programs that do not know them either; unless the drawing's
 // PROXYGRAPHICS is 0.
 void DrawingWriter::writeWithProxyGraphics(const AcDbEntity* ent) {
-    auto groups = db::proxyGraphicsGroups(db::recordProxyGraphics(const_cast<AcDbEntity*>(ent)));
-    if (groups.empty()) return writeObject(ent);
-    additions_[ent].push_back({"AcDbEntity", 0, std::move(groups)});
-    writeObject(ent);
-    additions_.erase(ent);
+    graphics_ = db::recordProxyGraphics(const_cast<AcDbEntity*>(ent), std::move(graphics_));
+    if (graphics_.empty()) return writeObject(ent);
+    if (graphicsAddition_.empty()) graphicsAddition_.push_back({"AcDbEntity", 0, {}});
+    db::proxyGraphicsGroupsInto(graphics_, graphicsAddition_[0].groups);
+    writeObject(ent, {}, nullptr, &graphicsAddition_);
 }
 
 void DrawingWriter::writeEntity(const AcDbEntity* ent) {

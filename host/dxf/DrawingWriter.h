@@ -50,8 +50,10 @@ private:
     void beginSection(const char* name);
     void endSection();
 
-    // dxfName: the record name when the class gives none (tables are "TABLE").
-    void writeObject(const AcDbObject* obj, std::string_view dxfName = {}, const zk::db::KeptGroup* nameGroup = nullptr);
+    // dxfName: the record name when the class gives none (tables are "TABLE"). extra: the
+    // groups added to the object, instead of its additions_.
+    void writeObject(const AcDbObject* obj, std::string_view dxfName = {}, const zk::db::KeptGroup* nameGroup = nullptr,
+                     const std::vector<Addition>* extra = nullptr);
     void writeEntity(const AcDbEntity* ent);
     void writeWithProxyGraphics(const AcDbEntity* ent);
     void writeEntitiesOf(AcDbObjectId block);
@@ -79,6 +81,9 @@ private:
     std::uint64_t nextHandle_ = 1;
     std::uint64_t written_ = 0;
     bool proxyGraphics_ = true;  // the drawing's PROXYGRAPHICS
+    // The proxy graphics of the entity being written and their groups, their room reused.
+    std::vector<std::uint8_t> graphics_;
+    std::vector<Addition> graphicsAddition_;
 };
 
 }  // namespace zk::dxf

@@ -10,38 +10,34 @@ namespace zk::ed {
 
 namespace {
 
-// The ASCII text, or nothing when a character is not ASCII.
+// The ASCII text without the blanks around it, or nothing when a character is not ASCII.
 std::optional<std::string> ascii(std::wstring_view text) {
-    std::string s;
-    s.reserve(text.size());
-    for (wchar_t c : text) {
-        if (c < 0 || c > 0x7f) return std::nullopt;
-        s += static_cast<char>(c);
+    const wchar_t* blanks = L" \t\r\n";
+    const size_t b = text.find_first_not_of(blanks);
+    if (b == std::wstring_view::npos) return std::string();
+    text = text.substr(b, text.find_last_not_of(blanks) - b + 1);
+    std::string s(text.size(), '\0');
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] < 0 || text[i] > 0x7f) return std::nullopt;
+        s[i] = static_cast<char>(text[i]);
     }
     return s;
 }
 
-std::vector<std::wstring> splitCommas(std::wstring_view text) {
-    std::vector<std::wstring> parts;
-    size_t start = 0;
-    for (;;) {
-        const size_t comma = text.find(L',', start);
-        parts.push_back(std::wstring(text.substr(start, comma == std::wstring_view::npos ? text.npos : comma - start)));
-        if (comma == std::wstring_view::npos) return parts;
-        start = comma + 1;
-    }
-}
-
 // "x,y" or "x,y,z" (z 0 when left out).
 std::optional<AcGePoint3d> parseCoordinates(std::wstring_view text) {
-    const auto parts = splitCommas(text);
-    if (parts.size() != 2 && parts.size() != 3) return std::nullopt;
     double v[3] = {0.0, 0.0, 0.0};
-    for (size_t i = 0; i < parts.size(); ++i) {
-        auto r = parseReal(parts[i]);
+    size_t count = 0, start = 0;
+    for (;;) {
+        const size_t comma = text.find(L',', start);
+        if (count == 3) return std::nullopt;
+        auto r = parseReal(text.substr(start, comma == std::wstring_view::npos ? text.npos : comma - start));
         if (!r) return std::nullopt;
-        v[i] = *r;
+        v[count++] = *r;
+        if (comma == std::wstring_view::npos) break;
+        start = comma + 1;
     }
+    if (count < 2) return std::nullopt;
     return AcGePoint3d(v[0], v[1], v[2]);
 }
 
@@ -59,8 +55,7 @@ std::optional<AcGeVector3d> parsePolar(std::wstring_view text) {
 }  // namespace
 
 std::optional<double> parseReal(std::wstring_view text) {
-    const std::wstring t = trimBlanks(text);
-    auto s = ascii(t);
+    auto s = ascii(text);
     if (!s || s->empty()) return std::nullopt;
     const char* b = s->data();
     const char* e = b + s->size();
@@ -77,8 +72,7 @@ std::optional<double> parseReal(std::wstring_view text) {
 }
 
 std::optional<long long> parseInteger(std::wstring_view text) {
-    const std::wstring t = trimBlanks(text);
-    auto s = ascii(t);
+    auto s = ascii(text);
     if (!s || s->empty()) return std::nullopt;
     const char* b = s->data();
     const char* e = b + s->size();

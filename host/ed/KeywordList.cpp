@@ -1,4 +1,6 @@
 #include "ed/KeywordList.h"
+
+#include <algorithm>
 #include <cwctype>
 
 namespace zk::ed {
@@ -32,6 +34,10 @@ int matchOne(const std::wstring& keyword, const std::wstring& answerUpper) {
 }
 
 int bestMatch(const std::vector<std::wstring>& names, std::wstring_view answer) {
+    // A match is the keyword, its capitals or a start of it: never longer than the keyword
+    // (typed points and numbers are longer than the keywords offered with them).
+    if (std::none_of(names.begin(), names.end(), [&](const std::wstring& n) { return n.size() >= answer.size(); }))
+        return -1;
     const std::wstring a = upper(answer);
     int abbreviated = -1;
     for (size_t i = 0; i < names.size(); ++i) {

@@ -4,8 +4,9 @@
 namespace zk::ed {
 
 void StreamTranscript::write(std::wstring_view text) {
-    const std::string utf8 = zk::wideToUtf8(text);
-    std::fwrite(utf8.data(), 1, utf8.size(), m_out);
+    m_utf8.clear();
+    zk::appendUtf8(m_utf8, text);
+    std::fwrite(m_utf8.data(), 1, m_utf8.size(), m_out);
 }
 
 void StreamTranscript::flush() { std::fflush(m_out); }

@@ -22,6 +22,7 @@ public:
 
 private:
     std::FILE* m_out;
+    std::string m_utf8;  // the text written last, its room reused
 };
 
 // Collects the transcript in memory.

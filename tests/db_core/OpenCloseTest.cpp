@@ -294,4 +294,23 @@ TEST(HeaderVariables, UserIntegersAndReals) {
     EXPECT_EQ(db.headerVars().all().size(), 6u);  // set again, not added again
 }
 
+// Names as files and callers spell them: with or without the dollar, in either case; a name
+// that only starts like another is another.
+TEST(HeaderVariables, NamesMatchWithOrWithoutTheDollarInEitherCase) {
+    zk::db::HeaderVars vars;
+    vars.setText("$CLAYER", 8, "坐标标注");
+    for (const char* name : {"$CLAYER", "CLAYER", "clayer", "$cLayer"}) {
+        const zk::db::HeaderVar* v = vars.find(name);
+        ASSERT_NE(v, nullptr) << name;
+        EXPECT_EQ(v->groups[0].text, "坐标标注");
+    }
+    for (const char* name : {"$CLAYE", "CLAYERS", "$$CLAYER", "", "$"}) EXPECT_EQ(vars.find(name), nullptr) << name;
+    vars.setText("clayer", 8, "0");
+    vars.setText("clayer", 8, "0");
+    ASSERT_EQ(vars.all().size(), 1u);
+    EXPECT_EQ(vars.find("$CLAYER")->groups[0].text, "0");
+    vars.remove("Clayer");
+    EXPECT_TRUE(vars.all().empty());
+}
+
 }  // namespace

@@ -142,6 +142,39 @@ TEST(ProxyGraphics, NothingDrawnIsNoRecord) {
     EXPECT_TRUE(zk::db::proxyGraphicsGroups({}).empty());
 }
 
+// A writer records entity after entity into one buffer: what was recorded before must not
+// show in the next record, nor in an empty one.
+TEST(ProxyGraphics, ARecordInAReusedBufferIsTheSameAsAFreshOne) {
+    struct OneLine : AcGiDrawable {
+        Adesk::Boolean worldDraw(AcGiWorldDraw* wd) override {
+            const AcGePoint3d line[2] = {{1, 2, 0}, {3, 4, 0}};
+            wd->geometry().polyline(2, line);
+            return Adesk::kTrue;
+        }
+    } oneLine;
+    struct Nothing : AcGiDrawable {
+        Adesk::Boolean worldDraw(AcGiWorldDraw*) override { return Adesk::kTrue; }
+    } nothing;
+    Sampler sampler;
+    auto reusing = [](AcGiDrawable& d, std::vector<std::uint8_t> buffer) {
+        zk::db::ProxyGraphicsRecorder recorder(nullptr, std::move(buffer));
+        recorder.geometry().draw(&d);
+        return recorder.takeGraphics();
+    };
+    std::vector<std::uint8_t> buffer = reusing(sampler, {});
+    EXPECT_EQ(buffer, recorded(sampler));
+    buffer = reusing(oneLine, std::move(buffer));
+    EXPECT_EQ(buffer, recorded(oneLine));
+    buffer = reusing(nothing, std::move(buffer));
+    EXPECT_TRUE(buffer.empty());
+    buffer = reusing(sampler, std::move(buffer));
+    EXPECT_EQ(buffer, recorded(sampler));
+    std::vector<zk::db::KeptGroup> groups = zk::db::proxyGraphicsGroups(recorded(sampler));
+    zk::db::proxyGraphicsGroupsInto(recorded(oneLine), groups);
+    EXPECT_EQ(groups.size(), zk::db::proxyGraphicsGroups(recorded(oneLine)).size());
+    EXPECT_EQ(groups.back().text, zk::db::proxyGraphicsGroups(recorded(oneLine)).back().text);
+}
+
 TEST(ProxyGraphics, GroupsCarryTheRecordInChunksOf127Bytes) {
     std::vector<std::uint8_t> data(300);
     for (std::size_t i = 0; i < data.size(); ++i) data[i] = static_cast<std::uint8_t>(i * 7);

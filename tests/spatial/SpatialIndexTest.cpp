@@ -180,4 +180,67 @@ TEST(SpatialIndex, AgreesWithABruteForceScan)
     EXPECT_EQ(crossing(byKey, {-1e6, -1e6, 1e6, 1e6}), (Keys{0, 2}));
 }
 
+// Entries inserted one by one wait until the index is next read or changed, then are either
+// inserted into the tree or packed with it: every way must find exactly what is there.
+TEST(SpatialIndex, EntriesAddedInRunsAreFoundWhateverTheRunsSize)
+{
+    std::mt19937 rng(11);
+    std::uniform_real_distribution<double> pos(0, 1000), size(0, 20);
+    std::vector<std::pair<Box2, SpatialIndex::Key>> entries;
+    auto makeEntry = [&](SpatialIndex::Key k) {
+        const double x = pos(rng), y = pos(rng);
+        entries.push_back({{x, y, x + size(rng), y + size(rng)}, k});
+    };
+    for (SpatialIndex::Key k = 0; k < 1000; ++k)
+        makeEntry(k);
+    SpatialIndex index;
+    index.bulkLoad(entries);
+    auto check = [&](int queries) {
+        ASSERT_EQ(index.size(), entries.size());
+        for (int q = 0; q < queries; ++q) {
+            const double x = pos(rng), y = pos(rng), s = 100;
+            const Box2 w{x, y, x + s, y + s};
+            Keys cross, within;
+            for (const auto& [b, k] : entries) {
+                if (b.minX <= w.maxX && b.maxX >= w.minX && b.minY <= w.maxY && b.maxY >= w.minY)
+                    cross.insert(k);
+                if (b.minX >= w.minX && b.maxX <= w.maxX && b.minY >= w.minY && b.maxY <= w.maxY)
+                    within.insert(k);
+            }
+            ASSERT_EQ(crossing(index, w), cross);
+            ASSERT_EQ(window(index, w), within);
+        }
+    };
+    SpatialIndex::Key next = 1000;
+    // Runs smaller than the tree are inserted; a run as large as it is packed with it.
+    for (int run : {1, 10, 400, 3000, 7}) {
+        for (int i = 0; i < run; ++i) {
+            makeEntry(next);
+            ASSERT_TRUE(index.insert(next, entries.back().first));
+            ++next;
+        }
+        check(20);
+    }
+    // Entries still waiting can be moved and taken out, and a pick finds them.
+    makeEntry(next);
+    index.insert(next, entries.back().first);
+    const Box2 moved{5000, 5000, 5001, 5001};
+    ASSERT_TRUE(index.update(next, entries.back().first, moved));
+    entries.back().first = moved;
+    EXPECT_EQ(nearest(index, 5000.5, 5000.5, 1.0, 4), (std::vector<SpatialIndex::Key>{next}));
+    makeEntry(next + 1);
+    index.insert(next + 1, entries.back().first);
+    ASSERT_TRUE(index.remove(next + 1, entries.back().first));
+    entries.pop_back();
+    check(20);
+    // Loading and clearing drop what waits.
+    index.insert(99999, {1, 1, 2, 2});
+    index.bulkLoad({{{0, 0, 1, 1}, 7}});
+    EXPECT_EQ(crossing(index, {-1e6, -1e6, 1e6, 1e6}), (Keys{7}));
+    index.insert(99999, {1, 1, 2, 2});
+    index.clear();
+    EXPECT_TRUE(index.empty());
+    EXPECT_TRUE(crossing(index, {-1e6, -1e6, 1e6, 1e6}).empty());
+}
+
 }  // namespace

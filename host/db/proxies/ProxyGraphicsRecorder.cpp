@@ -1,6 +1,9 @@
 #include "db/proxies/ProxyGraphicsRecorder.h"
 
+#include <algorithm>
+#include <bit>
 #include <cstring>
+#include <type_traits>
 
 #include "db/AcDbEntity.h"
 #include "db/AcDbPolyline.h"
@@ -11,40 +14,67 @@ namespace zk::db {
 
 namespace pg = proxygraphics;
 
+namespace {
+
+// Little-endian, as the record holds its numbers.
+template <typename T>
+void storeLittleEndian(std::uint8_t* to, T v) {
+    using Bits = std::conditional_t<sizeof(T) == 8, std::uint64_t, std::uint32_t>;
+    const Bits bits = std::bit_cast<Bits>(v);
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(to, &bits, sizeof bits);
+    } else {
+        for (std::size_t i = 0; i < sizeof bits; ++i) to[i] = static_cast<std::uint8_t>(bits >> (8 * i));
+    }
+}
+
+}  // namespace
+
+ProxyGraphicsRecorder::ProxyGraphicsRecorder(AcDbDatabase* db, std::vector<std::uint8_t> buffer)
+    : m_context(db), m_data(std::move(buffer)) {
+    m_data.resize(std::max<std::size_t>(m_data.capacity(), 256));
+    m_used = pg::kHeaderSize;
+}
+
 std::vector<std::uint8_t> ProxyGraphicsRecorder::graphics() const {
     if (!m_drawn) return {};
-    std::vector<std::uint8_t> out(pg::kHeaderSize);
-    const auto total = static_cast<std::uint32_t>(pg::kHeaderSize + m_data.size());
-    for (int i = 0; i < 4; ++i) {
-        out[i] = static_cast<std::uint8_t>(total >> (8 * i));
-        out[4 + i] = static_cast<std::uint8_t>(m_count >> (8 * i));
-    }
-    out.insert(out.end(), m_data.begin(), m_data.end());
-    return out;
+    finishHeader();
+    return {m_data.begin(), m_data.begin() + static_cast<std::ptrdiff_t>(m_used)};
+}
+
+std::vector<std::uint8_t> ProxyGraphicsRecorder::takeGraphics() {
+    if (m_drawn) finishHeader();
+    m_data.resize(m_drawn ? m_used : 0);
+    return std::move(m_data);
+}
+
+void ProxyGraphicsRecorder::finishHeader() const {
+    storeLittleEndian(m_data.data(), static_cast<std::uint32_t>(m_used));
+    storeLittleEndian(m_data.data() + 4, m_count);
 }
 
 void ProxyGraphicsRecorder::beginRecord(std::uint32_t type) const {
-    m_recordStart = m_data.size();
+    m_recordStart = m_used;
     putUInt32(0);
     putUInt32(type);
 }
 
 void ProxyGraphicsRecorder::endRecord(bool primitive) const {
     m_drawn = m_drawn || primitive;
-    const auto size = static_cast<std::uint32_t>(m_data.size() - m_recordStart);
-    for (int i = 0; i < 4; ++i) m_data[m_recordStart + i] = static_cast<std::uint8_t>(size >> (8 * i));
+    storeLittleEndian(m_data.data() + m_recordStart, static_cast<std::uint32_t>(m_used - m_recordStart));
     ++m_count;
 }
 
-void ProxyGraphicsRecorder::putUInt32(std::uint32_t v) const {
-    for (int i = 0; i < 4; ++i) m_data.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+std::uint8_t* ProxyGraphicsRecorder::grow(std::size_t n) const {
+    const std::size_t at = m_used;
+    if (at + n > m_data.size()) m_data.resize(std::max(2 * m_data.size(), at + n));
+    m_used += n;
+    return m_data.data() + at;
 }
 
-void ProxyGraphicsRecorder::putDouble(double v) const {
-    std::uint64_t bits = 0;
-    std::memcpy(&bits, &v, sizeof bits);
-    for (int i = 0; i < 8; ++i) m_data.push_back(static_cast<std::uint8_t>(bits >> (8 * i)));
-}
+void ProxyGraphicsRecorder::putUInt32(std::uint32_t v) const { storeLittleEndian(grow(4), v); }
+
+void ProxyGraphicsRecorder::putDouble(double v) const { storeLittleEndian(grow(8), v); }
 
 void ProxyGraphicsRecorder::putPoint(const AcGePoint3d& p) const {
     putDouble(p.x);
@@ -59,9 +89,13 @@ void ProxyGraphicsRecorder::putVector(const AcGeVector3d& v) const {
 }
 
 void ProxyGraphicsRecorder::putText(std::wstring_view text) const {
+    // At most two units a character and the closing zero, padded to four bytes.
+    const std::size_t start = m_used;
+    std::uint8_t* to = grow(4 * text.size() + 4);
+    std::size_t at = 0;
     auto unit = [&](std::uint32_t u) {
-        m_data.push_back(static_cast<std::uint8_t>(u & 0xFF));
-        m_data.push_back(static_cast<std::uint8_t>(u >> 8));
+        to[at++] = static_cast<std::uint8_t>(u & 0xFF);
+        to[at++] = static_cast<std::uint8_t>(u >> 8);
     };
     for (wchar_t ch : text) {
         auto cp = static_cast<std::uint32_t>(ch);
@@ -76,7 +110,8 @@ void ProxyGraphicsRecorder::putText(std::wstring_view text) const {
         }
     }
     unit(0);
-    while (m_data.size() % 4 != 0) m_data.push_back(0);
+    while (at % 4 != 0) to[at++] = 0;
+    m_used = start + at;
 }
 
 void ProxyGraphicsRecorder::putPoints(Adesk::UInt32 n, const AcGePoint3d* pts) const {
@@ -218,10 +253,10 @@ void ProxyGraphicsRecorder::setLineWeight(AcDb::LineWeight lw) {
     putAttribute(pg::kLineWeight, static_cast<std::uint32_t>(static_cast<std::int32_t>(lw)));
 }
 
-std::vector<std::uint8_t> recordProxyGraphics(AcDbEntity* entity) {
-    ProxyGraphicsRecorder recorder(entity->database());
+std::vector<std::uint8_t> recordProxyGraphics(AcDbEntity* entity, std::vector<std::uint8_t> buffer) {
+    ProxyGraphicsRecorder recorder(entity->database(), std::move(buffer));
     entity->worldDraw(&recorder);
-    return recorder.graphics();
+    return recorder.takeGraphics();
 }
 
 }  // namespace zk::db

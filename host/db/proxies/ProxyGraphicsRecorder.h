@@ -13,10 +13,13 @@ namespace zk::db {
 
 class ProxyGraphicsRecorder : public AcGiWorldDraw, private AcGiWorldGeometry, private AcGiSubEntityTraits {
 public:
-    explicit ProxyGraphicsRecorder(AcDbDatabase* db = nullptr) : m_context(db) {}
+    // buffer: room to record into, reused (its content is dropped).
+    explicit ProxyGraphicsRecorder(AcDbDatabase* db = nullptr, std::vector<std::uint8_t> buffer = {});
 
     // The whole record, header included; empty when nothing was drawn.
     std::vector<std::uint8_t> graphics() const;
+    // The same, handing over the recorder's buffer (the recorder is spent).
+    std::vector<std::uint8_t> takeGraphics();
 
     AcGiRegenType regenType() const override { return kAcGiSaveWorldDrawForProxy; }
     AcGiSubEntityTraits& subEntityTraits() const override { return const_cast<ProxyGraphicsRecorder&>(*this); }
@@ -63,6 +66,10 @@ private:
     // an entity that sets them and draws nothing has no graphics.
     void beginRecord(std::uint32_t type) const;
     void endRecord(bool primitive = true) const;
+    // Sets the header's total size and number of records.
+    void finishHeader() const;
+    // Appends n bytes of room and returns where they start.
+    std::uint8_t* grow(std::size_t n) const;
     void putUInt32(std::uint32_t v) const;
     void putDouble(double v) const;
     void putPoint(const AcGePoint3d& p) const;
@@ -73,7 +80,8 @@ private:
     void putAttribute(std::uint32_t type, std::uint32_t value) const;
 
     Context m_context;
-    mutable std::vector<std::uint8_t> m_data;
+    mutable std::vector<std::uint8_t> m_data;  // the header's room, then the records, then room to grow
+    mutable std::size_t m_used = 0;            // bytes of m_data recorded
     mutable std::size_t m_recordStart = 0;
     mutable std::uint32_t m_count = 0;
     mutable bool m_drawn = false;
@@ -83,7 +91,8 @@ private:
     AcGiFillType m_fill = kAcGiFillNever;
 };
 
-// What the entity draws, as a proxy-graphics record; empty when it draws nothing.
-std::vector<std::uint8_t> recordProxyGraphics(AcDbEntity* entity);
+// What the entity draws, as a proxy-graphics record; empty when it draws nothing. buffer:
+// room to record into, reused, so that recording entity after entity allocates nothing.
+std::vector<std::uint8_t> recordProxyGraphics(AcDbEntity* entity, std::vector<std::uint8_t> buffer = {});
 
 }  // namespace zk::db

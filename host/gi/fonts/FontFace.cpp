@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace zk::gi {
 
@@ -68,6 +69,7 @@ FontFace::FontFace(FT_Face face, std::string path) : face_(face), path_(std::mov
 FontFace::~FontFace() { FT_Done_Face(face_); }
 
 const FontFace::GlyphMetrics& FontFace::metrics(FT_UInt glyph) {
+    if (glyph < firstMetrics_.size() && firstMetrics_[glyph] != nullptr) return *firstMetrics_[glyph];
     auto it = metrics_.find(glyph);
     if (it != metrics_.end()) return it->second;
     GlyphMetrics m;
@@ -75,7 +77,9 @@ const FontFace::GlyphMetrics& FontFace::metrics(FT_UInt glyph) {
         m.advance = face_->glyph->metrics.horiAdvance;
         if (face_->glyph->format == FT_GLYPH_FORMAT_OUTLINE) m.ink = outlineBox(face_->glyph->outline);
     }
-    return metrics_.emplace(glyph, m).first->second;
+    const GlyphMetrics& kept = metrics_.emplace(glyph, m).first->second;
+    if (glyph < firstMetrics_.size()) firstMetrics_[glyph] = &kept;
+    return kept;
 }
 
 InkBox FontFace::transformedInk(FT_UInt glyph, double xScale, double shear) {
@@ -87,6 +91,24 @@ InkBox FontFace::transformedInk(FT_UInt glyph, double xScale, double shear) {
     m.yy = 0x10000;
     FT_Outline_Transform(&face_->glyph->outline, &m);
     return outlineBox(face_->glyph->outline);
+}
+
+FT_UInt FontFace::glyphFor(char32_t cp) const {
+    if (cp >= kAscii) return FT_Get_Char_Index(face_, cp);
+    if (!asciiKnown_[cp]) {
+        asciiGlyphs_[cp] = FT_Get_Char_Index(face_, cp);
+        asciiKnown_[cp] = true;
+    }
+    return asciiGlyphs_[cp];
+}
+
+double FontFace::kerningOf(char32_t left, FT_UInt leftGlyph, char32_t right, FT_UInt rightGlyph) const {
+    if (!FT_HAS_KERNING(face_)) return 0;
+    if (left >= kAscii || right >= kAscii) return kerning(leftGlyph, rightGlyph);
+    if (asciiKerning_.empty()) asciiKerning_.assign(kAscii * kAscii, std::numeric_limits<float>::quiet_NaN());
+    float& k = asciiKerning_[left * kAscii + right];
+    if (std::isnan(k)) k = static_cast<float>(kerning(leftGlyph, rightGlyph));
+    return k;
 }
 
 double FontFace::kerning(FT_UInt left, FT_UInt right) const {

@@ -5,7 +5,9 @@
 
 #include <memory>
 #include <string>
+#include <array>
 #include <unordered_map>
+#include <vector>
 
 namespace zk::gi {
 
@@ -32,7 +34,7 @@ public:
     double capHeight() const { return capHeight_; }
 
     // 0 when the face has no glyph for the character.
-    FT_UInt glyphFor(char32_t cp) const { return FT_Get_Char_Index(face_, cp); }
+    FT_UInt glyphFor(char32_t cp) const;
 
     struct GlyphMetrics {
         double advance = 0;  // font units, unhinted
@@ -45,6 +47,8 @@ public:
 
     // Kerning between two glyphs in font units ('kern' table), 0 without one.
     double kerning(FT_UInt left, FT_UInt right) const;
+    // The same between two characters this face has glyphs for.
+    double kerningOf(char32_t left, FT_UInt leftGlyph, char32_t right, FT_UInt rightGlyph) const;
 
 private:
     FontFace(FT_Face face, std::string path);
@@ -53,6 +57,13 @@ private:
     std::string path_;
     double capHeight_ = 0;
     std::unordered_map<FT_UInt, GlyphMetrics> metrics_;
+    // Most texts are ASCII: their glyphs and kerning pairs looked up once (NaN: not yet).
+    static constexpr char32_t kAscii = 128;
+    mutable std::array<FT_UInt, kAscii> asciiGlyphs_;
+    mutable std::array<bool, kAscii> asciiKnown_{};
+    mutable std::vector<float> asciiKerning_;
+    // Metrics of the first glyphs (where fonts keep their ASCII ones), found without a lookup.
+    std::array<const GlyphMetrics*, 256> firstMetrics_{};
 };
 
 }  // namespace zk::gi

@@ -155,19 +155,22 @@ TextLayout FontLibrary::build(const StyleFont& styleFont, std::wstring_view text
     double pen = 0;
     FontFace* runFace = nullptr;
     FT_UInt previous = 0;
+    char32_t previousCp = 0;
     for (wchar_t c : text) {
-        auto [face, glyph] = glyphFor(r, codePoint(c));
+        const char32_t cp = codePoint(c);
+        auto [face, glyph] = glyphFor(r, cp);
         const double scale = height / face->capHeight();
         if (face != runFace) {
             if (withGlyphs) out.runs.push_back(GlyphRun{face->ft(), scale, {}, {}, {}});
             runFace = face;
             noteFace(face, scale);
         } else {
-            const double kern = face->kerning(previous, glyph) * scale * wf;
+            const double kern = face->kerningOf(previousCp, previous, cp, glyph) * scale * wf;
             if (withGlyphs) out.runs.back().advances.back() += kern;
             pen += kern;
         }
         previous = glyph;
+        previousCp = cp;
         const FontFace::GlyphMetrics& m = face->metrics(glyph);
         const double advance = m.advance * scale * wf;
         if (withGlyphs) {
@@ -201,9 +204,23 @@ std::optional<FaceLocation> FontLibrary::fileOf(FT_Face face) const {
     return std::nullopt;
 }
 
+// Resolved styles live as long as the library, so a style's entry stays its own.
 TextExtents FontLibrary::measure(const StyleFont& styleFont, std::wstring_view text, double height, double widthFactor,
                                  double obliqueAngle) {
-    return build(styleFont, text, height, widthFactor, obliqueAngle, false).extents;
+    const Resolved* r = &resolve(styleFont);
+    for (const Measured& m : measured_)
+        if (m.resolved == r && m.height == height && m.widthFactor == widthFactor && m.obliqueAngle == obliqueAngle &&
+            m.text == text)
+            return m.extents;
+    Measured& m = measured_[nextMeasured_];
+    nextMeasured_ = (nextMeasured_ + 1) % measured_.size();
+    m.extents = build(styleFont, text, height, widthFactor, obliqueAngle, false).extents;
+    m.resolved = r;
+    m.text.assign(text);
+    m.height = height;
+    m.widthFactor = widthFactor;
+    m.obliqueAngle = obliqueAngle;
+    return m.extents;
 }
 
 }  // namespace zk::gi

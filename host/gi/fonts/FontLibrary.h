@@ -71,6 +71,7 @@
 // glyph metrics are cached for the life of the process; FT_Face handles that
 // this class gives out stay valid until exit.
 #pragma once
+#include <array>
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
@@ -162,6 +163,15 @@ private:
     StyleFont lastStyle_;
     std::string lastHostDir_;
     Resolved* last_ = nullptr;
+    // The texts measured last: a text is often measured again soon (its width, then its box).
+    struct Measured {
+        const Resolved* resolved = nullptr;
+        std::wstring text;
+        double height = 0, widthFactor = 0, obliqueAngle = 0;
+        TextExtents extents;
+    };
+    std::array<Measured, 8> measured_;
+    std::size_t nextMeasured_ = 0;
 };
 
 }  // namespace zk::gi
