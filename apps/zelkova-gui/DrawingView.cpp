@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include "db/AcDbDatabase.h"
 #include "db/AcDbEntity.h"
 #include "ed/AcedView.h"
 #include "ed/Editor.h"
@@ -12,6 +13,7 @@
 #include "render/ModelSpacePicture.h"
 #include "render/ModelSpaceView.h"
 #include "render/QtPainter.h"
+#include "render/QtReplay.h"
 
 namespace zk::gui {
 
@@ -99,13 +101,7 @@ void DrawingView::paintEvent(QPaintEvent*) {
     const zk::render::Window& d = m_drawnWindow;
     if (m_stale || m_drawn.size() != size() || w.minX != d.minX || w.minY != d.minY || w.maxX != d.maxX ||
         w.maxY != d.maxY) {
-        m_drawn = QImage(size(), QImage::Format_RGB32);
-        m_drawn.fill(Qt::white);
-        if (AcDbDatabase* db = database()) {
-            QPainter onImage(&m_drawn);
-            zk::render::QtWorldDraw draw(onImage, view, db);
-            zk::render::drawView(draw, *db, view);
-        }
+        drawDrawing(view);
         m_drawnWindow = w;
         m_stale = false;
     }
@@ -134,6 +130,28 @@ void DrawingView::paintEvent(QPaintEvent*) {
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(m_cursor.x() - box, m_cursor.y() - box, 2 * box, 2 * box);
     }
+}
+
+void DrawingView::drawDrawing(const zk::render::ViewTransform& view) {
+    m_drawn = QImage(size(), QImage::Format_RGB32);
+    m_drawn.fill(Qt::white);
+    AcDbDatabase* db = database();
+    if (db == nullptr) return;
+    const zk::render::Window& w = view.window();
+    const zk::render::Window& r = m_recordedWindow;
+    if (db != m_recordedDb || db->changeCount() != m_recordedChanges || size() != m_recordedSize ||
+        w.minX != r.minX || w.minY != r.minY || w.maxX != r.maxX || w.maxY != r.maxY) {
+        m_recorded = zk::render::RecordedPage();
+        {
+            zk::render::PageWorldDraw draw(m_recorded, view, zk::render::PageUnits::pixels(), db);
+            zk::render::drawView(draw, *db, view);
+        }
+        m_recordedDb = db;
+        m_recordedChanges = db->changeCount();
+        m_recordedWindow = w;
+        m_recordedSize = size();
+    }
+    zk::render::paintRecorded(m_recorded, m_drawn);
 }
 
 void DrawingView::resizeEvent(QResizeEvent*) {
