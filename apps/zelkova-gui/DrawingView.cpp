@@ -1,4 +1,5 @@
 #include "DrawingView.h"
+#include <QElapsedTimer>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWheelEvent>
@@ -21,6 +22,8 @@ namespace {
 
 // Each wheel notch zooms by this factor.
 constexpr double kWheelZoom = 1.25;
+// A frame at 60 frames a second, milliseconds.
+constexpr double kFrameMs = 16.0;
 
 // The WCS point at the centre of the current view (plan view).
 AcGePoint3d viewCenter() {
@@ -99,14 +102,26 @@ void DrawingView::paintEvent(QPaintEvent*) {
     const zk::render::ViewTransform view = transform();
     const zk::render::Window& w = view.window();
     const zk::render::Window& d = m_drawnWindow;
+    QPointF shift(0, 0);
     if (m_stale || m_drawn.size() != size() || w.minX != d.minX || w.minY != d.minY || w.maxX != d.maxX ||
         w.maxY != d.maxY) {
-        drawDrawing(view);
-        m_drawnWindow = w;
-        m_stale = false;
+        // A pan step of a drawing that takes longer than a frame to draw moves the picture; the
+        // drawing is drawn anew when the pan ends.
+        const bool sameScale = std::abs(w.height() - d.height()) <= 1e-9 * d.height() && m_drawn.size() == size();
+        if (m_panning && !m_stale && sameScale && m_drawMs > kFrameMs) {
+            shift = QPointF((d.minX - w.minX) * view.scale(), (w.maxY - d.maxY) * view.scale());
+        } else {
+            QElapsedTimer timer;
+            timer.start();
+            drawDrawing(view);
+            m_drawMs = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+            m_drawnWindow = w;
+            m_stale = false;
+        }
     }
     QPainter painter(this);
-    painter.drawImage(0, 0, m_drawn);
+    if (!shift.isNull()) painter.fillRect(rect(), Qt::white);
+    painter.drawImage(shift, m_drawn);
     if (!m_preview.isNull()) painter.drawImage(0, 0, m_preview);
     if (m_corner && rect().contains(m_cursor)) {
         const QPointF from = toPixel(*m_corner);
@@ -232,6 +247,7 @@ void DrawingView::mouseReleaseEvent(QMouseEvent* e) {
     if (e->button() == Qt::MiddleButton && m_panning) {
         m_panning = false;
         setCursor(Qt::CrossCursor);
+        update();  // drawn anew where a pan step only moved the picture
     }
 }
 

@@ -77,6 +77,7 @@ private:
     QImage m_drawn;
     zk::render::Window m_drawnWindow;
     bool m_stale = true;
+    double m_drawMs = 0;  // how long the drawing took to draw last
     zk::render::RecordedPage m_recorded;
     AcDbDatabase* m_recordedDb = nullptr;
     std::uint64_t m_recordedChanges = 0;

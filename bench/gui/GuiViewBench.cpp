@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 #include <QApplication>
 #include <QImage>
+#include <QMouseEvent>
 #include "DrawingView.h"
 #include "SiteDrawing.h"
 #include "db/AcDbDatabase.h"
@@ -60,6 +61,29 @@ void BM_ViewDrawnAnew(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ViewDrawnAnew)->Arg(2000)->Arg(100)->Arg(10)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A pan step (a middle drag moved by a pixel) at full extent: the drawing takes longer than a
+// frame to draw, so the step moves the picture drawn last.
+void BM_PanStep(benchmark::State& state) {
+    zk::gui::DrawingView& view = siteView();
+    view.zoomExtents();
+    QImage frame(view.size(), QImage::Format_RGB32);
+    view.drawingChanged();
+    view.render(&frame);
+    auto send = [&](QEvent::Type type, double x, Qt::MouseButton button, Qt::MouseButtons held) {
+        QMouseEvent e(type, QPointF(x, 500), view.mapToGlobal(QPointF(x, 500)), button, held, Qt::NoModifier);
+        QCoreApplication::sendEvent(&view, &e);
+    };
+    double x = 400;
+    send(QEvent::MouseButtonPress, x, Qt::MiddleButton, Qt::MiddleButton);
+    for (auto _ : state) {
+        x = x == 400 ? 420 : 400;  // to and fro, so the drawing stays in the view
+        send(QEvent::MouseMove, x, Qt::NoButton, Qt::MiddleButton);
+        view.render(&frame);
+    }
+    send(QEvent::MouseButtonRelease, x, Qt::MiddleButton, Qt::NoButton);
+}
+BENCHMARK(BM_PanStep)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // A text-direction jig's update: the preview (a line) drawn anew, the view painted over the
 // drawing as drawn last.
