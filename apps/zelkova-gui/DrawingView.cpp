@@ -156,7 +156,7 @@ void DrawingView::drawDrawing(const zk::render::ViewTransform& view) {
     const zk::render::Window& r = m_recordedWindow;
     if (db != m_recordedDb || db->changeCount() != m_recordedChanges || size() != m_recordedSize ||
         w.minX != r.minX || w.minY != r.minY || w.maxX != r.maxX || w.maxY != r.maxY) {
-        m_recorded = zk::render::RecordedPage();
+        m_recorded.clear();
         {
             zk::render::PageWorldDraw draw(m_recorded, view, zk::render::PageUnits::pixels(), db);
             zk::render::drawView(draw, *db, view);

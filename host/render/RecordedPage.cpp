@@ -3,6 +3,12 @@
 
 namespace zk::render {
 
+void RecordedPage::clear() {
+    m_steps.clear();
+    m_coords.clear();
+    m_paints.clear();
+}
+
 void RecordedPage::moveTo(double x, double y) {
     m_steps.push_back(Step::Move);
     m_coords.insert(m_coords.end(), {x, y});

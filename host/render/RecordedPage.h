@@ -19,6 +19,8 @@ public:
     void stroke(Adesk::UInt32 rgb, double width, bool plainEnds) override;
     void fill(Adesk::UInt32 rgb, double alpha = 1.0) override;
 
+    // Forgets what was recorded (keeping the memory for the next recording).
+    void clear();
     // The strokes and fills recorded (a path not yet stroked or filled is not counted).
     size_t paintCount() const { return m_paints.size(); }
     // The path points recorded, a measure of the work of painting.
