@@ -148,7 +148,7 @@ void DrawingView::paintEvent(QPaintEvent*) {
 }
 
 void DrawingView::drawDrawing(const zk::render::ViewTransform& view) {
-    m_drawn = QImage(size(), QImage::Format_RGB32);
+    if (m_drawn.size() != size()) m_drawn = QImage(size(), QImage::Format_RGB32);
     m_drawn.fill(Qt::white);
     AcDbDatabase* db = database();
     if (db == nullptr) return;
