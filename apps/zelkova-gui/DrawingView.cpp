@@ -1,10 +1,12 @@
 #include "DrawingView.h"
+#include <QElapsedTimer>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include "db/AcDbDatabase.h"
 #include "db/AcDbEntity.h"
 #include "ed/AcedView.h"
 #include "ed/Editor.h"
@@ -12,6 +14,7 @@
 #include "render/ModelSpacePicture.h"
 #include "render/ModelSpaceView.h"
 #include "render/QtPainter.h"
+#include "render/QtReplay.h"
 
 namespace zk::gui {
 
@@ -19,6 +22,8 @@ namespace {
 
 // Each wheel notch zooms by this factor.
 constexpr double kWheelZoom = 1.25;
+// A frame at 60 frames a second, milliseconds.
+constexpr double kFrameMs = 16.0;
 
 // The WCS point at the centre of the current view (plan view).
 AcGePoint3d viewCenter() {
@@ -97,20 +102,26 @@ void DrawingView::paintEvent(QPaintEvent*) {
     const zk::render::ViewTransform view = transform();
     const zk::render::Window& w = view.window();
     const zk::render::Window& d = m_drawnWindow;
+    QPointF shift(0, 0);
     if (m_stale || m_drawn.size() != size() || w.minX != d.minX || w.minY != d.minY || w.maxX != d.maxX ||
         w.maxY != d.maxY) {
-        m_drawn = QImage(size(), QImage::Format_RGB32);
-        m_drawn.fill(Qt::white);
-        if (AcDbDatabase* db = database()) {
-            QPainter onImage(&m_drawn);
-            zk::render::QtWorldDraw draw(onImage, view, db);
-            zk::render::drawView(draw, *db, view);
+        // A pan step of a drawing that takes longer than a frame to draw moves the picture; the
+        // drawing is drawn anew when the pan ends.
+        const bool sameScale = std::abs(w.height() - d.height()) <= 1e-9 * d.height() && m_drawn.size() == size();
+        if (m_panning && !m_stale && sameScale && m_drawMs > kFrameMs) {
+            shift = QPointF((d.minX - w.minX) * view.scale(), (w.maxY - d.maxY) * view.scale());
+        } else {
+            QElapsedTimer timer;
+            timer.start();
+            drawDrawing(view);
+            m_drawMs = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+            m_drawnWindow = w;
+            m_stale = false;
         }
-        m_drawnWindow = w;
-        m_stale = false;
     }
     QPainter painter(this);
-    painter.drawImage(0, 0, m_drawn);
+    if (!shift.isNull()) painter.fillRect(rect(), Qt::white);
+    painter.drawImage(shift, m_drawn);
     if (!m_preview.isNull()) painter.drawImage(0, 0, m_preview);
     if (m_corner && rect().contains(m_cursor)) {
         const QPointF from = toPixel(*m_corner);
@@ -134,6 +145,28 @@ void DrawingView::paintEvent(QPaintEvent*) {
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(m_cursor.x() - box, m_cursor.y() - box, 2 * box, 2 * box);
     }
+}
+
+void DrawingView::drawDrawing(const zk::render::ViewTransform& view) {
+    if (m_drawn.size() != size()) m_drawn = QImage(size(), QImage::Format_RGB32);
+    m_drawn.fill(Qt::white);
+    AcDbDatabase* db = database();
+    if (db == nullptr) return;
+    const zk::render::Window& w = view.window();
+    const zk::render::Window& r = m_recordedWindow;
+    if (db != m_recordedDb || db->changeCount() != m_recordedChanges || size() != m_recordedSize ||
+        w.minX != r.minX || w.minY != r.minY || w.maxX != r.maxX || w.maxY != r.maxY) {
+        m_recorded.clear();
+        {
+            zk::render::PageWorldDraw draw(m_recorded, view, zk::render::PageUnits::pixels(), db);
+            zk::render::drawView(draw, *db, view);
+        }
+        m_recordedDb = db;
+        m_recordedChanges = db->changeCount();
+        m_recordedWindow = w;
+        m_recordedSize = size();
+    }
+    zk::render::paintRecorded(m_recorded, m_drawn);
 }
 
 void DrawingView::resizeEvent(QResizeEvent*) {
@@ -214,6 +247,7 @@ void DrawingView::mouseReleaseEvent(QMouseEvent* e) {
     if (e->button() == Qt::MiddleButton && m_panning) {
         m_panning = false;
         setCursor(Qt::CrossCursor);
+        update();  // drawn anew where a pan step only moved the picture
     }
 }
 

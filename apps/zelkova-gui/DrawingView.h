@@ -6,9 +6,11 @@
 #include <QImage>
 #include <QPoint>
 #include <QWidget>
+#include <cstdint>
 #include <optional>
 #include "ge/AcGeMatrix3d.h"
 #include "ge/AcGePoint3d.h"
+#include "render/RecordedPage.h"
 #include "render/ViewTransform.h"
 
 class AcDbDatabase;
@@ -68,10 +70,19 @@ private:
     void syncView();
 
     AcDbDatabase* m_shown = nullptr;  // the drawing shown last
+    // Paints the drawing into m_drawn: the recording of its world draw, made again when the
+    // drawing, its changes or the view differ from those it was made for.
+    void drawDrawing(const zk::render::ViewTransform& view);
     // The drawing as drawn last, and the view it was drawn for.
     QImage m_drawn;
     zk::render::Window m_drawnWindow;
     bool m_stale = true;
+    double m_drawMs = 0;  // how long the drawing took to draw last
+    zk::render::RecordedPage m_recorded;
+    AcDbDatabase* m_recordedDb = nullptr;
+    std::uint64_t m_recordedChanges = 0;
+    zk::render::Window m_recordedWindow;
+    QSize m_recordedSize;
     QImage m_preview;
     bool m_pickCursor = false;
     std::optional<AcGePoint3d> m_corner;

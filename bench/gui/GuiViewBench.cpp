@@ -4,8 +4,10 @@
 #include <benchmark/benchmark.h>
 #include <QApplication>
 #include <QImage>
+#include <QMouseEvent>
 #include "DrawingView.h"
 #include "SiteDrawing.h"
+#include "db/AcDbDatabase.h"
 #include "db/entities/AcDbLine.h"
 #include "ed/AcedView.h"
 #include "ed/EditorContext.h"
@@ -28,7 +30,9 @@ zk::gui::DrawingView& siteView() {
     return *view;
 }
 
-// Args: the part of the site's width shown, in percent (2000: the site a twentieth of the view).
+// The drawing painted again, unchanged (a prompt starts, a layer list refresh): the view paints
+// its recording of the world draw. Args: the part of the site's width shown, in percent (2000:
+// the site a twentieth of the view).
 void BM_ViewRedraw(benchmark::State& state) {
     zk::gui::DrawingView& view = siteView();
     const double part = state.range(0) / 100.0;
@@ -41,6 +45,45 @@ void BM_ViewRedraw(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ViewRedraw)->Arg(2000)->Arg(100)->Arg(10)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same after a change of the drawing (or a pan or zoom): the entities' world draw runs
+// again to make the recording the view paints.
+void BM_ViewDrawnAnew(benchmark::State& state) {
+    zk::gui::DrawingView& view = siteView();
+    const double part = state.range(0) / 100.0;
+    zk::ed::zoomCenter(AcGePoint3d(zk::bench::kSiteWidth / 2, zk::bench::kSiteHeight / 2, 0),
+                       zk::bench::kSiteHeight * 1.05 * part);
+    QImage frame(view.size(), QImage::Format_RGB32);
+    for (auto _ : state) {
+        zk::bench::siteDrawing(kEntities).noteChange();
+        view.drawingChanged();
+        view.render(&frame);
+    }
+}
+BENCHMARK(BM_ViewDrawnAnew)->Arg(2000)->Arg(100)->Arg(10)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A pan step (a middle drag moved by a pixel) at full extent: the drawing takes longer than a
+// frame to draw, so the step moves the picture drawn last.
+void BM_PanStep(benchmark::State& state) {
+    zk::gui::DrawingView& view = siteView();
+    view.zoomExtents();
+    QImage frame(view.size(), QImage::Format_RGB32);
+    view.drawingChanged();
+    view.render(&frame);
+    auto send = [&](QEvent::Type type, double x, Qt::MouseButton button, Qt::MouseButtons held) {
+        QMouseEvent e(type, QPointF(x, 500), view.mapToGlobal(QPointF(x, 500)), button, held, Qt::NoModifier);
+        QCoreApplication::sendEvent(&view, &e);
+    };
+    double x = 400;
+    send(QEvent::MouseButtonPress, x, Qt::MiddleButton, Qt::MiddleButton);
+    for (auto _ : state) {
+        x = x == 400 ? 420 : 400;  // to and fro, so the drawing stays in the view
+        send(QEvent::MouseMove, x, Qt::NoButton, Qt::MiddleButton);
+        view.render(&frame);
+    }
+    send(QEvent::MouseButtonRelease, x, Qt::MiddleButton, Qt::NoButton);
+}
+BENCHMARK(BM_PanStep)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // A text-direction jig's update: the preview (a line) drawn anew, the view painted over the
 // drawing as drawn last.

@@ -1,0 +1,73 @@
+#include "render/RecordedPage.h"
+#include <algorithm>
+
+namespace zk::render {
+
+void RecordedPage::clear() {
+    m_steps.clear();
+    m_coords.clear();
+    m_paints.clear();
+}
+
+void RecordedPage::moveTo(double x, double y) {
+    m_steps.push_back(Step::Move);
+    m_coords.insert(m_coords.end(), {x, y});
+}
+
+void RecordedPage::lineTo(double x, double y) {
+    m_steps.push_back(Step::Line);
+    m_coords.insert(m_coords.end(), {x, y});
+}
+
+void RecordedPage::curveTo(double x1, double y1, double x2, double y2, double x3, double y3) {
+    m_steps.push_back(Step::Curve);
+    m_coords.insert(m_coords.end(), {x1, y1, x2, y2, x3, y3});
+}
+
+void RecordedPage::closePath() { m_steps.push_back(Step::Close); }
+
+void RecordedPage::stroke(Adesk::UInt32 rgb, double width, bool plainEnds) { endPath(rgb, width, false, plainEnds); }
+
+void RecordedPage::fill(Adesk::UInt32 rgb, double alpha) { endPath(rgb, alpha, true, false); }
+
+void RecordedPage::endPath(Adesk::UInt32 rgb, double widthOrAlpha, bool isFill, bool plainEnds) {
+    m_paints.push_back(Paint{m_steps.size(), m_coords.size(), rgb, widthOrAlpha, isFill, plainEnds});
+}
+
+void RecordedPage::replay(PagePainter& painter, size_t first, size_t last) const {
+    last = std::min(last, m_paints.size());
+    if (first >= last) return;
+    size_t step = first == 0 ? 0 : m_paints[first - 1].stepsEnd;
+    const double* c = m_coords.data() + (first == 0 ? 0 : m_paints[first - 1].coordsEnd);
+    for (size_t i = first; i < last; ++i) {
+        const Paint& p = m_paints[i];
+        for (; step < p.stepsEnd; ++step) {
+            switch (m_steps[step]) {
+            case Step::Move: painter.moveTo(c[0], c[1]); c += 2; break;
+            case Step::Line: painter.lineTo(c[0], c[1]); c += 2; break;
+            case Step::Curve: painter.curveTo(c[0], c[1], c[2], c[3], c[4], c[5]); c += 6; break;
+            case Step::Close: painter.closePath(); break;
+            }
+        }
+        if (p.isFill) painter.fill(p.rgb, p.widthOrAlpha);
+        else painter.stroke(p.rgb, p.widthOrAlpha, p.plainEnds);
+    }
+}
+
+std::vector<size_t> RecordedPage::split(size_t parts) const {
+    std::vector<size_t> bounds{0};
+    const size_t total = m_paints.empty() ? 0 : m_paints.back().coordsEnd;
+    parts = std::max<size_t>(parts, 1);
+    for (size_t k = 1; k < parts; ++k) {
+        const size_t target = total * k / parts;
+        // The first paint whose path ends past the share.
+        const auto it = std::lower_bound(m_paints.begin(), m_paints.end(), target,
+                                         [](const Paint& p, size_t t) { return p.coordsEnd < t; });
+        const auto at = static_cast<size_t>(it - m_paints.begin());
+        if (at > bounds.back() && at < m_paints.size()) bounds.push_back(at);
+    }
+    bounds.push_back(m_paints.size());
+    return bounds;
+}
+
+}  // namespace zk::render

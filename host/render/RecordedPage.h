@@ -1,0 +1,50 @@
+// What a world draw painted, kept to be painted again: the paths and the strokes and fills
+// that end them, in order. A view whose drawing and window are unchanged paints the recording
+// instead of running the entities' world draw and text layout again, and may paint parts of it
+// on several threads (the recording reads nothing of the drawing or the font library).
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+#include "render/PagePainter.h"
+
+namespace zk::render {
+
+class RecordedPage : public PagePainter {
+public:
+    void moveTo(double x, double y) override;
+    void lineTo(double x, double y) override;
+    void curveTo(double x1, double y1, double x2, double y2, double x3, double y3) override;
+    void closePath() override;
+    void stroke(Adesk::UInt32 rgb, double width, bool plainEnds) override;
+    void fill(Adesk::UInt32 rgb, double alpha = 1.0) override;
+
+    // Forgets what was recorded (keeping the memory for the next recording).
+    void clear();
+    // The strokes and fills recorded (a path not yet stroked or filled is not counted).
+    size_t paintCount() const { return m_paints.size(); }
+    // The path points recorded, a measure of the work of painting.
+    size_t pointCount() const { return m_coords.size() / 2; }
+    // Paints the strokes and fills [first, last) through the painter, in their order.
+    void replay(PagePainter& painter, size_t first, size_t last) const;
+    void replay(PagePainter& painter) const { replay(painter, 0, paintCount()); }
+    // Splits the strokes and fills into at most `parts` consecutive ranges of about equal
+    // numbers of points; the result holds the range bounds, from 0 to paintCount().
+    std::vector<size_t> split(size_t parts) const;
+
+private:
+    enum class Step : std::uint8_t { Move, Line, Curve, Close };
+    struct Paint {
+        size_t stepsEnd, coordsEnd;  // where its path ends in m_steps and m_coords
+        Adesk::UInt32 rgb;
+        double widthOrAlpha;
+        bool isFill, plainEnds;
+    };
+    void endPath(Adesk::UInt32 rgb, double widthOrAlpha, bool isFill, bool plainEnds);
+
+    std::vector<Step> m_steps;
+    std::vector<double> m_coords;
+    std::vector<Paint> m_paints;
+};
+
+}  // namespace zk::render
