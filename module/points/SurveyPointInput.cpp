@@ -1,5 +1,9 @@
 #include "module/points/SurveyPointInput.h"
 
+#include <cmath>
+#include <set>
+#include <utility>
+
 #include "db/AdsCodes.h"
 #include "db/entities/AcDbPoint.h"
 #include "db/entities/AcDbPolyline.h"
@@ -20,6 +24,18 @@ bool askAnnotate(bool& annotate) {
     return true;
 }
 
+namespace {
+
+// Adds a point unless one chosen before lies on it (a POINT on a polyline's vertex, a
+// polyline's last vertex repeating its first): each place is named and labelled once.
+void addOnce(std::vector<AcGePoint3d>& points, std::set<std::pair<double, double>>& taken, double x, double y) {
+    const bool finite = std::isfinite(x) && std::isfinite(y);
+    if (finite && !taken.insert({std::nearbyint(x * 1e6), std::nearbyint(y * 1e6)}).second) return;
+    points.push_back({x, y, 0.0});
+}
+
+}  // namespace
+
 bool selectSurveyPoints(std::vector<AcGePoint3d>& points, bool& closed) {
     points.clear();
     closed = false;
@@ -29,6 +45,7 @@ bool selectSurveyPoints(std::vector<AcGePoint3d>& points, bool& closed) {
     Adesk::Int32 count = 0;
     acedSSLength(ss, &count);
     int polylines = 0, others = 0;
+    std::set<std::pair<double, double>> taken;
     for (Adesk::Int32 i = 0; i < count; ++i) {
         ads_name name;
         AcDbObjectId id;
@@ -38,13 +55,13 @@ bool selectSurveyPoints(std::vector<AcGePoint3d>& points, bool& closed) {
             continue;
         if (auto* point = AcDbPoint::cast(ent)) {
             const AcGePoint3d p = point->position();
-            points.push_back({p.x, p.y, 0.0});
+            addOnce(points, taken, p.x, p.y);
             ++others;
         } else if (auto* pl = AcDbPolyline::cast(ent)) {
             for (unsigned v = 0; v < pl->numVerts(); ++v) {
                 AcGePoint2d p;
                 pl->getPointAt(v, p);
-                points.push_back({p.x, p.y, 0.0});
+                addOnce(points, taken, p.x, p.y);
             }
             ++polylines;
             closed = pl->isClosed();
