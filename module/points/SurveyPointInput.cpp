@@ -5,8 +5,9 @@
 #include <utility>
 
 #include "db/AdsCodes.h"
+#include "ArxBase/OpenedObject.h"
+#include "ArxBase/PolylineShape.h"
 #include "db/entities/AcDbPoint.h"
-#include "db/entities/AcDbPolyline.h"
 #include "ed/AcedPrompts.h"
 #include "ed/AcedSelection.h"
 #include "ed/AcutPrintf.h"
@@ -49,24 +50,17 @@ bool selectSurveyPoints(std::vector<AcGePoint3d>& points, bool& closed) {
     for (Adesk::Int32 i = 0; i < count; ++i) {
         ads_name name;
         AcDbObjectId id;
-        AcDbEntity* ent = nullptr;
-        if (acedSSName(ss, i, name) != RTNORM || acdbGetObjectId(id, name) != Acad::eOk ||
-            acdbOpenAcDbEntity(ent, id, AcDb::kForRead) != Acad::eOk)
-            continue;
-        if (auto* point = AcDbPoint::cast(ent)) {
+        if (acedSSName(ss, i, name) != RTNORM || acdbGetObjectId(id, name) != Acad::eOk) continue;
+        zk::support::PolylineShape shape;
+        if (zk::support::readPolyline(id, shape)) {
+            for (const AcGePoint3d& v : shape.points) addOnce(points, taken, v.x, v.y);
+            ++polylines;
+            closed = shape.closed;
+        } else if (zk::support::Opened<AcDbPoint> point(id, AcDb::kForRead); point) {
             const AcGePoint3d p = point->position();
             addOnce(points, taken, p.x, p.y);
             ++others;
-        } else if (auto* pl = AcDbPolyline::cast(ent)) {
-            for (unsigned v = 0; v < pl->numVerts(); ++v) {
-                AcGePoint2d p;
-                pl->getPointAt(v, p);
-                addOnce(points, taken, p.x, p.y);
-            }
-            ++polylines;
-            closed = pl->isClosed();
         }
-        ent->close();
     }
     acedSSFree(ss);
     closed = closed && polylines == 1 && others == 0;

@@ -82,6 +82,10 @@ def square(doc):
     doc.modelspace().add_lwpolyline([(0, 0), (100, 0), (100, 100), (0, 100)], close=True)
 
 
+def square_2d(doc):
+    doc.modelspace().add_polyline2d([(0, 0), (100, 0), (100, 100), (0, 100)], close=True)
+
+
 def square_with_corner_points(doc):
     square(doc)
     for corner in [(0, 0), (100, 0), (100, 100), (0, 100)]:
@@ -133,6 +137,9 @@ CASES = [
                          table_of_named_points), FIELD_FILE),
     point_case("POINTTABLE writes the sides, perimeter and area of a closed polyline",
                "POINTTABLE\n50,0\n\n{tmp}/table.csv\n", table_of_square, start=square,
+               says=["表格已保存到:"]),
+    point_case("POINTTABLE takes a 2D polyline (POLYLINE) as a lightweight one",
+               "POINTTABLE\n50,0\n\n{tmp}/table.csv\n", table_of_square, start=square_2d,
                says=["表格已保存到:"]),
 ]
 
