@@ -1,5 +1,7 @@
 // The survey point commands: a point file put into the drawing (DRAWPOINTS), chosen points
 // labelled (LABELPOINTS), and the boundary-point table of labelled points (POINTTABLE).
+#include <cwctype>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -43,6 +45,13 @@ void reportLabels(const LabelRun& run) {
     if (run.refused > 0) acutPrintf(L"\n%d个点坐标值无效或过大, 未标注坐标。", static_cast<int>(run.refused));
     if (run.covered > 0)
         acutPrintf(L"\n%d个标注找不到空位, 已放在遮挡最少处。", static_cast<int>(run.covered));
+}
+
+// A typed name of a workbook, which the table would get as CSV under a workbook's extension.
+bool namesWorkbook(const ACHAR* path) {
+    std::wstring extension = std::filesystem::path(path).extension().wstring();
+    for (wchar_t& c : extension) c = static_cast<wchar_t>(std::towlower(c));
+    return extension == L".xlsx" || extension == L".xls";
 }
 
 }  // namespace
@@ -121,7 +130,11 @@ void exportPointTable() {
     baseNumbers(xBase, yBase);
     const TableRows rows = boundaryTableRows(table, closed, xBase, yBase, settings);
     ACHAR path[kPathLength] = {};
-    if (acedGetString(1, L"\n表格文件(.csv), 回车存为Excel:", path, kPathLength) == RTCAN) return;
+    for (;;) {
+        if (acedGetString(1, L"\n表格文件(.csv), 回车存为Excel:", path, kPathLength) == RTCAN) return;
+        if (!namesWorkbook(path)) break;
+        acutPrintf(L"\nExcel表格请直接回车 (存到工作簿文件夹); 文件名只能是.csv。");
+    }
     if (path[0] == 0) {
         if (!writeTableWorkbook(rows)) acutPrintf(L"\n无法建立Excel表格。");
         return;

@@ -108,6 +108,11 @@ void AcDbCoordinate::setTextHeight(double height) {
     textHeight = height;
 }
 
+void AcDbCoordinate::setTextGap(double gap) {
+    assertWriteEnabled();
+    textGap = gap;
+}
+
 void AcDbCoordinate::setLineWeight(int weight) {
     assertWriteEnabled();
     lineWeight = static_cast<Adesk::UInt16>(weight & 0xFFFF);

@@ -25,6 +25,8 @@ public:
     void setUpperText(CString text);
     // The gap keeps its value.
     void setTextHeight(double height);
+    // The distance between the text line and the near edge of each text.
+    void setTextGap(double gap);
     // Only the low 16 bits are kept.
     void setLineWeight(int lineWeight);
     void setColorIndex(int colorIndex);

@@ -64,8 +64,10 @@ void writePartDrawing(const AcDbObjectIdArray& ids) {
         std::string error;
         written = savePartDrawing(part, zk::wideToUtf8(path.GetString()), error);
         delete part;
-        if (written) ArxSystemVar::Arx_setSysVar(L"USERI3", nextPartNumber(number));
-        else acutPrintf(L"\n新建局部地形文件失败! %s", zk::utf8ToWide(error).c_str());
+        if (written) {
+            ArxSystemVar::Arx_setSysVar(L"USERI3", nextPartNumber(number));
+            acutPrintf(L"\n局部地形已保存到: %s", path.GetString());
+        } else acutPrintf(L"\n新建局部地形文件失败! %s", zk::utf8ToWide(error).c_str());
     }
     eraseAll(ids);
     if (written) openPartDrawing(path);

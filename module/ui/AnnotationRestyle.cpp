@@ -24,6 +24,7 @@ void restyle(AcDbObjectId id, AcDbObjectId styleId, double textHeight, int color
     AcDbCoordinate* annotation = nullptr;
     if (acdbOpenObject(annotation, id, AcDb::kForWrite) != Acad::eOk) return;
     annotation->setTextHeight(textHeight);
+    annotation->setTextGap(textHeight / 6.0);  // the gap an annotation made at that height has
     annotation->setTextStyle(styleId);
     PointTexts texts;
     annotation->getLowerText(texts.lower);

@@ -197,7 +197,12 @@ bool readPointFile(const std::string& path, PointFileContents& contents, std::st
         error = "无法读取点文件 " + path;
         return false;
     }
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string bytes;
+    try {
+        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    } catch (const std::ios_base::failure&) {
+        in.setstate(std::ios::badbit);  // a folder, or a read error of the device
+    }
     if (in.bad()) {
         error = "无法读取点文件 " + path;
         return false;

@@ -312,7 +312,7 @@ CASES = [
          registry=SUITE, says=["指定右上角:10,10"]),
     Case("corners upper right first", "FRAMESELECTSAVEAS\n10,10\n0,0\n", site, cut_site, registry=SUITE),
     Case("the drawing's own folder without an installation folder", "FRAMESELECTSAVEAS\n0,0\n10,10\n", site, cut_site,
-         part_file="in-局部地形1.dxf"),
+         part_file="in-局部地形1.dxf", says=["局部地形已保存到: {tmp}/in-局部地形1.dxf"]),
     Case("the running number from USERI3", "FRAMESELECTSAVEAS\n0,0\n10,10\n", number_start(5), cut_site,
          registry=SUITE, part_file="suite/Temp/in-局部地形5.dxf"),
     Case("a symbolic link of the name is replaced, not followed", "FRAMESELECTSAVEAS\n0,0\n10,10\n", site,
@@ -330,7 +330,8 @@ CASES = [
     Case("annotations are copied whole", "XYDIM\n5,5\n8,8\n12,8\nFRAMESELECTSAVEAS\n0,0\n20,20\n", annotated,
          has_annotation, registry=SUITE),
     Case("an unnamed drawing's part goes to the working folder", "LINE\n-5,5\n15,5\n\nFRAMESELECTSAVEAS\n0,0\n10,10\n",
-         None, lambda part, run: expect(lines(part), [((0, 5), (10, 5))]), part_file="Drawing1-局部地形1.dxf"),
+         None, lambda part, run: expect(lines(part), [((0, 5), (10, 5))]), part_file="Drawing1-局部地形1.dxf",
+         says=["局部地形已保存到: {tmp}/Drawing1-局部地形1.dxf"]),
 ]
 
 if __name__ == "__main__":

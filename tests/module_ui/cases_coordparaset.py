@@ -97,6 +97,7 @@ def restyled(height, color, weight):
         assert found, "no annotations"
         for a in found:
             expect((a.height, a.color, a.line_weight), (height, color, weight))
+            expect(round(a.gap, 9), round(height / 6, 9))  # the texts sit as close to the line as before
             assert all(math.isfinite(v) for v in a.end), f"end point {a.end}"
             assert 0 < a.width < 8 * height * 0.85, f"text line of {a.width} for height {height}"
     return check

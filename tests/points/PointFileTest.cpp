@@ -84,6 +84,9 @@ TEST(PointFile, AFileWithoutPointsOrUnreadableIsAnError) {
     std::string error;
     EXPECT_FALSE(readPointFile("/nonexistent/points.dat", c, error));
     EXPECT_NE(error.find("无法读取"), std::string::npos);
+    error.clear();
+    EXPECT_FALSE(readPointFile(::testing::TempDir(), c, error));  // a folder
+    EXPECT_NE(error.find("无法读取"), std::string::npos);
     const std::string path = ::testing::TempDir() + "/no_points.csv";
     std::ofstream(path) << "name,x,y\nA,b,c\n";
     EXPECT_FALSE(readPointFile(path, c, error));

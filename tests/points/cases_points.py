@@ -82,6 +82,16 @@ def square(doc):
     doc.modelspace().add_lwpolyline([(0, 0), (100, 0), (100, 100), (0, 100)], close=True)
 
 
+def square_2d(doc):
+    doc.modelspace().add_polyline2d([(0, 0), (100, 0), (100, 100), (0, 100)], close=True)
+
+
+def square_with_corner_points(doc):
+    square(doc)
+    for corner in [(0, 0), (100, 0), (100, 100), (0, 100)]:
+        doc.modelspace().add_point(corner)
+
+
 def labelled_vertices(doc, run):
     names = sorted(e.dxf.text for e in doc.modelspace() if e.dxftype() == "TEXT" and e.dxf.layer == "点号")
     expect(names, ["K1", "K2", "K3", "K4"])
@@ -120,11 +130,19 @@ CASES = [
                          clear_of_the_line, start=line_up_right), "P1,,0,50\n"),
     point_case("LABELPOINTS names and labels a polyline's vertices", "LABELPOINTS\n50,0\n\nK\n\n",
                labelled_vertices, start=square, says=["已标注4个点。"]),
+    point_case("LABELPOINTS names a corner once when a POINT lies on the vertex", "LABELPOINTS\nALL\n\nK\n\n",
+               labelled_vertices, start=square_with_corner_points, says=["已标注4个点。"]),
     with_file(point_case("POINTTABLE names the points put in by DRAWPOINTS",
                          "DRAWPOINTS\n{tmp}/points.dat\n\nPOINTTABLE\nALL\n\n{tmp}/named.csv\n",
                          table_of_named_points), FIELD_FILE),
     point_case("POINTTABLE writes the sides, perimeter and area of a closed polyline",
                "POINTTABLE\n50,0\n\n{tmp}/table.csv\n", table_of_square, start=square,
+               says=["表格已保存到:"]),
+    point_case("POINTTABLE asks again for a workbook's name rather than write CSV under it",
+               "POINTTABLE\n50,0\n\n{tmp}/table.xlsx\n{tmp}/table.csv\n", table_of_square, start=square,
+               says=["文件名只能是.csv。", "表格已保存到: {tmp}/table.csv"]),
+    point_case("POINTTABLE takes a 2D polyline (POLYLINE) as a lightweight one",
+               "POINTTABLE\n50,0\n\n{tmp}/table.csv\n", table_of_square, start=square_2d,
                says=["表格已保存到:"]),
 ]
 
