@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <stdlib.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -22,13 +24,14 @@
 #include <thread>
 #include <vector>
 
-#include "dxf/AtomicFile.h"
+#include "base/AtomicFile.h"
 #include "dxf/CodePage.h"
 #include "dxf/DxfError.h"
 #include "dxf/GroupReader.h"
 #include "dxf/GroupWriter.h"
 
 using namespace zk::dxf;
+using zk::AtomicFile;
 namespace fs = std::filesystem;
 using namespace std::string_literals;
 
@@ -536,6 +539,45 @@ TEST_F(DxfFiles, AtomicFileWritesToDevicesAndPipesAsTheyAre) {
     EXPECT_STREQ(got, "through the pipe");
     ::close(ends[0]);
     EXPECT_TRUE(entries().empty());
+}
+
+// A save killed mid-way leaves its temporary behind; the next save of that file removes it, but
+// not a temporary a live save holds, nor files of other names.
+TEST_F(DxfFiles, AtomicFileRemovesStaleTemporariesOfItsTarget) {
+    put("plan.dxf", "old");
+    for (const char* name : {".plan.dxf.saving-aB3xY9", ".plan.dxf.saving-Q1w2E3", ".plan.dxf.backup",
+                             ".plan.dxf.saving-a-b-c", ".other.dxf.saving-aB3xY9", ".plan.dxf.saving-live01"})
+        put(name, "left");
+    const int live = ::open((dir / ".plan.dxf.saving-live01").c_str(), O_RDONLY);
+    ASSERT_GE(live, 0);
+    ASSERT_EQ(::flock(live, LOCK_EX), 0);
+    {
+        AtomicFile f(dir / "plan.dxf");
+        f.write("new");
+        f.commit();
+    }
+    ::close(live);
+    EXPECT_EQ(slurp(dir / "plan.dxf"), "new");
+    EXPECT_EQ(entries(), (std::vector<std::string>{".other.dxf.saving-aB3xY9", ".plan.dxf.backup",
+                                                   ".plan.dxf.saving-a-b-c", ".plan.dxf.saving-live01", "plan.dxf"}));
+}
+
+// A read-only file is not replaced (the folder would let a rename do it).
+TEST_F(DxfFiles, AtomicFileRefusesReadOnlyTargets) {
+    fs::path file = put("frozen.dxf", "old");
+    ASSERT_EQ(::chmod(file.c_str(), 0444), 0);
+    fs::create_symlink("frozen.dxf", dir / "link.dxf");
+    for (const char* name : {"frozen.dxf", "link.dxf"}) {
+        try {
+            AtomicFile f(dir / name);
+            ADD_FAILURE() << "opened a read-only file";
+        } catch (const std::system_error& e) {
+            EXPECT_EQ(std::string(e.what()), "cannot replace the read-only file '" + (dir / name).string() +
+                                                 "': " + std::strerror(EACCES));
+        }
+    }
+    EXPECT_EQ(slurp(file), "old");
+    EXPECT_EQ(entries(), (std::vector<std::string>{"frozen.dxf", "link.dxf"}));
 }
 
 TEST_F(DxfFiles, AtomicFileFailuresKeepTheOldFile) {
