@@ -2,11 +2,14 @@
 // interactive command line.
 #include <cstdio>
 #include <iostream>
+#include <new>
 #include <unistd.h>
 
 #include "Commands.h"
 
-int main(int argc, char** argv) {
+namespace {
+
+int runMain(int argc, char** argv) {
     if (argc == 1 && isatty(0) && isatty(1)) return zk::app::runInteractive();
     CLI::App app{"Zelkova, the coordinate-annotation host for DXF drawings"};
     app.name("zelkova");
@@ -29,4 +32,15 @@ int main(int argc, char** argv) {
         return zk::app::kExitUsage;
     }
     return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return runMain(argc, argv);
+    } catch (const std::bad_alloc&) {
+        std::fputs("zelkova: out of memory\n", stderr);
+        return zk::app::kExitFileError;
+    }
 }
