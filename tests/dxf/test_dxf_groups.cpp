@@ -633,3 +633,22 @@ TEST_F(DxfFiles, AtomicFileFailuresKeepTheOldFile) {
     }
     EXPECT_EQ(slurp(file), "old");
 }
+
+// Messages quote file content as a user can read it: Chinese text as it is, bytes that are not
+// UTF-8 and control characters escaped, at most 40 characters.
+TEST(QuotedValue, ShowsTextAndEscapesTheRest) {
+    const struct {
+        std::string value, quoted;
+    } cases[] = {
+        {"", "an empty line"},
+        {"north", "'north'"},
+        {"坐标 X", "'坐标 X'"},
+        {"\xD7\xF8\xB1\xEA", "'\\xD7\\xF8\\xB1\\xEA'"},  // GBK bytes
+        {"a\tb\x7F", "'a\\x09b\\x7F'"},
+        {"\xE5\x9D", "'\\xE5\\x9D'"},  // a sequence cut short
+        {std::string(40, 'x') + "y", "'" + std::string(40, 'x') + "...'"},
+        {std::string(20, 'x') + "坐标坐标坐标坐标坐标坐标坐标坐标坐标坐标坐标", "'" + std::string(20, 'x') +
+                                                              "坐标坐标坐标坐标坐标坐标坐标坐标坐标坐标...'"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(quotedValue(c.value), c.quoted) << c.value;
+}
