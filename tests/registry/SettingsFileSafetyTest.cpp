@@ -2,7 +2,6 @@
 // things that are not files, links, read-only files, several writers at once, deep key paths.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,6 +12,7 @@
 #include <sstream>
 #include <string>
 
+#include "SettingsFolder.h"
 #include "base/Utf.h"
 #include "registry/SettingsStore.h"
 
@@ -21,34 +21,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const std::wstring kKey = L"SOFTWARE\\MarbleKit\\Tirel\\V9";
+const std::wstring& kKey = zk::test::kSettingsKey;
 
-class SettingsFileSafety : public testing::Test {
-protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "zk-settings-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
-    static std::string contents(const fs::path& file) {
-        std::ifstream in(file, std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
-    static void put(const fs::path& file, const std::string& bytes) {
-        std::ofstream(file, std::ios::binary) << bytes;
-    }
-    static std::wstring get(const SettingsStore& store, std::wstring_view name) {
-        std::wstring out = L"<missing>";
-        store.getValue(kKey, name, out);
-        return out;
-    }
-
-    fs::path dir_;
-};
+class SettingsFileSafety : public zk::test::SettingsFolder {};
 
 // Each unusable file is reported once, naming it, and the defaults are used; reading it again
 // says nothing more. The file itself is left as it is.
