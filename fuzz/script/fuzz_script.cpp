@@ -35,6 +35,10 @@ std::filesystem::path workFolder() {
     static const std::filesystem::path folder = [] {
         std::string pattern = (std::filesystem::temp_directory_path() / "zk-fuzz-script-XXXXXX").string();
         if (::mkdtemp(pattern.data()) == nullptr) std::abort();
+        std::atexit([] {
+            std::error_code ignored;
+            std::filesystem::remove_all(workFolder(), ignored);
+        });
         return std::filesystem::path(pattern);
     }();
     return folder;
