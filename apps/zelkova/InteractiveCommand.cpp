@@ -119,7 +119,7 @@ int runInteractive() {
     ed.setTranscript(nullptr);
 
     if (!history.empty()) write_history(history.c_str());
-    return kExitOk;
+    return session.commandLine().outOfMemory() ? kExitFileError : kExitOk;
 }
 
 }  // namespace zk::app

@@ -138,11 +138,11 @@ void AtomicFile::commit() {
         return;
     }
     if (::fsync(fd_) != 0) fail("cannot write", errno);
-    int fd = fd_;
-    fd_ = -1;
-    if (::close(fd) != 0) fail("cannot write", errno);
+    // Renamed while still open, so that the lock holds until the temporary is the target.
     if (::rename(temp_.c_str(), replaced_.c_str()) != 0) fail("cannot replace", errno);
     temp_.clear();
+    ::close(fd_);  // the data is on the disk: fsync said so
+    fd_ = -1;
     // Make the rename itself durable; the data is in place whatever this gives.
     std::filesystem::path dir = replaced_.parent_path();
     int dfd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
