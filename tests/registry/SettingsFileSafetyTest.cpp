@@ -34,7 +34,7 @@ TEST_F(SettingsFileSafety, UnusableFileIsReportedOnceAndLeftAlone) {
         const char* why;
     } cases[] = {
         {"garbled", "[SOFTWARE\\MarbleKit\\Tirel\\V9]\nCoordUCS=1\n%%%%\n", "line 3"},
-        {"NUL bytes", std::string("[SOFTWARE\\MarbleKit\\Tirel\\V9]\nCoordUCS=1\0\0", 44), "control character"},
+        {"NUL bytes", "[SOFTWARE\\MarbleKit\\Tirel\\V9]\nCoordUCS=1" + std::string(2, '\0'), "control character"},
         {"not UTF-8", "[SOFTWARE\\MarbleKit\\Tirel\\V9]\nCoordUCS=\xB0\xD7\n", "not valid UTF-8"},
     };
     for (const auto& c : cases) {
