@@ -1,7 +1,7 @@
 // Feeds arbitrary bytes as a script to the command line of a new drawing, with the Zelkova
 // module loaded: every host and module command that draws, edits, selects, undoes or changes
-// settings may run; commands that touch files or modules are taken out first. The run works in
-// a folder of its own, and each input starts from the default settings.
+// settings may run; commands that touch files or modules are taken out first. Settings and
+// workbooks go to a folder of its own, and each input starts from the default settings.
 #include <unistd.h>
 
 #include <cstddef>
@@ -31,22 +31,25 @@ public:
     void write(std::wstring_view) override {}
 };
 
-std::filesystem::path workFolder() {
-    static const std::filesystem::path folder = [] {
+// Made on first use and removed at exit (kept for the life of the process, so that the exit
+// handler can still name it).
+const std::filesystem::path& workFolder() {
+    static const std::filesystem::path* folder = [] {
         std::string pattern = (std::filesystem::temp_directory_path() / "zk-fuzz-script-XXXXXX").string();
         if (::mkdtemp(pattern.data()) == nullptr) std::abort();
         std::atexit([] {
             std::error_code ignored;
             std::filesystem::remove_all(workFolder(), ignored);
         });
-        return std::filesystem::path(pattern);
+        return new std::filesystem::path(pattern);
     }();
-    return folder;
+    return *folder;
 }
 
 zk::app::HostSession& session() {
     static zk::app::HostSession* s = [] {
-        std::filesystem::current_path(workFolder());
+        // Workbooks the module's tables write go to the data folder.
+        ::setenv("XDG_DATA_HOME", workFolder().c_str(), 1);
         ::setenv("ZELKOVA_MODULE_PATH", ZK_FUZZ_MODULE_DIR, 0);
         zk::registry::SettingsStore::setStorePath(workFolder() / "registry.ini");
         auto* made = new zk::app::HostSession();
