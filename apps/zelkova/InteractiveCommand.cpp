@@ -53,7 +53,7 @@ int runInteractive(const InteractiveOptions& options) {
     ed.setInputSource(nullptr);
     ed.setTranscript(nullptr);
     if (!options.out.empty() && !session.saveDrawing(options.out)) return kExitFileError;
-    return kExitOk;
+    return session.commandLine().outOfMemory() ? kExitFileError : kExitOk;
 }
 
 }  // namespace zk::app

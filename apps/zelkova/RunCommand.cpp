@@ -1,6 +1,10 @@
 // `zelkova run`: a drawing, a script fed to the command line, the transcript on standard
 // output, the drawing saved at the end.
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -22,8 +26,25 @@ struct RunOptions {
     bool noModule = false;
 };
 
+// Why a file given on the command line cannot be used, or empty: a folder cannot be a script,
+// and a settings file must be a regular file (a pipe would block, a device holds none).
+std::string unusable(const std::string& path, bool regularOnly) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return errno == ENOENT && regularOnly ? "" : std::strerror(errno);
+    if (S_ISDIR(st.st_mode)) return std::strerror(EISDIR);
+    if (regularOnly && !S_ISREG(st.st_mode)) return "not a regular file";
+    return {};
+}
+
 int runScript(const RunOptions& options) {
-    if (!options.registry.empty()) zk::registry::SettingsStore::setStorePath(options.registry);
+    if (!options.registry.empty()) {
+        if (std::string why = unusable(options.registry, true); !why.empty()) {
+            std::fprintf(stderr, "zelkova: cannot use the settings file %s: %s\n", options.registry.c_str(),
+                         why.c_str());
+            return kExitUsage;
+        }
+        zk::registry::SettingsStore::setStorePath(options.registry);
+    }
     // No script, and a user at the terminal: the interactive command line.
     const bool fromStandardInput = options.script.empty() || options.script == "-";
     if (options.script.empty() && onTerminal())
@@ -31,9 +52,11 @@ int runScript(const RunOptions& options) {
     std::ifstream file;
     std::istream* in = &std::cin;
     if (!fromStandardInput) {
-        file.open(options.script, std::ios::binary);
-        if (!file) {
-            std::fprintf(stderr, "zelkova: cannot read the script %s\n", options.script.c_str());
+        std::string why = unusable(options.script, false);
+        if (why.empty()) file.open(options.script, std::ios::binary);
+        if (!why.empty() || !file) {
+            std::fprintf(stderr, "zelkova: cannot read the script %s%s%s\n", options.script.c_str(),
+                         why.empty() ? "" : ": ", why.c_str());
             return kExitUsage;
         }
         in = &file;
@@ -51,6 +74,15 @@ int runScript(const RunOptions& options) {
     ed.transcript().flush();
     ed.setInputSource(nullptr);
 
+    if (!script.error().empty()) {
+        std::fprintf(stderr, "zelkova: cannot read the script %s: %s; the run stopped there and nothing was saved\n",
+                     options.script.empty() ? "-" : options.script.c_str(), script.error().c_str());
+        return kExitUsage;
+    }
+    if (session.commandLine().outOfMemory()) {
+        std::fprintf(stderr, "zelkova: out of memory; the run stopped and nothing was saved\n");
+        return kExitFileError;
+    }
     int status = session.commandLine().endedInCommand() ? kExitInputEnded : kExitOk;
     if (!options.out.empty() && !session.saveDrawing(options.out)) status = kExitFileError;
     return session.endProcess(status);

@@ -2,11 +2,14 @@
 // a drawing or without, the interactive command line.
 #include <cstdio>
 #include <iostream>
+#include <new>
 #include <string>
 
 #include "Commands.h"
 
-int main(int argc, char** argv) {
+namespace {
+
+int runMain(int argc, char** argv) {
     CLI::App app{"Zelkova, the coordinate-annotation host for DXF drawings.\n"
                  "On a terminal, `zelkova [DRAWING]` opens the interactive command line."};
     app.name("zelkova");
@@ -41,4 +44,15 @@ int main(int argc, char** argv) {
                              "the drawing: zelkova run DRAWING -s SCRIPT\n");
     std::cerr << app.help();
     return zk::app::kExitUsage;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return runMain(argc, argv);
+    } catch (const std::bad_alloc&) {
+        std::fputs("zelkova: out of memory\n", stderr);
+        return zk::app::kExitFileError;
+    }
 }

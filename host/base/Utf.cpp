@@ -44,37 +44,43 @@ void appendUtf8(std::string& out, std::wstring_view s) {
     out.resize(static_cast<std::size_t>(to - out.data()));
 }
 
+std::size_t decodeUtf8(std::string_view s, char32_t& cp) {
+    if (s.empty()) return 0;
+    const unsigned char c = static_cast<unsigned char>(s[0]);
+    if (c < 0x80) {
+        cp = c;
+        return 1;
+    }
+    const std::size_t len = c >= 0xF0 && c < 0xF8 ? 4 : c >= 0xE0 && c < 0xF0 ? 3 : c >= 0xC2 && c < 0xE0 ? 2 : 0;
+    if (len == 0 || len > s.size()) return 0;
+    char32_t v = len == 2 ? (c & 0x1F) : len == 3 ? (c & 0x0F) : (c & 0x07);
+    for (std::size_t k = 1; k < len; ++k) {
+        const unsigned char cc = static_cast<unsigned char>(s[k]);
+        if ((cc & 0xC0) != 0x80) return 0;
+        v = (v << 6) | (cc & 0x3F);
+    }
+    if ((len == 3 && v < 0x800) || (len == 4 && (v < 0x10000 || v > 0x10FFFF)) || (v >= 0xD800 && v <= 0xDFFF))
+        return 0;
+    cp = v;
+    return len;
+}
+
 std::wstring utf8ToWide(std::string_view s) {
     std::wstring out(s.size(), L'\0');  // never more characters than bytes
     wchar_t* to = out.data();
     size_t i = 0;
     const size_t n = s.size();
     while (i < n) {
-        unsigned char c = static_cast<unsigned char>(s[i]);
+        const unsigned char c = static_cast<unsigned char>(s[i]);
         if (c < 0x80) {
             *to++ = c;
             ++i;
             continue;
         }
-        int len = c >= 0xF0 && c < 0xF8 ? 4 : c >= 0xE0 ? 3 : c >= 0xC2 && c < 0xE0 ? 2 : 0;
-        if (c >= 0xF8) len = 0;
-        char32_t cp = len == 2 ? (c & 0x1F) : len == 3 ? (c & 0x0F) : (c & 0x07);
-        bool ok = len != 0 && i + len <= n;
-        for (int k = 1; ok && k < len; ++k) {
-            unsigned char cc = static_cast<unsigned char>(s[i + k]);
-            if ((cc & 0xC0) != 0x80) ok = false;
-            else cp = (cp << 6) | (cc & 0x3F);
-        }
-        if (ok && ((len == 3 && cp < 0x800) || (len == 4 && (cp < 0x10000 || cp > 0x10FFFF)) ||
-                   (cp >= 0xD800 && cp <= 0xDFFF)))
-            ok = false;
-        if (!ok) {
-            *to++ = 0xFFFD;
-            ++i;
-            continue;
-        }
-        *to++ = static_cast<wchar_t>(cp);
-        i += len;
+        char32_t cp = 0;
+        const std::size_t len = decodeUtf8(s.substr(i), cp);
+        *to++ = len == 0 ? 0xFFFD : static_cast<wchar_t>(cp);
+        i += len == 0 ? 1 : len;
     }
     out.resize(static_cast<size_t>(to - out.data()));
     return out;

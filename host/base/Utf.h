@@ -1,5 +1,6 @@
 // Conversions between UTF-8 (files, terminals) and the wide strings of the platform API.
 #pragma once
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -8,6 +9,10 @@ namespace zk {
 // Invalid UTF-8 sequences become U+FFFD; wide characters are UTF-32 code points.
 std::wstring utf8ToWide(std::string_view s);
 std::string wideToUtf8(std::wstring_view s);
+
+// The code point of the UTF-8 sequence at the start of s, and its length in bytes; 0 when the
+// bytes there are not valid UTF-8 (cp is then left alone).
+std::size_t decodeUtf8(std::string_view s, char32_t& cp);
 
 // Appends the UTF-8 form of one code point (invalid ones as U+FFFD).
 void appendUtf8(std::string& out, char32_t cp);

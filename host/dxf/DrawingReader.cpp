@@ -80,7 +80,7 @@ void DrawingReader::readSections() {
         std::string_view v = trimmed(g.value);
         if (g.code != 0 || (v != "SECTION" && v != "EOF"))
             throw DxfError(g.line, "expected \"0 SECTION\" or \"0 EOF\", found group code " + std::to_string(g.code) +
-                                       " with '" + std::string(v.substr(0, 40)) + "'");
+                                       " with " + quotedValue(v));
         if (v == "EOF") break;
         Group name = next();
         if (name.code != 2) throw DxfError(name.line, "expected the section name (group code 2)");

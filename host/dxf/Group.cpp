@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "base/Utf.h"
 #include "dxf/DxfError.h"
 
 namespace zk::dxf {
@@ -74,9 +75,24 @@ std::string_view trimBlanks(std::string_view s) {
 
 std::string quotedValue(std::string_view s) {
     if (s.empty()) return "an empty line";
+    static const char kHex[] = "0123456789ABCDEF";
     std::string q = "'";
-    for (char c : s.substr(0, 40)) q.push_back(c >= 0x20 && c < 0x7F ? c : '?');
-    if (s.size() > 40) q += "...";
+    for (int shown = 0; !s.empty() && shown < 40; ++shown) {
+        char32_t cp = 0;
+        const std::size_t len = zk::decodeUtf8(s, cp);
+        if (len != 0 && cp >= 0x20 && cp != 0x7F && !(cp >= 0x80 && cp < 0xA0)) {
+            q.append(s.substr(0, len));
+        } else {
+            // Not valid UTF-8, or a control character: each byte as \xNN.
+            for (unsigned char b : s.substr(0, len == 0 ? 1 : len)) {
+                q += "\\x";
+                q += kHex[b >> 4];
+                q += kHex[b & 0xF];
+            }
+        }
+        s.remove_prefix(len == 0 ? 1 : len);
+    }
+    if (!s.empty()) q += "...";
     return q + "'";
 }
 

@@ -24,7 +24,7 @@
 #include <thread>
 #include <vector>
 
-#include "dxf/AtomicFile.h"
+#include "base/AtomicFile.h"
 #include "dxf/GroupText.h"
 
 namespace zk::dxf {
@@ -69,7 +69,7 @@ private:
     void work();   // a worker: formats chunks, writes those whose turn has come
     void checkCode(int code) const;
 
-    AtomicFile file_;
+    zk::AtomicFile file_;
     std::unique_ptr<Chunk> chunk_;
     std::uint64_t sent_ = 0;  // chunks handed over
     std::mutex mutex_;

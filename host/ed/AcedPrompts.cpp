@@ -113,27 +113,33 @@ int acedGetCorner(const ads_point pt, const ACHAR* prompt, ads_point result) {
     return askPoint(pt, prompt, InputKind::kCorner, result, init);
 }
 
-int acedGetString(int cronly, const ACHAR* prompt, ACHAR* result, size_t bufLen) {
+int zk::ed::getString(int cronly, const ACHAR* prompt, std::wstring& result) {
     Editor& ed = Editor::instance();
     ed.takeInitGet();
+    result.clear();
     Input in = ed.nextInput(prompt ? prompt : L"", InputKind::kString);
     if (in.kind == Input::Kind::kEnd || in.kind == Input::Kind::kCancel) return RTCAN;
-    std::wstring text;
     if (in.kind == Input::Kind::kPoint) {
-        text = zk::ed::formatNumber(in.point.x) + L"," + zk::ed::formatNumber(in.point.y) + L"," +
-               zk::ed::formatNumber(in.point.z);
+        result = zk::ed::formatNumber(in.point.x) + L"," + zk::ed::formatNumber(in.point.y) + L"," +
+                 zk::ed::formatNumber(in.point.z);
     } else if (in.kind == Input::Kind::kText) {
-        text = in.text;
+        result = std::move(in.text);
     }
     if (cronly == 0) {
-        const size_t blank = text.find_first_of(L" \t");
+        const size_t blank = result.find_first_of(L" \t");
         if (blank != std::wstring::npos) {
-            std::wstring rest = zk::ed::trimBlanks(std::wstring_view(text).substr(blank));
-            text.resize(blank);
+            std::wstring rest = zk::ed::trimBlanks(std::wstring_view(result).substr(blank));
+            result.resize(blank);
             if (!rest.empty()) ed.unread(Input::line(std::move(rest)));
         }
     }
-    return zk::ed::copyAnswer(text, result, bufLen);
+    return RTNORM;
+}
+
+int acedGetString(int cronly, const ACHAR* prompt, ACHAR* result, size_t bufLen) {
+    std::wstring text;
+    const int rc = zk::ed::getString(cronly, prompt, text);
+    return rc == RTNORM ? zk::ed::copyAnswer(text, result, bufLen) : rc;
 }
 
 int acedGetInput(ACHAR* str, size_t len) {

@@ -9,6 +9,7 @@
 // else prints a short message and asks again. Points come back in the UCS.
 #pragma once
 #include <cstddef>
+#include <string>
 #include "base/Adesk.h"
 #include "db/AdsCodes.h"
 
@@ -39,6 +40,12 @@ int acedGetCorner(const ads_point pt, const ACHAR* prompt, ads_point result);
 // the next input); else the whole line. bufLen counts the terminating 0; a longer answer is
 // cut and RTINPUTTRUNCATED returned.
 int acedGetString(int cronly, const ACHAR* prompt, ACHAR* result, size_t bufLen = 133);
+
+namespace zk::ed {
+// acedGetString without a buffer: the answer whatever its length (RTNORM), or RTCAN.
+int getString(int cronly, const ACHAR* prompt, std::wstring& result);
+}  // namespace zk::ed
+
 // The keyword (in full, its global name) or other text of the last prompt that gave RTKWORD.
 int acedGetInput(ACHAR* str, size_t len = 133);
 // A 16-bit integer.

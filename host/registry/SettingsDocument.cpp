@@ -47,19 +47,28 @@ bool SettingsDocument::hasKeyUnder(const std::wstring& foldedPrefix, const Key**
 
 // A new key takes the spelling of the longest leading part of its path that already exists,
 // so "software\marblekit\X" written after "SOFTWARE\MarbleKit\Tirel" lands in "SOFTWARE\MarbleKit".
-// Folding maps one character to one, so positions in the path and its folded form agree.
+// Folding maps one character to one, so positions in the path and its folded form agree. A part
+// that exists has every shorter part existing too, so the longest is found by halving: a path
+// thousands of levels deep costs a few look-ups, not one per level.
 std::wstring SettingsDocument::spellingOf(const std::wstring& path, const std::wstring& folded) const {
-    size_t end = path.size();
-    while (end > 0) {
+    std::vector<size_t> ends;  // where each leading part of the path ends
+    for (size_t at = path.find(L'\\'); at != std::wstring::npos; at = path.find(L'\\', at + 1)) ends.push_back(at);
+    ends.push_back(path.size());
+    size_t low = 0, high = ends.size();  // parts [0, low) exist, [high, size) do not
+    const Key* longest = nullptr;
+    while (low < high) {
+        const size_t mid = low + (high - low) / 2;
         const Key* existing = nullptr;
-        if (hasKeyUnder(folded.substr(0, end), &existing)) {
-            return existing->path.substr(0, end) + path.substr(end);
+        if (hasKeyUnder(folded.substr(0, ends[mid]), &existing)) {
+            longest = existing;
+            low = mid + 1;
+        } else {
+            high = mid;
         }
-        const size_t separator = path.rfind(L'\\', end - 1);
-        if (separator == std::wstring::npos) break;
-        end = separator;
     }
-    return path;
+    if (low == 0) return path;
+    const size_t end = ends[low - 1];
+    return longest->path.substr(0, end) + path.substr(end);
 }
 
 SettingsDocument::Key& SettingsDocument::addKey(std::wstring_view keyPath) {

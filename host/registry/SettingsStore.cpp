@@ -1,6 +1,7 @@
 #include "registry/SettingsStore.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,8 +10,9 @@
 #include <ctime>
 #include <cstdio>
 #include <cstring>
+#include <system_error>
 
-#include "registry/AtomicWrite.h"
+#include "base/AtomicFile.h"
 #include "registry/IniFormat.h"
 #include "registry/StoreLocation.h"
 
@@ -48,6 +50,43 @@ int renameNoReplace(const char* from, const char* to) {
     if (::lstat(to, &st) == 0) return EEXIST;
     return ::rename(from, to) == 0 ? 0 : errno;
 }
+
+// Holds the lock that writers of the settings files in one folder take in turn (the folder's
+// own, as the file itself is replaced by each write).
+class FolderLock {
+public:
+    FolderLock() = default;
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+    ~FolderLock() {
+        if (fd_ >= 0) ::close(fd_);  // closing releases the lock
+    }
+
+    // Makes the folder of file (where a link leads) when missing and waits for its lock.
+    bool take(const std::filesystem::path& file, std::string& error) {
+        std::error_code ec;
+        std::filesystem::path folder = std::filesystem::weakly_canonical(file, ec).parent_path();
+        if (ec || folder.empty()) folder = file.parent_path().empty() ? "." : file.parent_path();
+        std::filesystem::create_directories(folder, ec);
+        if (ec) {
+            error = "cannot create " + folder.string() + ": " + ec.message();
+            return false;
+        }
+        fd_ = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        int err = errno;
+        while (fd_ >= 0 && ::flock(fd_, LOCK_EX) != 0) {
+            if (errno == EINTR) continue;
+            err = errno;
+            ::close(fd_);
+            fd_ = -1;
+        }
+        if (fd_ < 0) error = "cannot lock " + folder.string() + ": " + std::strerror(err);
+        return fd_ >= 0;
+    }
+
+private:
+    int fd_ = -1;
+};
 
 }  // namespace
 
@@ -91,25 +130,45 @@ void SettingsStore::load(const std::filesystem::path& file) const {
     loadedPath_ = file;
     document_ = {};
     damage_.clear();
+    notAFile_ = false;
     stamp_.reset();
     racy_ = false;
     if (file.empty()) return;
+    readFile(file);
+    if (!damage_.empty()) warnOnce();
+}
 
-    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
+void SettingsStore::readFile(const std::filesystem::path& file) const {
+    stamp_ = stampOf(file);
+    struct stat st {};
+    if (::stat(file.c_str(), &st) != 0) {
         // A missing file, or a folder on its path that is a file, is an empty store.
         if (errno != ENOENT && errno != ENOTDIR) damage_ = std::string("cannot be read: ") + std::strerror(errno);
-        stamp_ = stampOf(file);
         return;
     }
-    struct stat st {};
+    // Only a regular file is opened: a pipe would block, a device has no settings to read.
+    if (!S_ISREG(st.st_mode)) {
+        damage_ = "not a regular file";
+        notAFile_ = true;
+        return;
+    }
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        damage_ = std::string("cannot be read: ") + std::strerror(errno);
+        return;
+    }
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {  // replaced in between
+        ::close(fd);
+        damage_ = "not a regular file";
+        notAFile_ = true;
+        return;
+    }
     std::string bytes;
-    const bool read = ::fstat(fd, &st) == 0 && readLimited(fd, kMaxStoreBytes, bytes);
+    const bool read = readLimited(fd, kMaxStoreBytes, bytes);
     const int readErr = errno;
     ::close(fd);
     if (!read) {
         damage_ = std::string("cannot be read: ") + std::strerror(readErr);
-        stamp_ = stampOf(file);
         return;
     }
     stamp_ = FileStamp{st.st_dev, st.st_ino, st.st_size, nanoseconds(st.st_mtim), nanoseconds(st.st_ctim)};
@@ -122,6 +181,13 @@ void SettingsStore::load(const std::filesystem::path& file) const {
     } else {
         damage_ = std::move(parsed.problem);
     }
+}
+
+void SettingsStore::warnOnce() const {
+    if (warned_ && warned_->path == loadedPath_ && warned_->stamp == stamp_ && warned_->damage == damage_) return;
+    warned_ = Warned{loadedPath_, stamp_, damage_};
+    std::fprintf(stderr, "warning: the settings file %s cannot be used (%s); the default settings are used\n",
+                 loadedPath_.c_str(), damage_.c_str());
 }
 
 bool SettingsStore::setDamagedFileAside() {
@@ -152,10 +218,17 @@ bool SettingsStore::setDamagedFileAside() {
 }
 
 bool SettingsStore::commit(SettingsDocument next) {
+    if (notAFile_) {
+        std::fprintf(stderr, "warning: the settings were not saved: %s is not a regular file\n", loadedPath_.c_str());
+        return false;
+    }
     if (!damage_.empty() && !setDamagedFileAside()) return false;
-    std::string error;
-    if (!writeFileAtomically(loadedPath_, writeIni(next), error)) {
-        std::fprintf(stderr, "warning: the settings were not saved: %s\n", error.c_str());
+    try {
+        zk::AtomicFile file(loadedPath_, 0600);
+        file.write(writeIni(next));
+        file.commit();
+    } catch (const std::system_error& e) {
+        std::fprintf(stderr, "warning: the settings were not saved: %s\n", e.what());
         stamp_ = stampOf(loadedPath_);
         racy_ = true;
         return false;
@@ -166,10 +239,21 @@ bool SettingsStore::commit(SettingsDocument next) {
     return true;
 }
 
+// Each change is made to the file as it is now, read again under the folder's lock, so that
+// what other writers saved meanwhile is kept.
 template <class Change>
 bool SettingsStore::change(Change&& apply) {
     std::lock_guard lock(mutex_);
-    refresh();
+    const std::filesystem::path file = path();
+    FolderLock folder;
+    std::string error;
+    if (file.empty() || !folder.take(file, error)) {
+        if (file.empty()) error = "there is no settings file (no home folder)";
+        std::fprintf(stderr, "warning: the settings were not saved: %s\n", error.c_str());
+        refresh();
+        return false;
+    }
+    load(file);
     SettingsDocument next = document_;
     if (!apply(next)) return false;
     if (next == document_ && damage_.empty()) return true;

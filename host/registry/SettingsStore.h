@@ -1,10 +1,14 @@
 // The settings store that stands in for the Windows registry (the user's hive).
 //
 // Values are texts under backslash key paths such as "SOFTWARE\MarbleKit\Tirel\V9", kept in one
-// INI file (see IniFormat.h). The file is read on first use and again whenever it changes on disk;
-// every change is written at once, atomically. A damaged file reads as empty and, before the first
-// write, is moved aside to "<file>.damaged" (".damaged.1", ... when taken) with a warning on
-// standard error. All members are safe to call from several threads.
+// INI file (see IniFormat.h). The file is read on first use and again whenever it changes on disk.
+// Every change is made under a lock shared with other processes: the file is read again, changed
+// and replaced atomically (through a symbolic link, the file it names), so concurrent writers lose
+// nothing. A file that cannot be used (damaged, unreadable) is reported once on standard error and
+// reads as empty (the defaults); before the first write it is moved aside to "<file>.damaged"
+// (".damaged.1", ... when taken) with a warning. Anything that is not a regular file (a folder, a
+// pipe, a device) is never opened nor replaced: writes to it fail. A read-only file is not
+// replaced either. All members are safe to call from several threads.
 #pragma once
 #include <sys/types.h>
 
@@ -60,6 +64,9 @@ private:
     // Loads the file when it is new, changed or another one; an absent file stamp is nullopt.
     void refresh() const;
     void load(const std::filesystem::path& file) const;
+    void readFile(const std::filesystem::path& file) const;
+    // Says on standard error why the loaded file is not used, once for each version of it.
+    void warnOnce() const;
     static std::optional<FileStamp> stampOf(const std::filesystem::path& file);
     // Writes next as the new content, first moving a damaged file aside.
     bool commit(SettingsDocument next);
@@ -78,6 +85,13 @@ private:
     mutable bool racy_ = false;
     mutable SettingsDocument document_;
     mutable std::string damage_;  // why the loaded file was unusable; empty when it was fine
+    mutable bool notAFile_ = false;  // the path names a folder, pipe or device
+    struct Warned {
+        std::filesystem::path path;
+        std::optional<FileStamp> stamp;
+        std::string damage;
+    };
+    mutable std::optional<Warned> warned_;
 };
 
 }  // namespace zk::registry

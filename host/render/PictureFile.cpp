@@ -10,7 +10,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string_view>
-#include "dxf/AtomicFile.h"
+#include "base/AtomicFile.h"
 
 namespace zk::render {
 
@@ -20,7 +20,7 @@ constexpr double kMaxPixels = 32767;  // cairo's image surfaces are no larger
 
 // What cairo writes goes to the temporary file; the first failure is kept to be thrown.
 struct Sink {
-    zk::dxf::AtomicFile file;
+    zk::AtomicFile file;
     std::exception_ptr error;
 
     static cairo_status_t write(void* closure, const unsigned char* data, unsigned int length) {

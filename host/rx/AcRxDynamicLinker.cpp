@@ -34,9 +34,10 @@ std::wstring slashed(std::wstring s) {
     return s;
 }
 
-// "dir/hello.so" -> "hello"
+// "dir/hello.so" -> "hello". Paths are handled as UTF-8 bytes: the filesystem library would
+// convert wide text by the process's locale, which cannot hold Chinese folder names.
 std::wstring moduleStem(const std::wstring& fileName) {
-    return fs::path(slashed(fileName)).stem().wstring();
+    return zk::utf8ToWide(fs::path(zk::wideToUtf8(slashed(fileName))).stem().string());
 }
 
 bool sameName(const std::wstring& a, const std::wstring& b) {

@@ -120,8 +120,8 @@ int ArxDraw::Arx_getPtOfReferToPt(AcGePoint3d& point) {
     AcGePoint3d base;
     if (askPoint(nullptr, L"\n指定参照点:", base) != RTNORM) return 0;
     for (;;) {
-        wchar_t text[256];
-        if (acedGetString(1, L"\n输入偏移量(dx,dy 或 距离<角度)<0,0>:", text, 256) != RTNORM) return 0;
+        std::wstring text;
+        if (zk::ed::getString(1, L"\n输入偏移量(dx,dy 或 距离<角度)<0,0>:", text) != RTNORM) return 0;
         const std::wstring typed = zk::ed::trimBlanks(text);
         if (typed.empty()) return pointSetOut(base, point);
         // Read as a point relative to the origin: "dx,dy", "@dx,dy", "d<a" and "@d<a".

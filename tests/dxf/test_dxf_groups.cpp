@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <stdlib.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -22,13 +24,14 @@
 #include <thread>
 #include <vector>
 
-#include "dxf/AtomicFile.h"
+#include "base/AtomicFile.h"
 #include "dxf/CodePage.h"
 #include "dxf/DxfError.h"
 #include "dxf/GroupReader.h"
 #include "dxf/GroupWriter.h"
 
 using namespace zk::dxf;
+using zk::AtomicFile;
 namespace fs = std::filesystem;
 using namespace std::string_literals;
 
@@ -538,6 +541,45 @@ TEST_F(DxfFiles, AtomicFileWritesToDevicesAndPipesAsTheyAre) {
     EXPECT_TRUE(entries().empty());
 }
 
+// A save killed mid-way leaves its temporary behind; the next save of that file removes it, but
+// not a temporary a live save holds, nor files of other names.
+TEST_F(DxfFiles, AtomicFileRemovesStaleTemporariesOfItsTarget) {
+    put("plan.dxf", "old");
+    for (const char* name : {".plan.dxf.saving-aB3xY9", ".plan.dxf.saving-Q1w2E3", ".plan.dxf.backup",
+                             ".plan.dxf.saving-a-b-c", ".other.dxf.saving-aB3xY9", ".plan.dxf.saving-live01"})
+        put(name, "left");
+    const int live = ::open((dir / ".plan.dxf.saving-live01").c_str(), O_RDONLY);
+    ASSERT_GE(live, 0);
+    ASSERT_EQ(::flock(live, LOCK_EX), 0);
+    {
+        AtomicFile f(dir / "plan.dxf");
+        f.write("new");
+        f.commit();
+    }
+    ::close(live);
+    EXPECT_EQ(slurp(dir / "plan.dxf"), "new");
+    EXPECT_EQ(entries(), (std::vector<std::string>{".other.dxf.saving-aB3xY9", ".plan.dxf.backup",
+                                                   ".plan.dxf.saving-a-b-c", ".plan.dxf.saving-live01", "plan.dxf"}));
+}
+
+// A read-only file is not replaced (the folder would let a rename do it).
+TEST_F(DxfFiles, AtomicFileRefusesReadOnlyTargets) {
+    fs::path file = put("frozen.dxf", "old");
+    ASSERT_EQ(::chmod(file.c_str(), 0444), 0);
+    fs::create_symlink("frozen.dxf", dir / "link.dxf");
+    for (const char* name : {"frozen.dxf", "link.dxf"}) {
+        try {
+            AtomicFile f(dir / name);
+            ADD_FAILURE() << "opened a read-only file";
+        } catch (const std::system_error& e) {
+            EXPECT_EQ(std::string(e.what()), "cannot replace the read-only file '" + (dir / name).string() +
+                                                 "': " + std::strerror(EACCES));
+        }
+    }
+    EXPECT_EQ(slurp(file), "old");
+    EXPECT_EQ(entries(), (std::vector<std::string>{"frozen.dxf", "link.dxf"}));
+}
+
 TEST_F(DxfFiles, AtomicFileFailuresKeepTheOldFile) {
     fs::path file = put("drawing.dxf", "old");
     // A write beyond the process's file size limit fails with EFBIG, even for root.
@@ -590,4 +632,23 @@ TEST_F(DxfFiles, AtomicFileFailuresKeepTheOldFile) {
                   "cannot create '" + (dir / "drawing.dxf" / "x.dxf").string() + "': " + std::strerror(ENOTDIR));
     }
     EXPECT_EQ(slurp(file), "old");
+}
+
+// Messages quote file content as a user can read it: Chinese text as it is, bytes that are not
+// UTF-8 and control characters escaped, at most 40 characters.
+TEST(QuotedValue, ShowsTextAndEscapesTheRest) {
+    const struct {
+        std::string value, quoted;
+    } cases[] = {
+        {"", "an empty line"},
+        {"north", "'north'"},
+        {"坐标 X", "'坐标 X'"},
+        {"\xD7\xF8\xB1\xEA", "'\\xD7\\xF8\\xB1\\xEA'"},  // GBK bytes
+        {"a\tb\x7F", "'a\\x09b\\x7F'"},
+        {"\xE5\x9D", "'\\xE5\\x9D'"},  // a sequence cut short
+        {std::string(40, 'x') + "y", "'" + std::string(40, 'x') + "...'"},
+        {std::string(20, 'x') + "坐标坐标坐标坐标坐标坐标坐标坐标坐标坐标坐标", "'" + std::string(20, 'x') +
+                                                              "坐标坐标坐标坐标坐标坐标坐标坐标坐标坐标...'"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(quotedValue(c.value), c.quoted) << c.value;
 }

@@ -2,6 +2,7 @@
 status and the drawing it wrote (read back and audited with ezdxf)."""
 import dataclasses
 import os
+import resource
 import subprocess
 import sys
 import tempfile
@@ -24,6 +25,7 @@ class Case:
     args: Optional[Callable] = None         # args(tmp) -> the whole argument list after "run"
     module: bool = False                    # load modules (the test modules' folder)
     out: bool = True                        # save to --out and read it back
+    data_limit: Optional[int] = None        # bytes of data memory the run may take (RLIMIT_DATA)
 
 
 @dataclasses.dataclass
@@ -59,7 +61,10 @@ def run_case(zelkova, modules, case):
                 args.append("--no-module")
         env = dict(os.environ, ZELKOVA_MODULE_PATH=modules,
                    ZELKOVA_REGISTRY=os.path.join(tmp, "registry.ini"))
-        p = subprocess.run([zelkova, "run"] + args, capture_output=True, env=env, timeout=120)
+        limit = None
+        if case.data_limit:
+            limit = lambda: resource.setrlimit(resource.RLIMIT_DATA, (case.data_limit, case.data_limit))
+        p = subprocess.run([zelkova, "run"] + args, capture_output=True, env=env, timeout=120, preexec_fn=limit)
         run = Run(p.returncode, p.stdout.decode("utf-8", "replace"), p.stderr.decode("utf-8", "replace"), tmp)
         problems = []
         if run.status != case.status:

@@ -8,6 +8,7 @@
 #include <optional>
 #include <sstream>
 
+#include "SettingsFolder.h"
 #include "registry/SettingsStore.h"
 
 using namespace zk::registry;
@@ -15,34 +16,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const std::wstring kKey = L"SOFTWARE\\MarbleKit\\Tirel\\V9";
+const std::wstring& kKey = zk::test::kSettingsKey;
 
-class SettingsStoreTest : public testing::Test {
-protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "zk-registry-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
-    static std::string contents(const fs::path& file) {
-        std::ifstream in(file, std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
-    static void put(const fs::path& file, const std::string& bytes) {
-        std::ofstream(file, std::ios::binary) << bytes;
-    }
-    std::wstring get(const SettingsStore& store, std::wstring_view name) const {
-        std::wstring out = L"<missing>";
-        store.getValue(kKey, name, out);
-        return out;
-    }
-
-    fs::path dir_;
-};
+class SettingsStoreTest : public zk::test::SettingsFolder {};
 
 TEST_F(SettingsStoreTest, WrittenValuesReadBackInAnotherStoreOnTheFile) {
     const fs::path file = dir_ / "new" / "folder" / "registry.ini";

@@ -3,17 +3,12 @@
 #include "ed/AcEdCommandStack.h"
 #include "ed/AcedPrompts.h"
 #include "ed/AcutPrintf.h"
+#include "ed/commands/CommandSupport.h"
 #include "ed/commands/HostCommands.h"
 #include "rx/AcRxDynamicLinker.h"
 
 namespace zk::cmd {
 namespace {
-
-std::wstring askName(const wchar_t* prompt) {
-    ACHAR buf[4096] = {};
-    if (acedGetString(1, prompt, buf, 4096) != RTNORM) return {};
-    return buf;
-}
 
 void listModules() {
     std::vector<std::wstring> names = acrxDynamicLinker->getModuleList();
@@ -45,10 +40,10 @@ void cmdArx() {
     } else if (option == L"Commands") {
         listRegisteredCommands();
     } else if (option == L"Load") {
-        std::wstring name = askName(L"\n输入要加载的模块文件名: ");
+        std::wstring name = askLine(L"\n输入要加载的模块文件名: ");
         if (!name.empty()) acrxDynamicLinker->loadModule(name.c_str(), true, true);
     } else {
-        std::wstring name = askName(L"\n输入要卸载的模块名: ");
+        std::wstring name = askLine(L"\n输入要卸载的模块名: ");
         if (!name.empty() && acrxDynamicLinker->unloadModule(name.c_str(), true))
             acutPrintf(L"\n%s 已卸载。", name.c_str());
     }

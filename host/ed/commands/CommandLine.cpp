@@ -1,6 +1,7 @@
 #include "ed/commands/CommandLine.h"
 #include <cstdio>
 #include <exception>
+#include <new>
 #include "ap/AcApDocManager.h"
 #include "base/Utf.h"
 #include "db/AcDbDatabase.h"
@@ -100,6 +101,12 @@ int CommandLine::runFound(AcEdCommand* cmd, const std::wstring& typed) {
     } catch (const zk::ed::InputEnded&) {
         acutPrintf(L"\n*取消*");
         result = RTCAN;
+    } catch (const std::bad_alloc&) {
+        // Nothing more can be done safely: the run stops here.
+        std::fprintf(stderr, "zelkova: out of memory in command %s\n", zk::wideToUtf8(name).c_str());
+        m_outOfMemory = true;
+        m_quit = true;
+        result = RTERROR;
     } catch (const std::exception& e) {
         // A fault in a command must not take the drawing down with it.
         std::fprintf(stderr, "zelkova: command %s failed: %s\n", zk::wideToUtf8(name).c_str(), e.what());

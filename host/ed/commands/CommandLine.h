@@ -32,6 +32,8 @@ public:
     void cancelQuit() { m_quit = false; }
     // A command was still waiting for input when the input ended (it was cancelled).
     bool endedInCommand() const { return m_endedInCommand; }
+    // A command ran out of memory: it was stopped, and so is the run (no more commands).
+    bool outOfMemory() const { return m_outOfMemory; }
     // Objects commands left open (each reported on standard error and closed).
     int objectsLeftOpen() const { return m_leftOpen; }
 
@@ -43,6 +45,7 @@ private:
     int m_depth = 0;
     bool m_quit = false;
     bool m_endedInCommand = false;
+    bool m_outOfMemory = false;
     int m_leftOpen = 0;
 };
 

@@ -113,6 +113,12 @@ bool onLockedLayer(AcDbObjectId id) {
     return locked;
 }
 
+std::wstring askLine(const wchar_t* prompt) {
+    std::wstring answer;
+    zk::ed::getString(1, prompt, answer);
+    return answer;
+}
+
 bool askYesNo(const wchar_t* prompt, bool defaultYes, bool* cancelled) {
     if (cancelled) *cancelled = false;
     ACHAR answer[16] = {};

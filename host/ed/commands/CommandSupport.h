@@ -53,6 +53,9 @@ void reportLocked(int count);
 // Whether the entity lies on a locked layer.
 bool onLockedLayer(AcDbObjectId id);
 
+// The whole line typed at a prompt, whatever its length; empty also when cancelled.
+std::wstring askLine(const wchar_t* prompt);
+
 // A yes/no question with a default answer; false also when the user cancelled (cancelled
 // is then set).
 bool askYesNo(const wchar_t* prompt, bool defaultYes, bool* cancelled = nullptr);

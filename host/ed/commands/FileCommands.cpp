@@ -7,16 +7,11 @@
 #include "ed/AcedPrompts.h"
 #include "ed/AcutPrintf.h"
 #include "ed/commands/CommandLine.h"
+#include "ed/commands/CommandSupport.h"
 #include "ed/commands/HostCommands.h"
 
 namespace zk::cmd {
 namespace {
-
-std::wstring askFileName(const std::wstring& prompt) {
-    ACHAR buf[4096] = {};
-    if (acedGetString(1, prompt.c_str(), buf, 4096) != RTNORM) return {};
-    return buf;
-}
 
 // Writes the current drawing to path; on success the document takes that name.
 void saveTo(AcApDocument* doc, const std::wstring& path) {
@@ -33,10 +28,9 @@ void saveTo(AcApDocument* doc, const std::wstring& path) {
 
 void saveAs(AcApDocument* doc) {
     std::wstring prompt = std::wstring(L"\n输入要保存的文件名 <") + doc->fileName() + L">: ";
-    ACHAR buf[4096] = {};
-    int rc = acedGetString(1, prompt.c_str(), buf, 4096);
-    if (rc != RTNORM) return;
-    saveTo(doc, buf[0] ? std::wstring(buf) : std::wstring(doc->fileName()));
+    std::wstring name;
+    if (zk::ed::getString(1, prompt.c_str(), name) != RTNORM) return;
+    saveTo(doc, name.empty() ? std::wstring(doc->fileName()) : name);
 }
 
 }  // namespace
@@ -48,7 +42,7 @@ void cmdNew() {
 }
 
 void cmdOpen() {
-    std::wstring path = askFileName(L"\n输入要打开的图形文件名: ");
+    std::wstring path = askLine(L"\n输入要打开的图形文件名: ");
     if (path.empty()) return;
     AcApDocument* doc = nullptr;
     std::string error;

@@ -14,12 +14,6 @@
 namespace zk::cmd {
 namespace {
 
-std::wstring askText(const wchar_t* prompt) {
-    ACHAR buf[512] = {};
-    if (acedGetString(1, prompt, buf, 512) != RTNORM) return {};
-    return buf;
-}
-
 std::vector<std::wstring> splitList(const std::wstring& list) {
     std::vector<std::wstring> names;
     size_t start = 0;
@@ -134,7 +128,7 @@ void askColour(AcDbDatabase* db) {
     }
     std::wstring current = currentLayerName(db);
     std::wstring prompt = L"\n输入要着色的图层名列表 <" + current + L">: ";
-    std::wstring list = askText(prompt.c_str());
+    std::wstring list = askLine(prompt.c_str());
     forLayers(db, list.empty() ? current : list,
               [](AcDbLayerTableRecord* rec, int c) {
                   AcCmColor color;
@@ -158,16 +152,16 @@ void cmdLayer() {
         std::wstring option = kw;
         if (option == L"Make") {
             std::wstring prompt = L"\n输入要生成的新图层的名称 <" + currentLayerName(db) + L">: ";
-            std::wstring name = askText(prompt.c_str());
+            std::wstring name = askLine(prompt.c_str());
             makeLayer(db, name.empty() ? currentLayerName(db) : name);
         } else if (option == L"Set") {
-            std::wstring name = askText(L"\n输入要置为当前的图层名: ");
+            std::wstring name = askLine(L"\n输入要置为当前的图层名: ");
             if (!name.empty()) setLayer(db, name);
         } else if (option == L"New") {
-            newLayers(db, askText(L"\n输入新图层的名称列表: "));
+            newLayers(db, askLine(L"\n输入新图层的名称列表: "));
         } else if (option == L"LOck" || option == L"Unlock") {
             bool lock = option == L"LOck";
-            std::wstring list = askText(lock ? L"\n输入要锁定的图层名列表: " : L"\n输入要解锁的图层名列表: ");
+            std::wstring list = askLine(lock ? L"\n输入要锁定的图层名列表: " : L"\n输入要解锁的图层名列表: ");
             if (!list.empty())
                 forLayers(db, list, [](AcDbLayerTableRecord* rec, int on) { rec->setIsLocked(on != 0); }, lock);
         } else {

@@ -86,18 +86,17 @@ void askSystemVariable(const wchar_t* name) {
     int type = current.restype;
     if (type == RTSTR) acutDelString(current.resval.rstring);
     std::wstring prompt = std::wstring(L"\n输入 ") + name + L" 的新值 <" + now + L">: ";
-    ACHAR answer[512] = {};
-    if (acedGetString(1, prompt.c_str(), answer, 512) != RTNORM || answer[0] == 0) return;
-    std::wstring text = answer;
+    std::wstring text;
+    if (zk::ed::getString(1, prompt.c_str(), text) != RTNORM || text.empty()) return;
     resbuf value{};
     if (!parsed(text, type, value) || acedSetVar(name, &value) != RTNORM)
         acutPrintf(L"\n%s 不能取值 \"%s\"。", name, text.c_str());
 }
 
 void cmdSetvar() {
-    ACHAR name[128] = {};
-    if (acedGetString(0, L"\n输入变量名: ", name, 128) != RTNORM || name[0] == 0) return;
-    askSystemVariable(name);
+    std::wstring name;
+    if (zk::ed::getString(0, L"\n输入变量名: ", name) != RTNORM || name.empty()) return;
+    askSystemVariable(name.c_str());
 }
 
 }  // namespace zk::cmd

@@ -53,11 +53,11 @@ void cmdText() {
     AcGePoint3d at = asPnt3d(start);
     AcGeVector3d down(std::sin(rotation) * height * 5.0 / 3.0, -std::cos(rotation) * height * 5.0 / 3.0, 0.0);
     for (;;) {
-        ACHAR text[2048] = {};
-        if (acedGetString(1, L"\n输入文字: ", text, 2048) != RTNORM || text[0] == 0) return;
+        std::wstring text;
+        if (zk::ed::getString(1, L"\n输入文字: ", text) != RTNORM || text.empty()) return;
         ads_point p;
         toAds(at, p);
-        auto* t = new AcDbText(worldPoint(p), text, db->textstyle(), height, angle);
+        auto* t = new AcDbText(worldPoint(p), text.c_str(), db->textstyle(), height, angle);
         t->setNormal(normal);
         appendEntity(t);
         at += down;

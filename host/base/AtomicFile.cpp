@@ -1,16 +1,20 @@
-#include "dxf/AtomicFile.h"
+#include "base/AtomicFile.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
 #include <system_error>
 
-namespace zk::dxf {
+namespace zk {
 namespace {
 
 // The process's umask, read once: umask() can only be read by setting it.
@@ -36,9 +40,37 @@ std::filesystem::path followLinks(const std::filesystem::path& path) {
     return file;
 }
 
+// Whether name is a temporary of the file NAME: ".NAME.saving-" and the six characters mkostemp adds.
+bool isTemporaryOf(std::string_view name, std::string_view prefix) {
+    return name.size() == prefix.size() + 6 && name.starts_with(prefix) &&
+           std::all_of(name.end() - 6, name.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
+}
+
+// Removes the temporaries of saves of that file that no live writer holds: a writer locks its
+// temporary for as long as it writes, so an unlocked one was left by a save that was killed.
+void removeStaleTemporaries(const std::filesystem::path& dir, const std::string& prefix) {
+    DIR* folder = ::opendir(dir.c_str());
+    if (folder == nullptr) return;
+    while (const dirent* entry = ::readdir(folder)) {
+        if (!isTemporaryOf(entry->d_name, prefix)) continue;
+        const int fd = ::openat(::dirfd(folder), entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) continue;
+        struct stat st {};
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            ::unlinkat(::dirfd(folder), entry->d_name, 0);
+        ::close(fd);
+    }
+    ::closedir(folder);
+}
+
+// A file this process may not replace: read-only, or not writable by this user.
+bool readOnly(const std::filesystem::path& file, const struct stat& st) {
+    return S_ISREG(st.st_mode) && ((st.st_mode & 0222) == 0 || ::access(file.c_str(), W_OK) != 0);
+}
+
 }  // namespace
 
-void AtomicFile::open(const std::filesystem::path& target) {
+void AtomicFile::open(const std::filesystem::path& target, mode_t newFileMode) {
     rollback();
     target_ = target;
     if (target_.filename().empty()) fail("cannot create", EISDIR);
@@ -52,19 +84,32 @@ void AtomicFile::open(const std::filesystem::path& target) {
         written_ = 0;
         return;
     }
+    if (exists && readOnly(target_, st)) fail("cannot replace the read-only file", EACCES);
     replaced_ = followLinks(target_);
     std::filesystem::path dir = replaced_.parent_path();
-    std::string hidden = ".";
-    hidden += replaced_.filename().string();
-    hidden += ".XXXXXX";
-    std::string name = (dir.empty() ? std::filesystem::path(".") : dir) / hidden;
-    int fd = ::mkostemp(name.data(), O_CLOEXEC);
-    if (fd < 0) fail("cannot create", errno);
-    fd_ = fd;
-    temp_ = name;
+    if (dir.empty()) dir = ".";
+    const std::string prefix = "." + replaced_.filename().string() + ".saving-";
+    removeStaleTemporaries(dir, prefix);
+    for (;;) {
+        std::string name = dir / (prefix + "XXXXXX");
+        int fd = ::mkostemp(name.data(), O_CLOEXEC);
+        if (fd < 0) fail("cannot create", errno);
+        fd_ = fd;
+        temp_ = name;
+        // Locked before anything is written; a save that took it for stale in between removed
+        // it, and another is made.
+        struct stat mine {}, named {};
+        if (::flock(fd_, LOCK_EX) != 0) fail("cannot create", errno);
+        if (::fstat(fd_, &mine) == 0 && ::stat(name.c_str(), &named) == 0 && mine.st_ino == named.st_ino &&
+            mine.st_dev == named.st_dev)
+            break;
+        ::close(fd_);
+        fd_ = -1;
+        temp_.clear();
+    }
     written_ = 0;
     // The new file gets the old one's permissions, or those a new file would get.
-    mode_t mode = exists ? (st.st_mode & 07777) : (0666 & ~processUmask());
+    mode_t mode = exists ? (st.st_mode & 07777) : (newFileMode & ~processUmask());
     if (::fchmod(fd_, mode) != 0) fail("cannot create", errno);
 }
 
@@ -93,11 +138,11 @@ void AtomicFile::commit() {
         return;
     }
     if (::fsync(fd_) != 0) fail("cannot write", errno);
-    int fd = fd_;
-    fd_ = -1;
-    if (::close(fd) != 0) fail("cannot write", errno);
+    // Renamed while still open, so that the lock holds until the temporary is the target.
     if (::rename(temp_.c_str(), replaced_.c_str()) != 0) fail("cannot replace", errno);
     temp_.clear();
+    ::close(fd_);  // the data is on the disk: fsync said so
+    fd_ = -1;
     // Make the rename itself durable; the data is in place whatever this gives.
     std::filesystem::path dir = replaced_.parent_path();
     int dfd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -124,4 +169,4 @@ void AtomicFile::fail(const char* what, int err) {
     throw std::system_error(err, std::generic_category(), std::string(what) + " '" + target_.string() + "'");
 }
 
-}  // namespace zk::dxf
+}  // namespace zk

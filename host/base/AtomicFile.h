@@ -2,27 +2,34 @@
 // which is synced and renamed over the target on commit. Until then, and whenever a
 // step fails, the file that was there stays as it was. A target that is neither a file nor
 // a folder (a device such as /dev/null, a pipe such as /dev/stdout) cannot be replaced: it
-// is written to as it is.
+// is written to as it is. A target file that is read-only (or not writable by this user) is
+// refused, not replaced.
+//
+// The temporary file is ".NAME.saving-XXXXXX" beside the file NAME, locked while it is written; opening
+// the same target again removes such files that no live writer holds (left by a killed save).
 #pragma once
 #include <sys/types.h>
 
 #include <filesystem>
 #include <string_view>
 
-namespace zk::dxf {
+namespace zk {
 
 // Failures throw std::system_error whose message names the target file and the
 // system's reason, e.g. "cannot write '/a/b.dxf': No space left on device".
 class AtomicFile {
 public:
     AtomicFile() = default;
-    explicit AtomicFile(const std::filesystem::path& target) { open(target); }
+    explicit AtomicFile(const std::filesystem::path& target, mode_t newFileMode = 0666) {
+        open(target, newFileMode);
+    }
     AtomicFile(const AtomicFile&) = delete;
     AtomicFile& operator=(const AtomicFile&) = delete;
     ~AtomicFile() { rollback(); }  // an uncommitted file is discarded
 
-    // Creates the temporary file; a file opened before and not committed is discarded.
-    void open(const std::filesystem::path& target);
+    // Creates the temporary file; a file opened before and not committed is discarded. A file
+    // that is new gets newFileMode less the umask; one that is replaced keeps its permissions.
+    void open(const std::filesystem::path& target, mode_t newFileMode = 0666);
     void write(std::string_view data);
     // Makes the written data the target's content; the object is closed afterwards.
     void commit();
@@ -43,4 +50,4 @@ private:
     off_t written_ = 0;    // bytes written so far
 };
 
-}  // namespace zk::dxf
+}  // namespace zk
