@@ -5,7 +5,7 @@
 
 #include "ArxApply/CExcelOper.h"
 #include "base/Utf.h"
-#include "dxf/AtomicFile.h"
+#include "base/AtomicFile.h"
 #include "module/frame/CoordinateText.h"
 #include "win/CStringArray.h"
 
@@ -63,7 +63,7 @@ bool writeTableCsv(const std::string& path, const TableRows& rows, std::string& 
         text += "\r\n";
     }
     try {
-        zk::dxf::AtomicFile file(path);
+        zk::AtomicFile file(path);
         file.write(text);
         file.commit();
     } catch (const std::system_error& e) {
