@@ -11,13 +11,16 @@
 #include <cstdio>
 #include <memory>
 #include <vector>
+#include "BarDock.h"
 #include "CommandDock.h"
 #include "DrawingView.h"
 #include "LayerDock.h"
 #include "NumberText.h"
+#include "QtBackend.h"
 #include "ap/AcApDocManager.h"
 #include "db/AcDbDatabase.h"
 #include "ed/AcedUcs.h"
+#include "ed/DialogInput.h"
 #include "ed/DragHover.h"
 #include "ed/Editor.h"
 #include "ed/ObjectSnap.h"
@@ -59,6 +62,10 @@ MainWindow::MainWindow(zk::cmd::CommandLine& line, std::FILE* echo) : m_line(lin
     addDockWidget(Qt::RightDockWidgetArea, m_layers);
     resizeDocks({m_layers}, {220}, Qt::Horizontal);
     connect(m_layers, &LayerDock::layersChanged, m_view, &DrawingView::drawingChanged);
+    // The module's dialogs as Qt dialogs, its tool bars as docks.
+    m_backend = std::make_unique<QtBackend>(zk::ed::editorDialogLines(), [this] { return m_input.scripted(); }, this);
+    m_previousBackend = zk::win::setWindowBackend(m_backend.get());
+    m_bars = new BarDocks(*this, [this](std::wstring line) { typeAtCommandPrompt({std::move(line)}); });
     m_layers->refresh();  // now, so that the window is laid out before the drawing is first shown
     m_position = new QLabel(statusBar());
     m_position->setObjectName("cursorPosition");
@@ -119,7 +126,10 @@ MainWindow::MainWindow(zk::cmd::CommandLine& line, std::FILE* echo) : m_line(lin
     });
 }
 
-MainWindow::~MainWindow() { zk::db::fileFormats().meter = std::move(m_fileMeter); }
+MainWindow::~MainWindow() {
+    zk::db::fileFormats().meter = std::move(m_fileMeter);
+    zk::win::setWindowBackend(m_previousBackend);
+}
 
 void MainWindow::runSession() {
     zk::ed::Editor& ed = zk::ed::Editor::instance();
@@ -237,6 +247,7 @@ void MainWindow::promptWaits(int kind) {
                               : std::nullopt);
     m_view->drawingChanged();
     m_layers->refresh();
+    m_bars->refresh();
     if (const AcApDocument* doc = acDocManager->curDocument()) {
         const bool changed = doc->database()->hasUnsavedChanges();
         setWindowTitle(qs(doc->docTitle()) + (changed ? "*" : "") + " - Zelkova");

@@ -11,13 +11,19 @@ class AcApDocument;
 class QLabel;
 class QProgressBar;
 
+namespace zk::win {
+class WindowBackend;
+}
+
 namespace zk::cmd {
 class CommandLine;
 }
 
 namespace zk::gui {
 
+class BarDocks;
 class CommandDock;
+class QtBackend;
 class DrawingView;
 class LayerDock;
 
@@ -39,6 +45,8 @@ public:
     DrawingView& view() const { return *m_view; }
     CommandDock& dock() const { return *m_dock; }
     LayerDock& layers() const { return *m_layers; }
+    BarDocks& bars() const { return *m_bars; }
+    QtBackend& dialogs() const { return *m_backend; }
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -60,6 +68,9 @@ private:
     DrawingView* m_view;
     CommandDock* m_dock;
     LayerDock* m_layers;
+    BarDocks* m_bars;
+    std::unique_ptr<QtBackend> m_backend;
+    zk::win::WindowBackend* m_previousBackend;
     QLabel* m_position;
     QProgressBar* m_progress;
     std::unique_ptr<DockTranscript> m_transcript;
