@@ -63,7 +63,8 @@ MainWindow::MainWindow(zk::cmd::CommandLine& line, std::FILE* echo) : m_line(lin
     resizeDocks({m_layers}, {220}, Qt::Horizontal);
     connect(m_layers, &LayerDock::layersChanged, m_view, &DrawingView::drawingChanged);
     // The module's dialogs as Qt dialogs, its tool bars as docks.
-    m_backend = std::make_unique<QtBackend>(zk::ed::editorDialogLines(), [this] { return m_input.scripted(); }, this);
+    m_backend = std::make_unique<QtBackend>(
+        zk::ed::editorDialogLines(), [this] { return m_input.scripted(); }, [this] { return m_input.ended(); }, this);
     m_previousBackend = zk::win::setWindowBackend(m_backend.get());
     m_bars = new BarDocks(*this, [this](std::wstring line) { typeAtCommandPrompt({std::move(line)}); });
     m_layers->refresh();  // now, so that the window is laid out before the drawing is first shown

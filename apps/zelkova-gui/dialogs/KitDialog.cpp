@@ -254,6 +254,18 @@ void KitDialog::sync() {
     m_syncing = false;
 }
 
+bool KitDialog::event(QEvent* e) {
+    // Enter and Esc are the dialog's, whatever window the main window's shortcuts see as active.
+    if (e->type() == QEvent::ShortcutOverride) {
+        const int key = static_cast<QKeyEvent*>(e)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape) {
+            e->accept();
+            return true;
+        }
+    }
+    return QDialog::event(e);
+}
+
 void KitDialog::keyPressEvent(QKeyEvent* e) {
     if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) return act(L"@ok");
     if (e->key() == Qt::Key_Escape) return act(L"@cancel");

@@ -17,14 +17,17 @@ constexpr int kTimerTick = 10;
 
 }  // namespace
 
-QtBackend::QtBackend(zk::win::DialogLineSource& lines, std::function<bool()> scripted, QWidget* parent)
-    : m_lines(lines), m_headless(lines), m_scripted(std::move(scripted)), m_parent(parent) {}
+QtBackend::QtBackend(zk::win::DialogLineSource& lines, std::function<bool()> scripted,
+                     std::function<bool()> inputEnded, QWidget* parent)
+    : m_lines(lines), m_headless(lines), m_scripted(std::move(scripted)), m_inputEnded(std::move(inputEnded)),
+      m_parent(parent) {}
 
 void QtBackend::runModalLoop(CDialog& dialog) {
     KitDialog shown(dialog, m_lines, m_parent);
     m_dialogs.push_back(&shown);
     shown.setModal(true);
     shown.show();
+    shown.activateWindow();  // its keys (Enter, Esc) are its own, not the main window's
     if (m_scripted()) {
         // The script's lines drive the dialog the user sees.
         m_headless.runModalLoop(dialog);
@@ -32,7 +35,12 @@ void QtBackend::runModalLoop(CDialog& dialog) {
         QEventLoop loop;
         connect(&shown, &KitDialog::finished, &loop, &QEventLoop::quit);
         QTimer timers;
-        connect(&timers, &QTimer::timeout, &shown, [this, &shown, &loop] {
+        connect(&timers, &QTimer::timeout, &shown, [this, &dialog, &shown, &loop] {
+            if (m_inputEnded()) {
+                // The window goes away: the dialog is cancelled, also one that refuses Esc.
+                shown.act(L"@cancel");
+                if (!shown.ended()) dialog.EndDialog(IDCANCEL);
+            }
             fireDueTimers();
             zk::win::dispatchPostedMessages();
             if (shown.ended()) loop.quit();

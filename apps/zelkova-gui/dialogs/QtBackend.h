@@ -20,8 +20,10 @@ class QtBackend : public QObject, public zk::win::WindowBackend {
     Q_OBJECT
 public:
     // lines: the dialog lines of a script and where the dialogs' messages go; scripted: whether
-    // a script drives the window now; parent: the window the dialogs are centred on.
-    QtBackend(zk::win::DialogLineSource& lines, std::function<bool()> scripted, QWidget* parent);
+    // a script drives the window now; inputEnded: whether the window's input ended (it closes),
+    // which cancels the dialog; parent: the window the dialogs are centred on.
+    QtBackend(zk::win::DialogLineSource& lines, std::function<bool()> scripted, std::function<bool()> inputEnded,
+              QWidget* parent);
 
     void runModalLoop(CDialog& dialog) override;
     int messageBox(std::wstring_view text, std::wstring_view caption, UINT type) override;
@@ -41,6 +43,7 @@ private:
     zk::win::DialogLineSource& m_lines;
     zk::win::HeadlessBackend m_headless;
     std::function<bool()> m_scripted;
+    std::function<bool()> m_inputEnded;
     QWidget* m_parent;
     std::vector<KitDialog*> m_dialogs;
     // The time each running timer last fired (or started, as the loop first saw it).
