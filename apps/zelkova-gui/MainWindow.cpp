@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPainter>
 #include <QProgressBar>
 #include <QShortcut>
 #include <QStatusBar>
@@ -14,6 +15,7 @@
 #include "BarDock.h"
 #include "CommandDock.h"
 #include "DrawingView.h"
+#include "KitDialog.h"
 #include "LayerDock.h"
 #include "NumberText.h"
 #include "QtBackend.h"
@@ -121,6 +123,7 @@ MainWindow::MainWindow(zk::cmd::CommandLine& line, std::FILE* echo) : m_line(lin
     });
     connect(m_view, &DrawingView::cursorMoved, this, &MainWindow::showCursor);
     connect(&m_input, &GuiInput::waitingForInput, this, &MainWindow::promptWaits);
+    connect(&m_input, &GuiInput::scriptEnded, this, &MainWindow::writeScreenshot);
     auto* esc = new QShortcut(Qt::Key_Escape, m_view);
     connect(esc, &QShortcut::activated, this, [this] {
         if (m_input.waiting()) m_input.submit(L"^C");
@@ -151,8 +154,7 @@ void MainWindow::runSession() {
     }
     ed.print(L"\n");
     ed.transcript().flush();
-    if (!m_screenshot.isEmpty() && !grab().save(m_screenshot, "PNG"))
-        std::fprintf(stderr, "zelkova-gui: cannot write the screenshot %s\n", m_screenshot.toLocal8Bit().constData());
+    writeScreenshot();
     m_running = false;
     ed.setInputSource(nullptr);
     ed.setTranscript(nullptr);
@@ -174,6 +176,29 @@ void MainWindow::closeEvent(QCloseEvent* e) {
         m_closing = true;
         typeAtCommandPrompt({L"QUIT"});
     }
+}
+
+void MainWindow::writeScreenshot() {
+    if (m_screenshot.isEmpty()) return;
+    if (!picture().save(m_screenshot, "PNG"))
+        std::fprintf(stderr, "zelkova-gui: cannot write the screenshot %s\n", m_screenshot.toLocal8Bit().constData());
+    m_screenshot.clear();  // one picture: the first of the script's end and the session's
+}
+
+QImage MainWindow::picture() {
+    QImage image = grab().toImage();
+    QPainter p(&image);
+    constexpr int kCaption = 22;
+    for (KitDialog* d : m_backend->dialogs()) {
+        if (!d->isVisible()) continue;
+        const QPoint at = d->geometry().topLeft() - geometry().topLeft();
+        const QRect frame(at.x() - 1, at.y() - kCaption - 1, d->width() + 2, d->height() + kCaption + 2);
+        p.fillRect(frame, QColor(0, 84, 166));
+        p.setPen(Qt::white);
+        p.drawText(frame.adjusted(8, 1, -8, 0).topLeft() + QPoint(0, 16), d->windowTitle());
+        p.drawImage(at, d->grab().toImage());
+    }
+    return image;
 }
 
 bool MainWindow::mayEnd() {

@@ -38,8 +38,11 @@ public:
     // drawings with unsaved changes are offered to be saved first when a user is there.
     void runSession();
 
-    // A picture of the window is written there when the session ends (PNG).
+    // A picture of the window is written there when the script or the session ends (PNG), with
+    // the dialogs open then.
     void setScreenshot(QString path) { m_screenshot = std::move(path); }
+    // The window as it looks, the dialogs shown over it with their captions.
+    QImage picture();
 
     GuiInput& input() { return m_input; }
     DrawingView& view() const { return *m_view; }
@@ -62,6 +65,7 @@ private:
     void promptWaits(int kind);
     // Asks for each drawing with unsaved changes whether to save it; false: go on working.
     bool mayEnd();
+    void writeScreenshot();
 
     zk::cmd::CommandLine& m_line;
     GuiInput m_input;

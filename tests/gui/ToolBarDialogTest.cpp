@@ -2,7 +2,7 @@
 // with the mouse, COORDPARASET opened by a click on the tool bar, two of its values changed in
 // the Qt dialog, OK, and the drawing saved; the settings file and the saved drawing (ezdxf)
 // show the new values. The bar's dock goes when the module is unloaded.
-#include <QCheckBox>
+#include <QRadioButton>
 #include <QDockWidget>
 #include <QPushButton>
 #include <cstdlib>
@@ -56,7 +56,7 @@ TEST_F(ToolBarDialog, ACornerIsLabelledTheParametersSetFromTheToolBarAndTheDrawi
             caption = d->windowTitle();
             dialogSize = d->size();
             auto* height = d->findChild<QLineEdit*>("control201");
-            auto* quadrant = d->findChild<QCheckBox*>("control234");
+            auto* quadrant = d->findChild<QRadioButton*>("control234");
             auto* ok = d->findChild<QPushButton*>("control1");
             ASSERT_TRUE(height && quadrant && ok);
             height->selectAll();
@@ -108,7 +108,7 @@ TEST_F(ToolBarDialog, EscCancelsTheDialogAndUnloadingTheModuleRemovesTheBar) {
     QObject::connect(&window.dialogs(), &zk::gui::QtBackend::dialogShown, &window, [&](zk::gui::KitDialog* d) {
         QTimer::singleShot(0, d, [&, d] {
             sawDialog = d->isVisible();
-            QTest::mouseClick(d->findChild<QCheckBox*>("control234"), Qt::LeftButton, Qt::NoModifier, QPoint(6, 6));
+            QTest::mouseClick(d->findChild<QRadioButton*>("control234"), Qt::LeftButton, Qt::NoModifier, QPoint(6, 6));
             QTest::keyClick(d, Qt::Key_Escape);
         });
     });

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableWidget>
 #include <QTimer>
 #include "kits/GridCtrl.h"
@@ -92,10 +93,17 @@ QWidget* KitDialog::makeControl(HWND wnd) {
             widget = new QGroupBox(this);
         } else if (type == BS_CHECKBOX || type == BS_AUTOCHECKBOX || type == BS_RADIOBUTTON ||
                    type == BS_AUTORADIOBUTTON || type == BS_AUTO3STATE) {
-            // Radio buttons too: the kit keeps their groups, the widget only shows the check.
-            auto* box = new QCheckBox(this);
-            if (type == BS_RADIOBUTTON || type == BS_AUTORADIOBUTTON) box->setStyleSheet("QCheckBox::indicator { border-radius: 6px; }");
-            connect(box, &QCheckBox::clicked, this, [this, line] { act(line + L" click"); });
+            // The kit keeps the radio buttons' groups; the widget only shows the check.
+            QAbstractButton* box = nullptr;
+            if (type == BS_RADIOBUTTON || type == BS_AUTORADIOBUTTON) {
+                auto* radio = new QRadioButton(this);
+                radio->setAutoExclusive(false);
+                box = radio;
+            } else {
+                box = new QCheckBox(this);
+            }
+            box->setCheckable(true);
+            connect(box, &QAbstractButton::clicked, this, [this, line] { act(line + L" click"); });
             widget = box;
         } else {
             auto* button = new QPushButton(this);
@@ -161,7 +169,7 @@ void KitDialog::syncControl(HWND wnd, QWidget* widget) {
     const QString text = qs(wnd->text);
     if (auto* box = qobject_cast<QGroupBox*>(widget)) {
         box->setTitle(text);
-    } else if (auto* check = qobject_cast<QCheckBox*>(widget)) {
+    } else if (auto* check = qobject_cast<QAbstractButton*>(widget); check && check->isCheckable()) {
         check->setText(text);
         check->setChecked(wnd->check == BST_CHECKED);
     } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
