@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include "DrawingView.h"
 #include "GuiApp.h"
 #include "HostSession.h"
 #include "MainWindow.h"
@@ -61,6 +62,15 @@ protected:
     }
 
     zk::app::HostSession& session() { return *m_session; }
+
+    // The view's pixel of the world point (x, y), and a left click there (moving the mouse first).
+    QPoint pixel(double x, double y) const { return m_window->view().toPixel(AcGePoint3d(x, y, 0)).toPoint(); }
+    void click(double x, double y) {
+        zk::gui::DrawingView& view = m_window->view();
+        EXPECT_TRUE(view.rect().contains(pixel(x, y))) << x << "," << y << " is not in the view";
+        QTest::mouseMove(&view, pixel(x, y));
+        QTest::mouseClick(&view, Qt::LeftButton, Qt::NoModifier, pixel(x, y));
+    }
 
     std::filesystem::path m_dir;
     std::unique_ptr<zk::app::HostSession> m_session;

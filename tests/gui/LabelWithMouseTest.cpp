@@ -30,12 +30,6 @@ TEST_F(LabelWithMouse, ACornerIsLabelledAnotherErasedAndTheDrawingSaved) {
     zk::gui::DrawingView& view = window.view();
     QLineEdit* line = window.dock().line();
     const QString saved = QString::fromStdString((m_dir / "labelled.dxf").string());
-    auto pixel = [&](double x, double y) { return view.toPixel(AcGePoint3d(x, y, 0)).toPoint(); };
-    auto click = [&](double x, double y) {
-        EXPECT_TRUE(view.rect().contains(pixel(x, y))) << x << "," << y << " is not in the view";
-        QTest::mouseMove(&view, pixel(x, y));
-        QTest::mouseClick(&view, Qt::LeftButton, Qt::NoModifier, pixel(x, y));
-    };
     bool previewFollowedTheCursor = false, snapMarked = false;
     // One step for each prompt, in order.
     const std::vector<std::function<void()>> steps = {

@@ -38,14 +38,8 @@ std::string fileText(const fs::path& path) {
 
 TEST_F(ToolBarDialog, ACornerIsLabelledTheParametersSetFromTheToolBarAndTheDrawingSaved) {
     zk::gui::MainWindow& window = openExample();
-    zk::gui::DrawingView& view = window.view();
     QLineEdit* line = window.dock().line();
     const QString saved = QString::fromStdString((m_dir / "parameters.dxf").string());
-    auto pixel = [&](double x, double y) { return view.toPixel(AcGePoint3d(x, y, 0)).toPoint(); };
-    auto click = [&](double x, double y) {
-        QTest::mouseMove(&view, pixel(x, y));
-        QTest::mouseClick(&view, Qt::LeftButton, Qt::NoModifier, pixel(x, y));
-    };
     // The dialog as the user sees it, and what the user does in it.
     QString caption;
     QSize dialogSize;
