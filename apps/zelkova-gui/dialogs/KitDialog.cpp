@@ -43,8 +43,10 @@ DWORD buttonType(HWND wnd) { return wnd->style & BS_TYPEMASK; }
 KitDialog::KitDialog(CDialog& dialog, zk::win::DialogLineSource& out, QWidget* parent)
     : QDialog(parent), m_dialog(dialog), m_out(out) {
     setObjectName(QString("dialog%1").arg(dialog.m_hWnd->id));
-    // The templates are laid out in the pixels of a 12-pixel font (宋体 9 pt).
+    // The templates are laid out in the pixels of 宋体 9 pt: 12 pixels high, Latin characters
+    // half as wide as Chinese ones, as in the monospaced Noto CJK face.
     QFont f = font();
+    f.setFamilies({"Noto Sans Mono CJK SC", f.family()});
     f.setPixelSize(12);
     setFont(f);
     for (const auto& child : dialog.m_hWnd->children)
@@ -233,6 +235,8 @@ void KitDialog::syncControl(HWND wnd, QWidget* widget) {
         label->setAlignment(type == SS_CENTER ? Qt::AlignHCenter | Qt::AlignTop
                             : type == SS_RIGHT ? Qt::AlignRight | Qt::AlignTop : Qt::AlignLeft | Qt::AlignTop);
         label->setWordWrap(type == SS_LEFT || type == SS_CENTER || type == SS_RIGHT);
+        // A text one line high in the template: its descenders still show.
+        label->resize(label->width(), std::max(label->height(), label->fontMetrics().height()));
     }
 }
 
