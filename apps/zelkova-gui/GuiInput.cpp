@@ -19,6 +19,7 @@ std::optional<std::wstring> GuiInput::readLine(const zk::ed::InputRequest& reque
             QCoreApplication::processEvents();
             if (auto line = m_script->readLine(request)) return m_lastLine = *line;
             m_ended = true;
+            emit scriptEnded();
         } else {
             QEventLoop loop;
             m_loop = &loop;

@@ -45,6 +45,8 @@ signals:
     // A prompt asks for input (the view shows the cursor for its kind); from the user, it
     // waits while the event loop runs.
     void waitingForInput(int kind);
+    // The script's last line has been read (what it left open, a dialog too, is still shown).
+    void scriptEnded();
 
 private:
     std::deque<std::wstring> m_lines;

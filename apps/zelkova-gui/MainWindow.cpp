@@ -5,19 +5,24 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPainter>
 #include <QProgressBar>
 #include <QShortcut>
 #include <QStatusBar>
 #include <cstdio>
 #include <memory>
 #include <vector>
+#include "BarDock.h"
 #include "CommandDock.h"
 #include "DrawingView.h"
+#include "KitDialog.h"
 #include "LayerDock.h"
 #include "NumberText.h"
+#include "QtBackend.h"
 #include "ap/AcApDocManager.h"
 #include "db/AcDbDatabase.h"
 #include "ed/AcedUcs.h"
+#include "ed/DialogInput.h"
 #include "ed/DragHover.h"
 #include "ed/Editor.h"
 #include "ed/ObjectSnap.h"
@@ -59,6 +64,11 @@ MainWindow::MainWindow(zk::cmd::CommandLine& line, std::FILE* echo) : m_line(lin
     addDockWidget(Qt::RightDockWidgetArea, m_layers);
     resizeDocks({m_layers}, {220}, Qt::Horizontal);
     connect(m_layers, &LayerDock::layersChanged, m_view, &DrawingView::drawingChanged);
+    // The module's dialogs as Qt dialogs, its tool bars as docks.
+    m_backend = std::make_unique<QtBackend>(
+        zk::ed::editorDialogLines(), [this] { return m_input.scripted(); }, [this] { return m_input.ended(); }, this);
+    m_previousBackend = zk::win::setWindowBackend(m_backend.get());
+    m_bars = new BarDocks(*this, [this](std::wstring line) { typeAtCommandPrompt({std::move(line)}); });
     m_layers->refresh();  // now, so that the window is laid out before the drawing is first shown
     m_position = new QLabel(statusBar());
     m_position->setObjectName("cursorPosition");
@@ -113,13 +123,17 @@ MainWindow::MainWindow(zk::cmd::CommandLine& line, std::FILE* echo) : m_line(lin
     });
     connect(m_view, &DrawingView::cursorMoved, this, &MainWindow::showCursor);
     connect(&m_input, &GuiInput::waitingForInput, this, &MainWindow::promptWaits);
+    connect(&m_input, &GuiInput::scriptEnded, this, &MainWindow::writeScreenshot);
     auto* esc = new QShortcut(Qt::Key_Escape, m_view);
     connect(esc, &QShortcut::activated, this, [this] {
         if (m_input.waiting()) m_input.submit(L"^C");
     });
 }
 
-MainWindow::~MainWindow() { zk::db::fileFormats().meter = std::move(m_fileMeter); }
+MainWindow::~MainWindow() {
+    zk::db::fileFormats().meter = std::move(m_fileMeter);
+    zk::win::setWindowBackend(m_previousBackend);
+}
 
 void MainWindow::runSession() {
     zk::ed::Editor& ed = zk::ed::Editor::instance();
@@ -140,8 +154,7 @@ void MainWindow::runSession() {
     }
     ed.print(L"\n");
     ed.transcript().flush();
-    if (!m_screenshot.isEmpty() && !grab().save(m_screenshot, "PNG"))
-        std::fprintf(stderr, "zelkova-gui: cannot write the screenshot %s\n", m_screenshot.toLocal8Bit().constData());
+    writeScreenshot();
     m_running = false;
     ed.setInputSource(nullptr);
     ed.setTranscript(nullptr);
@@ -163,6 +176,29 @@ void MainWindow::closeEvent(QCloseEvent* e) {
         m_closing = true;
         typeAtCommandPrompt({L"QUIT"});
     }
+}
+
+void MainWindow::writeScreenshot() {
+    if (m_screenshot.isEmpty()) return;
+    if (!picture().save(m_screenshot, "PNG"))
+        std::fprintf(stderr, "zelkova-gui: cannot write the screenshot %s\n", m_screenshot.toLocal8Bit().constData());
+    m_screenshot.clear();  // one picture: the first of the script's end and the session's
+}
+
+QImage MainWindow::picture() {
+    QImage image = grab().toImage();
+    QPainter p(&image);
+    constexpr int kCaption = 22;
+    for (KitDialog* d : m_backend->dialogs()) {
+        if (!d->isVisible()) continue;
+        const QPoint at = d->geometry().topLeft() - geometry().topLeft();
+        const QRect frame(at.x() - 1, at.y() - kCaption - 1, d->width() + 2, d->height() + kCaption + 2);
+        p.fillRect(frame, QColor(0, 84, 166));
+        p.setPen(Qt::white);
+        p.drawText(frame.adjusted(8, 1, -8, 0).topLeft() + QPoint(0, 16), d->windowTitle());
+        p.drawImage(at, d->grab().toImage());
+    }
+    return image;
 }
 
 bool MainWindow::mayEnd() {
@@ -237,6 +273,7 @@ void MainWindow::promptWaits(int kind) {
                               : std::nullopt);
     m_view->drawingChanged();
     m_layers->refresh();
+    m_bars->refresh();
     if (const AcApDocument* doc = acDocManager->curDocument()) {
         const bool changed = doc->database()->hasUnsavedChanges();
         setWindowTitle(qs(doc->docTitle()) + (changed ? "*" : "") + " - Zelkova");

@@ -11,13 +11,19 @@ class AcApDocument;
 class QLabel;
 class QProgressBar;
 
+namespace zk::win {
+class WindowBackend;
+}
+
 namespace zk::cmd {
 class CommandLine;
 }
 
 namespace zk::gui {
 
+class BarDocks;
 class CommandDock;
+class QtBackend;
 class DrawingView;
 class LayerDock;
 
@@ -32,13 +38,18 @@ public:
     // drawings with unsaved changes are offered to be saved first when a user is there.
     void runSession();
 
-    // A picture of the window is written there when the session ends (PNG).
+    // A picture of the window is written there when the script or the session ends (PNG), with
+    // the dialogs open then.
     void setScreenshot(QString path) { m_screenshot = std::move(path); }
+    // The window as it looks, the dialogs shown over it with their captions.
+    QImage picture();
 
     GuiInput& input() { return m_input; }
     DrawingView& view() const { return *m_view; }
     CommandDock& dock() const { return *m_dock; }
     LayerDock& layers() const { return *m_layers; }
+    BarDocks& bars() const { return *m_bars; }
+    QtBackend& dialogs() const { return *m_backend; }
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -54,12 +65,16 @@ private:
     void promptWaits(int kind);
     // Asks for each drawing with unsaved changes whether to save it; false: go on working.
     bool mayEnd();
+    void writeScreenshot();
 
     zk::cmd::CommandLine& m_line;
     GuiInput m_input;
     DrawingView* m_view;
     CommandDock* m_dock;
     LayerDock* m_layers;
+    BarDocks* m_bars;
+    std::unique_ptr<QtBackend> m_backend;
+    zk::win::WindowBackend* m_previousBackend;
     QLabel* m_position;
     QProgressBar* m_progress;
     std::unique_ptr<DockTranscript> m_transcript;

@@ -24,9 +24,13 @@ public:
 
 }  // namespace
 
-void useHeadlessDialogs() {
+zk::win::DialogLineSource& editorDialogLines() {
     static EditorDialogLines lines;
-    static zk::win::HeadlessBackend backend(lines);
+    return lines;
+}
+
+void useHeadlessDialogs() {
+    static zk::win::HeadlessBackend backend(editorDialogLines());
     zk::win::setWindowBackend(&backend);
 }
 

@@ -2,79 +2,21 @@
 // key and mouse events (an object snap and clicks, the text direction dragged live), a corner
 // erased through a window picked with the mouse, the drawing saved from the command line and
 // read back with ezdxf.
-#include <gtest/gtest.h>
-#include <QLineEdit>
-#include <QWheelEvent>
-#include <QTest>
-#include <QTimer>
-#include <cstdlib>
-#include <filesystem>
-#include <functional>
-#include <memory>
-#include <vector>
 #include <QTreeWidget>
+#include <QWheelEvent>
+#include <cstdlib>
 #include "CommandDock.h"
-#include "LayerDock.h"
 #include "DrawingView.h"
-#include "GuiApp.h"
-#include "HostSession.h"
-#include "MainWindow.h"
+#include "GuiSession.h"
+#include "LayerDock.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-class LabelWithMouse : public ::testing::Test {
-protected:
-    void SetUp() override {
-        zk::test::guiApp();
-        m_dir = fs::temp_directory_path() / ("zk-gui-" + std::to_string(::getpid()));
-        fs::create_directories(m_dir);
-        setenv("ZELKOVA_REGISTRY", (m_dir / "registry.ini").c_str(), 1);
-        setenv("ZELKOVA_MODULE_PATH", ZK_MODULE_DIR, 1);
-    }
-    void TearDown() override {
-        m_window.reset();  // before the session, which closes the drawings
-        m_session.reset();
-        fs::remove_all(m_dir);
-        unsetenv("ZELKOVA_REGISTRY");
-        unsetenv("ZELKOVA_MODULE_PATH");
-    }
-    // The window on the example drawing, shown.
-    zk::gui::MainWindow& openExample() {
-        m_session = std::make_unique<zk::app::HostSession>();
-        m_session->loadZelkovaModule();
-        EXPECT_TRUE(m_session->openDrawing(ZK_TEST_SOURCE_DIR "/examples/site-plan.dxf"));
-        m_window = std::make_unique<zk::gui::MainWindow>(m_session->commandLine());
-        m_window->resize(1000, 760);
-        m_window->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
-        return *m_window;
-    }
-    // Runs the session, taking one step each time a prompt waits; the steps taken.
-    size_t runSteps(const std::vector<std::function<void()>>& steps) {
-        zk::gui::MainWindow& window = *m_window;
-        size_t next = 0;
-        QObject::connect(&window.input(), &zk::gui::GuiInput::waitingForInput, &window, [&](int) {
-            if (next < steps.size()) QTimer::singleShot(0, &window, steps[next++]);
-        });
-        // A prompt the steps did not expect would wait for ever.
-        QTimer::singleShot(30000, &window, [&] { window.input().end(); });
-        window.runSession();
-        return next;
-    }
+class LabelWithMouse : public zk::test::GuiSession {};
 
-    zk::app::HostSession& session() { return *m_session; }
-
-    fs::path m_dir;
-    std::unique_ptr<zk::app::HostSession> m_session;
-    std::unique_ptr<zk::gui::MainWindow> m_window;
-};
-
-void type(QLineEdit* line, const QString& text) {
-    QTest::keyClicks(line, text);
-    QTest::keyClick(line, Qt::Key_Return);
-}
+using zk::test::type;
 
 bool anyInk(const QImage& image) {
     for (int y = 0; y < image.height(); ++y)
@@ -88,12 +30,6 @@ TEST_F(LabelWithMouse, ACornerIsLabelledAnotherErasedAndTheDrawingSaved) {
     zk::gui::DrawingView& view = window.view();
     QLineEdit* line = window.dock().line();
     const QString saved = QString::fromStdString((m_dir / "labelled.dxf").string());
-    auto pixel = [&](double x, double y) { return view.toPixel(AcGePoint3d(x, y, 0)).toPoint(); };
-    auto click = [&](double x, double y) {
-        EXPECT_TRUE(view.rect().contains(pixel(x, y))) << x << "," << y << " is not in the view";
-        QTest::mouseMove(&view, pixel(x, y));
-        QTest::mouseClick(&view, Qt::LeftButton, Qt::NoModifier, pixel(x, y));
-    };
     bool previewFollowedTheCursor = false, snapMarked = false;
     // One step for each prompt, in order.
     const std::vector<std::function<void()>> steps = {

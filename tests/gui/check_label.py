@@ -3,16 +3,10 @@ on corner J1 (snapped exactly) with its text line starting where it was clicked,
 J2 and its name are gone (erased through a window), the other corners left."""
 import sys
 
-import ezdxf
+from saved_drawing import one_annotation, read_audited
 
-doc = ezdxf.readfile(sys.argv[1])
-auditor = doc.audit()
-if auditor.has_errors:
-    sys.exit(f"audit errors: {[str(e) for e in auditor.errors]}")
-labels = [e for e in doc.modelspace() if e.dxftype() == "AcDbCoordinate"]
-if len(labels) != 1:
-    sys.exit(f"expected one annotation, found {len(labels)}")
-subclass = next(s for s in labels[0].xtags.subclasses if s[0].code == 100 and s[0].value == "AcDbCoordinate")
+doc = read_audited(sys.argv[1])
+subclass = next(s for s in one_annotation(doc).xtags.subclasses if s[0].code == 100 and s[0].value == "AcDbCoordinate")
 tags = {t.code: t.value for t in subclass}
 point, start = tags[10], tags[11]
 if (point[0], point[1]) != (512300.0, 3412800.0):
