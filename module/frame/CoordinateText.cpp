@@ -1,5 +1,7 @@
 #include "module/frame/CoordinateText.h"
 
+#include <array>
+#include <charconv>
 #include <cmath>
 
 namespace {
@@ -15,6 +17,20 @@ void dropMinusOfZero(CString& number) {
     number.Delete(0);
 }
 
+// The number as "%.*f" writes it in the C locale, without a trip through printf: the labels of a
+// long polyline format two numbers each.
+CString fixedNumber(double value, int decimals) {
+    std::array<char, 64> digits;
+    if (std::isfinite(value) && decimals >= 0) {
+        const auto [end, error] =
+            std::to_chars(digits.data(), digits.data() + digits.size(), value, std::chars_format::fixed, decimals);
+        if (error == std::errc()) return CString(std::wstring(digits.data(), end));
+    }
+    CString number;
+    number.Format(L"%0.*f", decimals, value);
+    return number;
+}
+
 }  // namespace
 
 bool isWritableCoordinate(double value, int unit) {
@@ -24,8 +40,7 @@ bool isWritableCoordinate(double value, int unit) {
 CString formatCoordinateText(wchar_t letter, double value, const CString& separator, int decimals,
                              int unit) {
     value *= unitFactor(unit);
-    CString number;
-    number.Format(L"%0.*f", decimals, value);
+    CString number = fixedNumber(value, decimals);
     dropMinusOfZero(number);
     // The separator is written as it stands: it never becomes part of a format.
     if (letter == 0) return number;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <string>
 
 #include "module/frame/CoordinateText.h"
 
@@ -56,6 +58,23 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{0, -0.0004, L"=", 0, kMillimetreUnit, L"0"},
         TextCase{L'Y', -0.006, L"=", 2, kMetreUnit, L"Y=-0.01"},
         TextCase{L'Y', -0.0004, L"=", 3, kMillimetreUnit, L"Y=-0.400"}));
+
+// Numbers are written as C's "%.*f" writes them: the same rounding of halfway and long values.
+TEST(FormatCoordinateNumber, WritesNumbersAsPrintfDoes) {
+    const double values[] = {0.125,   0.375,    2.675,     1.005,          -1.005,   0.5,      1.5,
+                             2.5,     999.995,  1e15 + 0.5, 3400012.345,   -0.0,     1e-7,     123456789.987654321,
+                             1e300,   -1e300,   HUGE_VAL,  -HUGE_VAL,      std::nan("")};
+    for (double value : values)
+        for (int decimals : {0, 1, 2, 3, 6, 12, 40, -1}) {
+            char expected[512];
+            std::snprintf(expected, sizeof expected, "%0.*f", decimals, value);
+            std::wstring wide(expected, expected + std::char_traits<char>::length(expected));
+            if (wide.size() > 1 && wide[0] == L'-' && wide.find_first_not_of(L"0.", 1) == std::wstring::npos)
+                wide.erase(0, 1);  // a number that rounds to zero loses its minus
+            EXPECT_EQ(std::wstring(formatCoordinateText(0, value, L"=", decimals, kMetreUnit).GetString()), wide)
+                << value << " with " << decimals << " decimals";
+        }
+}
 
 TEST(WritableCoordinate, RefusesValuesNotFiniteOrTooLargeInTheirUnit) {
     struct Case {
