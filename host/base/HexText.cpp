@@ -1,5 +1,7 @@
 #include "base/HexText.h"
 
+#include <cstring>
+
 namespace zk {
 
 int hexDigit(char c) {
@@ -9,15 +11,28 @@ int hexDigit(char c) {
     return -1;
 }
 
+namespace {
+
+// The two digits of every byte value, so that a byte takes one look-up and one copy.
+struct HexPairs {
+    char pairs[256][2];
+    constexpr HexPairs() : pairs() {
+        constexpr char kDigits[] = "0123456789ABCDEF";
+        for (int b = 0; b < 256; ++b) {
+            pairs[b][0] = kDigits[b >> 4];
+            pairs[b][1] = kDigits[b & 15];
+        }
+    }
+};
+constexpr HexPairs kHexPairs;
+
+}  // namespace
+
 void appendHex(const std::uint8_t* data, std::size_t size, std::string& out) {
-    static constexpr char kDigits[] = "0123456789ABCDEF";
     const std::size_t start = out.size();
     out.resize(start + 2 * size);
     char* to = out.data() + start;
-    for (std::size_t i = 0; i < size; ++i) {
-        to[2 * i] = kDigits[data[i] >> 4];
-        to[2 * i + 1] = kDigits[data[i] & 15];
-    }
+    for (std::size_t i = 0; i < size; ++i) std::memcpy(to + 2 * i, kHexPairs.pairs[data[i]], 2);
 }
 
 bool appendHexBytes(std::string_view hex, std::vector<std::uint8_t>& out) {

@@ -65,11 +65,8 @@ void ProxyGraphicsRecorder::endRecord(bool primitive) const {
     ++m_count;
 }
 
-std::uint8_t* ProxyGraphicsRecorder::grow(std::size_t n) const {
-    const std::size_t at = m_used;
-    if (at + n > m_data.size()) m_data.resize(std::max(2 * m_data.size(), at + n));
-    m_used += n;
-    return m_data.data() + at;
+void ProxyGraphicsRecorder::makeRoom(std::size_t n) const {
+    m_data.resize(std::max(2 * m_data.size(), m_used + n));
 }
 
 void ProxyGraphicsRecorder::putUInt32(std::uint32_t v) const { storeLittleEndian(grow(4), v); }

@@ -69,7 +69,14 @@ private:
     // Sets the header's total size and number of records.
     void finishHeader() const;
     // Appends n bytes of room and returns where they start.
-    std::uint8_t* grow(std::size_t n) const;
+    std::uint8_t* grow(std::size_t n) const {
+        if (m_used + n > m_data.size()) makeRoom(n);
+        std::uint8_t* at = m_data.data() + m_used;
+        m_used += n;
+        return at;
+    }
+    // Enlarges the buffer for n more bytes, at least doubling it.
+    void makeRoom(std::size_t n) const;
     void putUInt32(std::uint32_t v) const;
     void putDouble(double v) const;
     void putPoint(const AcGePoint3d& p) const;
