@@ -13,6 +13,7 @@ namespace {
 
 class GripEdit : public zk::test::GuiSession {};
 
+using zk::test::anyInk;
 using zk::test::type;
 
 // Pixels of the view in the colour (the highlight, the grips).
@@ -22,13 +23,6 @@ int pixelsOf(zk::gui::DrawingView& view, QRgb colour) {
     for (int y = 0; y < shot.height(); ++y)
         for (int x = 0; x < shot.width(); ++x) n += (shot.pixel(x, y) & 0xffffff) == (colour & 0xffffff);
     return n;
-}
-
-bool anyInk(const QImage& image) {
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (qAlpha(image.pixel(x, y)) != 0) return true;
-    return false;
 }
 
 const QRgb kHighlight = qRgb(0, 120, 255), kGrip = qRgb(0, 0, 255);
