@@ -176,19 +176,20 @@ void DrawingView::drawDrawing(const zk::render::ViewTransform& view) {
 
 void DrawingView::drawSelection(QPainter& painter) {
     AcDbDatabase* db = database();
-    if (db != nullptr && !m_highlighted.empty()) {
+    if (db != nullptr && (!m_highlighted.empty() || !m_beingSelected.empty())) {
         // The entities as drawn, recoloured: their shapes in the highlight colour.
         QImage shapes(size(), QImage::Format_ARGB32_Premultiplied);
         shapes.fill(Qt::transparent);
         {
             QPainter p(&shapes);
             zk::render::QtWorldDraw draw(p, transform(), db);
-            for (const AcDbObjectId& id : m_highlighted) {
-                AcDbEntity* ent = nullptr;
-                if (acdbOpenObject(ent, id, AcDb::kForRead) != Acad::eOk) continue;
-                draw.drawEntity(ent);
-                ent->close();
-            }
+            for (const auto* ids : {&m_highlighted, &m_beingSelected})
+                for (const AcDbObjectId& id : *ids) {
+                    AcDbEntity* ent = nullptr;
+                    if (acdbOpenObject(ent, id, AcDb::kForRead) != Acad::eOk) continue;
+                    draw.drawEntity(ent);
+                    ent->close();
+                }
             p.setCompositionMode(QPainter::CompositionMode_SourceIn);
             p.fillRect(shapes.rect(), kHighlight);
         }
@@ -204,6 +205,11 @@ void DrawingView::drawSelection(QPainter& painter) {
 
 void DrawingView::setHighlighted(std::vector<AcDbObjectId> ids) {
     m_highlighted = std::move(ids);
+    update();
+}
+
+void DrawingView::setBeingSelected(std::vector<AcDbObjectId> ids) {
+    m_beingSelected = std::move(ids);
     update();
 }
 

@@ -54,6 +54,9 @@ public:
     void setGrips(std::vector<AcGePoint3d> gripsWcs);
     const std::vector<AcGePoint3d>& grips() const { return m_grips; }
     const std::vector<AcDbObjectId>& highlighted() const { return m_highlighted; }
+    // Draws highlighted too the entities of the selection a command builds.
+    void setBeingSelected(std::vector<AcDbObjectId> ids);
+    const std::vector<AcDbObjectId>& beingSelected() const { return m_beingSelected; }
 
 signals:
     // A left click at the WCS point.
@@ -97,7 +100,7 @@ private:
     bool m_pickCursor = false;
     std::optional<AcGePoint3d> m_corner;
     std::optional<AcGePoint3d> m_snap;
-    std::vector<AcDbObjectId> m_highlighted;
+    std::vector<AcDbObjectId> m_highlighted, m_beingSelected;
     std::vector<AcGePoint3d> m_grips;
     bool m_panning = false;
     QPoint m_panFrom;

@@ -1,7 +1,7 @@
 // Grips in the desktop host, with real mouse and key events: a click at the command prompt
 // selects an annotation (drawn highlighted, its grips shown), its text-line end grip is dragged
 // with a live preview, the drawing is saved and read back with ezdxf; U takes the edit back in
-// one step; a window selects; Esc lets go.
+// one step; a window selects; Esc lets go; a command's selection is highlighted while it is built.
 #include <cstdlib>
 #include "CommandDock.h"
 #include "DrawingView.h"
@@ -122,6 +122,35 @@ TEST_F(GripEdit, AWindowSelectsAndEscLetsGo) {
     EXPECT_EQ(runSteps(steps), steps.size());
     EXPECT_EQ(inWindow, 2u);
     EXPECT_EQ(afterEsc, 0u);
+}
+
+// While ERASE builds its selection, what it holds so far is drawn highlighted; Enter ends it.
+TEST_F(GripEdit, TheSelectionBeingBuiltIsHighlighted) {
+    zk::gui::MainWindow& window = openExample();
+    zk::gui::DrawingView& view = window.view();
+    int highlightBase = -1, highlightedWhileSelecting = 0;
+    size_t selecting = 0, afterEnter = 1;
+    const std::vector<std::function<void()>> steps = {
+        [&] {
+            highlightBase = pixelsOf(view, kHighlight);
+            type(window.dock().line(), "ERASE");
+        },
+        [&] { click(512380, 3412798); },  // a window round J2 and its name
+        [&] { click(512395, 3412808); },
+        [&] {
+            selecting = view.beingSelected().size();
+            highlightedWhileSelecting = pixelsOf(view, kHighlight);
+            QTest::mouseClick(&view, Qt::RightButton, Qt::NoModifier, view.rect().center());
+        },
+        [&] {
+            afterEnter = view.beingSelected().size();
+            window.input().end();
+        },
+    };
+    EXPECT_EQ(runSteps(steps), steps.size());
+    EXPECT_EQ(selecting, 2u);
+    EXPECT_GT(highlightedWhileSelecting, highlightBase + 10);
+    EXPECT_EQ(afterEnter, 0u);
 }
 
 }  // namespace
