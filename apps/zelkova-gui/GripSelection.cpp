@@ -27,7 +27,7 @@ std::optional<std::vector<AcGePoint3d>> readGrips(AcDbObjectId id) {
 
 }  // namespace
 
-bool GripSelection::add(AcDbObjectId id, const AcGePoint3d& pickWcs) {
+bool GripSelection::add(AcDbObjectId id, std::optional<AcGePoint3d> pickWcs) {
     if (id.isNull()) return false;
     if (std::any_of(m_selected.begin(), m_selected.end(), [&](const Selected& s) { return s.id == id; })) return true;
     auto grips = readGrips(id);
@@ -43,16 +43,21 @@ bool GripSelection::pickAt(const AcGePoint3d& wcs) {
 int GripSelection::pickWindow(const AcGePoint3d& first, const AcGePoint3d& second) {
     const AcGePoint3d a = zk::ed::wcsToUcs(first), b = zk::ed::wcsToUcs(second);
     const auto window = zk::ed::displayWindow(a, b);
-    const bool crossing = b.x < a.x;
+    // Left and right on the screen, as the selection prompts tell them.
+    const bool crossing = (zk::ed::worldToDisplay() * second).x < (zk::ed::worldToDisplay() * first).x;
     int added = 0;
     for (const AcDbObjectId& id : zk::ed::entitiesInPolygon(window, crossing)) {
-        // GRIPEDIT picks the entity again: by the first of its grips that picks it.
+        // GRIPEDIT picks the entity again: by a grip, or a point halfway between two, that
+        // picks it.
         auto grips = readGrips(id);
         if (!grips) continue;
-        const auto picks = std::find_if(grips->begin(), grips->end(), [&](const AcGePoint3d& g) {
-            return zk::ed::pickEntity(zk::ed::wcsToUcs(g)) == id;
+        std::vector<AcGePoint3d> tries = *grips;
+        for (size_t i = 1; i < grips->size(); ++i)
+            tries.push_back((*grips)[i - 1] + ((*grips)[i] - (*grips)[i - 1]) / 2);
+        const auto picks = std::find_if(tries.begin(), tries.end(), [&](const AcGePoint3d& p) {
+            return zk::ed::pickEntity(zk::ed::wcsToUcs(p)) == id;
         });
-        if (picks != grips->end() && add(id, *picks)) ++added;
+        if (add(id, picks != tries.end() ? std::optional(*picks) : std::nullopt)) ++added;
     }
     return added;
 }
@@ -62,12 +67,12 @@ std::optional<GripSelection::Grip> GripSelection::gripAt(const AcGePoint3d& wcs)
     double bestDist = zk::ed::pickAperture();
     const AcGePoint3d at = zk::ed::wcsToUcs(wcs);
     for (const Selected& s : m_selected)
-        for (size_t i = 0; i < s.grips.size(); ++i) {
+        for (size_t i = 0; s.pickWcs && i < s.grips.size(); ++i) {
             const AcGePoint3d g = zk::ed::wcsToUcs(s.grips[i]);
             const double d = std::hypot(g.x - at.x, g.y - at.y);
             if (d <= bestDist) {
                 bestDist = d;
-                best = Grip{s.id, static_cast<int>(i), s.pickWcs, s.grips[i]};
+                best = Grip{s.id, static_cast<int>(i), *s.pickWcs, s.grips[i]};
             }
         }
     return best;

@@ -16,7 +16,7 @@ class GripSelection {
 public:
     struct Selected {
         AcDbObjectId id;
-        AcGePoint3d pickWcs;               // a point that picks it
+        std::optional<AcGePoint3d> pickWcs;  // a point that picks it (none: its grips do not edit)
         std::vector<AcGePoint3d> grips;    // WCS
     };
     struct Grip {
@@ -28,9 +28,10 @@ public:
     // Adds the entity under the point (WCS); false when none is there.
     bool pickAt(const AcGePoint3d& wcs);
     // Adds the entities in the window of two corners (WCS): crossing when the second is left
-    // of the first. The number added.
+    // of the first on the screen. The number added.
     int pickWindow(const AcGePoint3d& first, const AcGePoint3d& second);
-    // The grip within the pick aperture of the point (WCS), the nearest one.
+    // The grip within the pick aperture of the point (WCS), the nearest one of an entity that
+    // GRIPEDIT can pick again.
     std::optional<Grip> gripAt(const AcGePoint3d& wcs) const;
     // The grips read again (after an edit or undo); entities gone are dropped.
     void refresh();
@@ -47,7 +48,7 @@ public:
     static std::unique_ptr<AcDbEntity> movedCopy(const Grip& grip, const AcGePoint3d& toWcs);
 
 private:
-    bool add(AcDbObjectId id, const AcGePoint3d& pickWcs);
+    bool add(AcDbObjectId id, std::optional<AcGePoint3d> pickWcs);
     std::vector<Selected> m_selected;
 };
 

@@ -104,11 +104,12 @@ TEST_F(GripEdit, TheTextLineEndGripMovesTheTextLineAsOneUndoStep) {
     EXPECT_EQ(std::system(check.c_str()), 0) << transcript.toStdString();
 }
 
-// A window dragged from empty space selects what lies inside it; a second pick adds; Esc clears.
+// A window from empty space selects what lies inside it (dragged to the left, what it crosses
+// too); Esc clears.
 TEST_F(GripEdit, AWindowSelectsAndEscLetsGo) {
     zk::gui::MainWindow& window = openExample();
     zk::gui::DrawingView& view = window.view();
-    size_t inWindow = 0, afterEsc = 1;
+    size_t inWindow = 0, afterEsc = 1, crossing = 0;
     const std::vector<std::function<void()>> steps = {
         [&] {
             click(512380, 3412798);  // empty space: the window's first corner ...
@@ -116,12 +117,16 @@ TEST_F(GripEdit, AWindowSelectsAndEscLetsGo) {
             inWindow = view.highlighted().size();
             QTest::keyClick(window.dock().line(), Qt::Key_Escape);
             afterEsc = view.highlighted().size() + view.grips().size();
+            click(512400, 3412812);  // a window from the right: a crossing one, which takes
+            click(512378, 3412796);  // the boundary through J2 too
+            crossing = view.highlighted().size();
             window.input().end();
         },
     };
     EXPECT_EQ(runSteps(steps), steps.size());
     EXPECT_EQ(inWindow, 2u);
     EXPECT_EQ(afterEsc, 0u);
+    EXPECT_GT(crossing, inWindow);
 }
 
 // While ERASE builds its selection, what it holds so far is drawn highlighted; Enter ends it.
