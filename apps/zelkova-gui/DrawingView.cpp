@@ -24,6 +24,10 @@ namespace {
 constexpr double kWheelZoom = 1.25;
 // A frame at 60 frames a second, milliseconds.
 constexpr double kFrameMs = 16.0;
+// The colour of selected entities and of their grips; half a grip's width, pixels.
+const QColor kHighlight(0, 120, 255);
+const QColor kGrip(0, 0, 255);
+constexpr double kGripHalf = 4;
 
 // The WCS point at the centre of the current view (plan view).
 AcGePoint3d viewCenter() {
@@ -122,6 +126,7 @@ void DrawingView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     if (!shift.isNull()) painter.fillRect(rect(), Qt::white);
     painter.drawImage(shift, m_drawn);
+    drawSelection(painter);
     if (!m_preview.isNull()) painter.drawImage(0, 0, m_preview);
     if (m_corner && rect().contains(m_cursor)) {
         const QPointF from = toPixel(*m_corner);
@@ -167,6 +172,50 @@ void DrawingView::drawDrawing(const zk::render::ViewTransform& view) {
         m_recordedSize = size();
     }
     zk::render::paintRecorded(m_recorded, m_drawn);
+}
+
+void DrawingView::drawSelection(QPainter& painter) {
+    AcDbDatabase* db = database();
+    if (db != nullptr && (!m_highlighted.empty() || !m_beingSelected.empty())) {
+        // The entities as drawn, recoloured: their shapes in the highlight colour.
+        QImage shapes(size(), QImage::Format_ARGB32_Premultiplied);
+        shapes.fill(Qt::transparent);
+        {
+            QPainter p(&shapes);
+            zk::render::QtWorldDraw draw(p, transform(), db);
+            for (const auto* ids : {&m_highlighted, &m_beingSelected})
+                for (const AcDbObjectId& id : *ids) {
+                    AcDbEntity* ent = nullptr;
+                    if (acdbOpenObject(ent, id, AcDb::kForRead) != Acad::eOk) continue;
+                    draw.drawEntity(ent);
+                    ent->close();
+                }
+            p.setCompositionMode(QPainter::CompositionMode_SourceIn);
+            p.fillRect(shapes.rect(), kHighlight);
+        }
+        painter.drawImage(0, 0, shapes);
+    }
+    painter.setPen(QPen(kGrip, 1));
+    painter.setBrush(kGrip);
+    for (const AcGePoint3d& g : m_grips) {
+        const QPointF at = toPixel(g);
+        painter.drawRect(QRectF(at.x() - kGripHalf, at.y() - kGripHalf, 2 * kGripHalf, 2 * kGripHalf));
+    }
+}
+
+void DrawingView::setHighlighted(std::vector<AcDbObjectId> ids) {
+    m_highlighted = std::move(ids);
+    update();
+}
+
+void DrawingView::setBeingSelected(std::vector<AcDbObjectId> ids) {
+    m_beingSelected = std::move(ids);
+    update();
+}
+
+void DrawingView::setGrips(std::vector<AcGePoint3d> gripsWcs) {
+    m_grips = std::move(gripsWcs);
+    update();
 }
 
 void DrawingView::resizeEvent(QResizeEvent*) {

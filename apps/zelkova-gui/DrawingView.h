@@ -8,6 +8,8 @@
 #include <QWidget>
 #include <cstdint>
 #include <optional>
+#include <vector>
+#include "db/AcDbObjectId.h"
 #include "ge/AcGeMatrix3d.h"
 #include "ge/AcGePoint3d.h"
 #include "render/RecordedPage.h"
@@ -15,6 +17,7 @@
 
 class AcDbDatabase;
 class AcGiDrawable;
+class QPainter;
 
 namespace zk::gui {
 
@@ -46,6 +49,14 @@ public:
     // Marks the object snap point (WCS) a click would take; none: no marker.
     void setSnapMarker(std::optional<AcGePoint3d> snapWcs);
     const std::optional<AcGePoint3d>& snapMarker() const { return m_snap; }
+    // Draws the entities highlighted (the selection) and the grips (WCS) as small squares.
+    void setHighlighted(std::vector<AcDbObjectId> ids);
+    void setGrips(std::vector<AcGePoint3d> gripsWcs);
+    const std::vector<AcGePoint3d>& grips() const { return m_grips; }
+    const std::vector<AcDbObjectId>& highlighted() const { return m_highlighted; }
+    // Draws highlighted too the entities of the selection a command builds.
+    void setBeingSelected(std::vector<AcDbObjectId> ids);
+    const std::vector<AcDbObjectId>& beingSelected() const { return m_beingSelected; }
 
 signals:
     // A left click at the WCS point.
@@ -73,6 +84,8 @@ private:
     // Paints the drawing into m_drawn: the recording of its world draw, made again when the
     // drawing, its changes or the view differ from those it was made for.
     void drawDrawing(const zk::render::ViewTransform& view);
+    // The highlighted entities over the drawing, in the highlight colour, and the grips.
+    void drawSelection(QPainter& painter);
     // The drawing as drawn last, and the view it was drawn for.
     QImage m_drawn;
     zk::render::Window m_drawnWindow;
@@ -87,6 +100,8 @@ private:
     bool m_pickCursor = false;
     std::optional<AcGePoint3d> m_corner;
     std::optional<AcGePoint3d> m_snap;
+    std::vector<AcDbObjectId> m_highlighted, m_beingSelected;
+    std::vector<AcGePoint3d> m_grips;
     bool m_panning = false;
     QPoint m_panFrom;
     QPoint m_cursor{-1, -1};

@@ -27,6 +27,8 @@ void ViewPreview::draw(AcGiDrawable* drawable, const AcGeMatrix3d& xform) { m_vi
 void ViewPreview::endFrame() { m_view.update(); }
 void ViewPreview::clear() { m_view.clearPreview(); }
 
+void ViewPreview::selecting(const std::vector<AcDbObjectId>& ids) { m_view.setBeingSelected(ids); }
+
 void StatusProgress::start(std::wstring_view label, int minPos, int maxPos) {
     m_bar.setFormat(QString::fromWCharArray(label.data(), static_cast<qsizetype>(label.size())) + " %p%");
     m_bar.setRange(minPos, maxPos);

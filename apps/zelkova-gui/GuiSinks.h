@@ -35,6 +35,7 @@ public:
     void draw(AcGiDrawable* drawable, const AcGeMatrix3d& xform) override;
     void endFrame() override;
     void clear() override;
+    void selecting(const std::vector<AcDbObjectId>& ids) override;
 
 private:
     DrawingView& m_view;

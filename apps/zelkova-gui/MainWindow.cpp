@@ -21,6 +21,7 @@
 #include "QtBackend.h"
 #include "ap/AcApDocManager.h"
 #include "db/AcDbDatabase.h"
+#include "db/AcDbEntity.h"
 #include "ed/AcedUcs.h"
 #include "ed/DialogInput.h"
 #include "ed/DragHover.h"
@@ -113,10 +114,14 @@ MainWindow::MainWindow(zk::cmd::CommandLine& line, std::FILE* echo) : m_line(lin
     connect(m_dock, &CommandDock::lineEntered, this, [this](const QString& text) {
         if (!m_input.scripted()) m_input.submit(text.toStdWString());
     });
-    // A click answers a prompt that takes a point (elsewhere, at the command prompt or a text
-    // prompt, it would be read as a command or a text).
+    // A click answers a prompt that takes a point; at the command prompt it selects and edits
+    // by grips (at a text prompt it would be read as a text).
     connect(m_view, &DrawingView::clicked, this, [this](const AcGePoint3d& wcs) {
-        if (m_input.waiting() && takesPoints(m_input.kind())) m_input.submit(clickedPointLine(wcs));
+        if (m_input.atCommandPrompt()) {
+            if (!m_input.scripted()) clickAtCommandPrompt(wcs);
+        } else if (m_input.waiting() && takesPoints(m_input.kind())) {
+            m_input.submit(clickedPointLine(wcs));
+        }
     });
     connect(m_view, &DrawingView::enterPressed, this, [this] {
         if (m_input.waiting()) m_input.submit(L"");
@@ -126,7 +131,15 @@ MainWindow::MainWindow(zk::cmd::CommandLine& line, std::FILE* echo) : m_line(lin
     connect(&m_input, &GuiInput::scriptEnded, this, &MainWindow::writeScreenshot);
     auto* esc = new QShortcut(Qt::Key_Escape, m_view);
     connect(esc, &QShortcut::activated, this, [this] {
-        if (m_input.waiting()) m_input.submit(L"^C");
+        if (m_input.atCommandPrompt() && (!m_selection.empty() || m_windowCorner)) {
+            // Esc at the command prompt lets go of the selection.
+            m_selection.clear();
+            m_windowCorner.reset();
+            m_view->setRubberBand(std::nullopt);
+            showSelection();
+        } else if (m_input.waiting()) {
+            m_input.submit(L"^C");
+        }
     });
 }
 
@@ -248,6 +261,7 @@ void MainWindow::saveDrawingAs() {
 void MainWindow::switchTo(AcApDocument* doc) {
     if (!m_input.atCommandPrompt()) return;
     acDocManager->activateDocument(doc);
+    m_selection.clear();
     promptWaits(static_cast<int>(zk::ed::InputKind::kCommand));
 }
 
@@ -261,12 +275,53 @@ void MainWindow::showCursor(const AcGePoint3d& wcs) {
         if (const auto mode = zk::ed::osnapOverride(m_input.lastLine()))
             if (const auto ucs = zk::ed::snapPoint(*mode, zk::ed::wcsToUcs(wcs))) snap = zk::ed::ucsToWcs(*ucs);
     m_view->setSnapMarker(snap);
+    // While a grip moves, the entity as it would be with the grip at the cursor.
+    if (m_gripDrag && m_input.waiting() && m_input.kind() == zk::ed::InputKind::kPoint) {
+        m_view->clearPreview();
+        if (const auto moved = GripSelection::movedCopy(*m_gripDrag, wcs))
+            m_view->drawPreview(moved.get(), AcGeMatrix3d::kIdentity);
+    }
+}
+
+void MainWindow::clickAtCommandPrompt(const AcGePoint3d& wcs) {
+    if (m_windowCorner) {
+        m_selection.pickWindow(*m_windowCorner, wcs);
+        m_windowCorner.reset();
+        m_view->setRubberBand(std::nullopt);
+    } else if (auto grip = m_selection.gripAt(wcs)) {
+        // GRIPEDIT picks the entity and the grip; the next click gives its new place.
+        m_gripDrag = grip;
+        for (std::wstring& line : GripSelection::editLines(*grip)) m_input.submit(std::move(line));
+        return;
+    } else if (!m_selection.pickAt(wcs)) {
+        // Empty space: the first corner of a window (crossing when the other is left of it).
+        m_windowCorner = wcs;
+        m_view->setRubberBand(wcs);
+        return;
+    }
+    showSelection();
+}
+
+void MainWindow::showSelection() {
+    m_view->setHighlighted(m_selection.ids());
+    m_view->setGrips(m_selection.grips());
 }
 
 void MainWindow::promptWaits(int kind) {
     const auto k = static_cast<zk::ed::InputKind>(kind);
     m_view->setPickCursor(k == zk::ed::InputKind::kEntity || k == zk::ed::InputKind::kSelection);
     m_view->setSnapMarker(std::nullopt);
+    if (k == zk::ed::InputKind::kCommand) {
+        // The grip edit (or whatever ran) has ended: the selection shows its entities as they are now.
+        if (m_gripDrag) m_view->clearPreview();
+        m_gripDrag.reset();
+        m_windowCorner.reset();
+        m_selection.refresh();
+    } else if (!m_gripDrag) {
+        // A command of its own selects anew.
+        m_selection.clear();
+    }
+    showSelection();
     // The other corner of a window: it starts at the point given last.
     m_view->setRubberBand(k == zk::ed::InputKind::kCorner
                               ? std::optional(zk::ed::ucsToWcs(zk::ed::Editor::instance().state().lastPoint))

@@ -4,6 +4,8 @@
 #pragma once
 #include <QMainWindow>
 #include <memory>
+#include <optional>
+#include "GripSelection.h"
 #include "GuiInput.h"
 #include "GuiSinks.h"
 
@@ -63,6 +65,10 @@ private:
     void switchTo(AcApDocument* doc);
     void showCursor(const AcGePoint3d& wcs);
     void promptWaits(int kind);
+    // A click at the command prompt: a grip edits, an entity or a window selects.
+    void clickAtCommandPrompt(const AcGePoint3d& wcs);
+    // The view shows the selection highlighted, with its grips.
+    void showSelection();
     // Asks for each drawing with unsaved changes whether to save it; false: go on working.
     bool mayEnd();
     void writeScreenshot();
@@ -82,6 +88,9 @@ private:
     std::unique_ptr<StatusProgress> m_meter;
     std::function<zk::db::FileProgress(bool, const std::string&)> m_fileMeter;  // the one before the window's
     QString m_screenshot;
+    GripSelection m_selection;
+    std::optional<AcGePoint3d> m_windowCorner;     // the first corner of a selecting window
+    std::optional<GripSelection::Grip> m_gripDrag;  // the grip being moved
     bool m_running = false;
     bool m_closing = false;  // the user closed the window
 };

@@ -73,6 +73,10 @@ public:
     int run() {
         static const zk::ed::KeywordList options(L"Window Last Crossing BOX ALL Add Remove Previous");
         Editor& ed = Editor::instance();
+        // What is selected so far is shown highlighted until the selection ends.
+        struct EndHighlight {
+            ~EndHighlight() { Editor::instance().preview().selecting({}); }
+        } endHighlight;
         for (;;) {
             Input in = ed.nextInput(m_removing ? kRemovePrompt : kSelectPrompt, InputKind::kSelection);
             if (in.kind == Input::Kind::kEnd || in.kind == Input::Kind::kCancel) return RTCAN;
@@ -166,6 +170,7 @@ private:
             if (!first) msg += L"，总计 " + std::to_wstring(m_ids.size()) + L" 个";
         }
         ed.print(msg);
+        ed.preview().selecting(m_ids);
     }
 
     EntityAccept m_accept;

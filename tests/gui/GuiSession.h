@@ -83,4 +83,12 @@ inline void type(QLineEdit* line, const QString& text) {
     QTest::keyClick(line, Qt::Key_Return);
 }
 
+// Whether anything is painted on the (transparent) image, such as a preview.
+inline bool anyInk(const QImage& image) {
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) != 0) return true;
+    return false;
+}
+
 }  // namespace zk::test

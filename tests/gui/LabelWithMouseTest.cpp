@@ -16,14 +16,8 @@ namespace {
 
 class LabelWithMouse : public zk::test::GuiSession {};
 
+using zk::test::anyInk;
 using zk::test::type;
-
-bool anyInk(const QImage& image) {
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (qAlpha(image.pixel(x, y)) != 0) return true;
-    return false;
-}
 
 TEST_F(LabelWithMouse, ACornerIsLabelledAnotherErasedAndTheDrawingSaved) {
     zk::gui::MainWindow& window = openExample();
