@@ -6,7 +6,8 @@
 #include <fstream>
 #include <memory>
 #include <string>
-#include "Commands.h"
+#include <CLI/CLI.hpp>
+#include "ExitStatus.h"
 #include "HostSession.h"
 #include "MainWindow.h"
 #include "ed/InputSource.h"

@@ -28,7 +28,7 @@ int convert(const ConvertOptions& o) {
     }
     int status = kExitOk;
     try {
-        auto db = loadDrawing(o.in);
+        auto db = readDrawing(o.in);
         if (o.explode) {
             ProgressBar bar("exploding " + o.in);
             const ExplodeResult r =
@@ -37,7 +37,7 @@ int convert(const ConvertOptions& o) {
                 std::fprintf(stderr, "zelkova: %zu entities could not be exploded and are written as they are\n",
                              r.refused);
         }
-        saveDrawing(*db, o.out);
+        writeDrawing(*db, o.out);
         keepUntilExit(std::move(db));
     } catch (const CommandFailure& f) {
         std::cerr << f.what() << '\n';

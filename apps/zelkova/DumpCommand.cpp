@@ -182,7 +182,7 @@ void addDumpCommand(CLI::App& app, int& status) {
     cmd->add_option("-n,--entities", *count, "how many of the first entities to list")->capture_default_str();
     cmd->callback([in, count, &status] {
         try {
-            auto db = loadDrawing(*in);
+            auto db = readDrawing(*in);
             dump(*db, *in, *count);
             keepUntilExit(std::move(db));
             status = kExitOk;

@@ -94,7 +94,7 @@ int render(const RenderOptions& o) {
     loadModuleIfInstalled();  // so that its entities draw themselves
     int status = kExitOk;
     try {
-        auto db = loadDrawing(o.drawing);
+        auto db = readDrawing(o.drawing);
         {
             ProgressBar bar("drawing " + o.out);
             picture->progress = [&](std::uint64_t done, std::uint64_t total) { bar.update(done, total); };

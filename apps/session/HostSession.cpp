@@ -3,28 +3,20 @@
 #include <cstdlib>
 #include <iostream>
 #include <memory>
-#include "ProgressBar.h"
+#include "DrawingFiles.h"
+#include "RecoveryFile.h"
 #include "ap/AcApDocManager.h"
 #include "ap/SavedView.h"
-#include "base/Utf.h"
 #include "db/AcDbDatabase.h"
 #include "db/HostClasses.h"
-#include "dxf/DxfFormat.h"
 #include "ed/DialogInput.h"
-#include "ReadWarnings.h"
-#include "RecoveryFile.h"
 #include "rx/AcRxDynamicLinker.h"
 
 namespace zk::app {
 
 HostSession::HostSession() {
     zk::db::registerHostClasses();
-    zk::dxf::registerDxfFormat();
-    // Drawings opened and saved at the command line show the bars that convert shows.
-    zk::db::fileFormats().meter = [](bool writing, const std::string& path) -> zk::db::FileProgress {
-        auto bar = std::make_shared<ProgressBar>(writing, path);
-        return [bar](std::uint64_t done, std::uint64_t total) { bar->update(done, total); };
-    };
+    useDrawingFiles();
     zk::ed::useHeadlessDialogs();
     m_line = std::make_unique<zk::cmd::CommandLine>();
 }
@@ -53,13 +45,13 @@ int HostSession::endProcess(int status) {
 bool HostSession::openDrawing(const std::string& path) {
     AcApDocument* doc = nullptr;
     if (path.empty()) return acDocManager->newDocument(doc) == Acad::eOk;
-    std::string error;
-    if (acDocManager->openDocument(zk::utf8ToWide(path).c_str(), doc, error) != Acad::eOk) {
-        std::fprintf(stderr, "zelkova: cannot read %s: %s\n", path.c_str(), error.c_str());
+    try {
+        zk::app::openDrawing(path);
+        return true;
+    } catch (const CommandFailure& f) {
+        std::fprintf(stderr, "%s\n", f.what());
         return false;
     }
-    reportReadWarnings(*doc->database(), path);
-    return true;
 }
 
 void HostSession::loadZelkovaModule() {
@@ -79,8 +71,12 @@ bool HostSession::saveDrawing(const std::string& path) {
     }
     AcDbDatabase* db = doc->database();
     zk::ap::storeCurrentView(doc);
-    if (db->saveAs(zk::utf8ToWide(path).c_str(), false) == Acad::eOk) return true;
-    std::fprintf(stderr, "zelkova: cannot write %s: %s\n", path.c_str(), db->lastFileError().c_str());
+    try {
+        writeDrawing(*db, path);
+        return true;
+    } catch (const CommandFailure& f) {
+        std::fprintf(stderr, "%s\n", f.what());
+    }
     const Recovery kept = saveRecoveryFile(*db, path);
     if (kept.path.empty()) {
         std::fprintf(stderr, "zelkova: no recovery file could be written either: %s\n", kept.error.c_str());
