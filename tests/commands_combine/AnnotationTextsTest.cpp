@@ -1,6 +1,7 @@
 // The text changes of the commands that change annotations, on cases the drawings of the
 // end-to-end tests do not reach: odd layouts, lines of different lengths, other separators.
 #include <gtest/gtest.h>
+#include "ParamName.h"
 
 #include <array>
 
@@ -87,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"move leaves texts that are no values", rewrite, L"界址点", L"J1", L"界址点", L"J1", 20},
         TextCase{"move to values of other lengths fits the line to the longer new text", rewrite,
                  L"B=3400005.00", L"A=500005.00", L"B=4.00", L"A=3.00", 20 * 6 / 12.0}),
-    [](const auto& info) { return std::to_string(info.index); });
+    zk::test::NamedBy<&TextCase::what>());
 
 struct MarkCase {
     const wchar_t* text;

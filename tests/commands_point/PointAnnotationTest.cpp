@@ -1,6 +1,7 @@
 // The look of a point annotation from the settings that a script cannot set (decimals,
 // separator, colour, line weight, text height), and the side note's direction bounds.
 #include <gtest/gtest.h>
+#include "ParamName.h"
 
 #include <cmath>
 #include <vector>
@@ -82,7 +83,8 @@ INSTANTIATE_TEST_SUITE_P(Settings, PointAnnotationLook,
                          ::testing::Values(LookCase{2, L"=", 7, 25, 4.0, "X=512.34", "Y=345.68"},
                                            LookCase{3, L":", 1, 50, 2.5, "X:512.341", "Y:345.678"},
                                            LookCase{0, L" ", 3, 0, 10.0, "X 512", "Y 346"},
-                                           LookCase{6, L"=", 256, 211, 1.0, "X=512.341000", "Y=345.678000"}));
+                                           LookCase{6, L"=", 256, 211, 1.0, "X=512.341000", "Y=345.678000"}),
+                         zk::test::NamedBy<&LookCase::upper>());
 
 TEST_F(PointAnnotation, GivesTheStyleItsHeightEachRun) {
     annotationSettings().textHeight = 3.0;

@@ -1,6 +1,7 @@
 // Copies, undo snapshots and write-block keep every field of every entity kind: each entity
 // of a drawing that holds one of every kind must write the same DXF groups after the trip.
 #include <gtest/gtest.h>
+#include "TestFiles.h"
 #include <cstdlib>
 #include <memory>
 #include "GroupRecorder.h"
@@ -21,7 +22,7 @@ std::unique_ptr<AcDbDatabase> loadEveryKind() {
     zk::db::registerHostClasses();
     zk::dxf::registerDxfFormat();
     auto db = std::make_unique<AcDbDatabase>(false);
-    std::string path = std::string(std::getenv("ZK_SOURCE_DIR")) + "/tests/db_clone/every-kind.dxf";
+    const std::string path = zk::test::sourcePath("tests/db_clone/every-kind.dxf").string();
     EXPECT_EQ(db->readDxfFile(zk::utf8ToWide(path).c_str()), Acad::eOk) << db->lastFileError();
     return db;
 }

@@ -1,6 +1,7 @@
 // The entities through the DXF file reader and writer: a drawing of every kind saved and read
 // back, and an R12 file of polylines with vertices and a block reference with attributes.
 #include <gtest/gtest.h>
+#include "TestFiles.h"
 #include <filesystem>
 #include <fstream>
 #include "EntityFixtures.h"
@@ -19,16 +20,12 @@ namespace {
 
 class DxfFiles : public testing::Test {
 protected:
-    std::filesystem::path dir;
+    zk::test::TempDir tmp{"entities"};
+    const std::filesystem::path dir = tmp.path;
     void SetUp() override {
         zk::db::registerHostClasses();
         zk::dxf::registerDxfFormat();
-        dir = std::filesystem::temp_directory_path() /
-              ("zk-entities-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(dir);
     }
-    void TearDown() override { std::filesystem::remove_all(dir); }
 
     std::vector<AcDbObjectId> modelSpace(AcDbDatabase& db) {
         auto* ms = AcDbBlockTableRecord::cast(db.modelSpaceId().stub()->obj);

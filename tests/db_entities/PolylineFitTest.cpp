@@ -1,5 +1,6 @@
 // Curve fit, spline fit and decurve of polylines, as PEDIT makes them.
 #include <gtest/gtest.h>
+#include "ParamName.h"
 #include <cmath>
 #include "EntityFixtures.h"
 #include "db/AcDb2dPolyline.h"
@@ -114,7 +115,11 @@ INSTANTIATE_TEST_SUITE_P(Kinds, SplineFit,
                          testing::Values(SplineCase{AcDb::k2dCubicSplinePoly, false, 8, 4 * 8 + 1},
                                          SplineCase{AcDb::k2dQuadSplinePoly, false, 3, 4 * 3 + 1},
                                          SplineCase{AcDb::k2dCubicSplinePoly, true, 8, 5 * 8},
-                                         SplineCase{AcDb::k2dQuadSplinePoly, true, 2, 5 * 2}));
+                                         SplineCase{AcDb::k2dQuadSplinePoly, true, 2, 5 * 2}),
+                         [](const testing::TestParamInfo<SplineCase>& info) {
+                             return std::string(info.param.type == AcDb::k2dCubicSplinePoly ? "cubic" : "quad") +
+                                    (info.param.closed ? "_closed" : "_open");
+                         });
 
 TEST(SplineFit, QuadraticAndCubicSplinesDiffer) {
     auto quad = polylineThrough({{0, 0}, {10, 0}, {10, 10}, {0, 10}}, false);

@@ -1,5 +1,6 @@
 // Group code layer of DXF files: reading, decoding, writing and atomic replacement.
 #include <gtest/gtest.h>
+#include "TestFiles.h"
 #include <signal.h>
 #include <stdlib.h>
 #include <fcntl.h>
@@ -53,24 +54,12 @@ std::vector<Read> readAll(GroupReader& reader) {
 
 class DxfFiles : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string tmpl = (fs::temp_directory_path() / "zk-dxf-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-        dir = tmpl;
-    }
-    void TearDown() override { fs::remove_all(dir); }
-
     fs::path put(const std::string& name, const std::string& content) {
         fs::path p = dir / name;
-        std::ofstream(p, std::ios::binary) << content;
+        zk::test::writeFile(p, content);
         return p;
     }
-    static std::string slurp(const fs::path& p) {
-        std::ifstream in(p, std::ios::binary);
-        std::ostringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
+    static std::string slurp(const fs::path& p) { return zk::test::readFile(p); }
     std::vector<std::string> entries() const {
         std::vector<std::string> names;
         for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
@@ -78,7 +67,8 @@ protected:
         return names;
     }
 
-    fs::path dir;
+    zk::test::TempDir tmp{"dxf"};
+    const fs::path dir = tmp.path;
 };
 
 }  // namespace

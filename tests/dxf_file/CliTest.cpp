@@ -63,7 +63,7 @@ TEST_F(Cli, ConvertWritesTheDrawing) {
 
 // The example drawing's 5 annotations and 6 elevation marks (3 filled), in plain entities.
 TEST_F(Cli, ConvertExplodeWritesAnnotationsAsLinesTextsAndHatches) {
-    const std::filesystem::path in = std::filesystem::path(std::getenv("ZK_SOURCE_DIR")) / "examples/annotations.dxf";
+    const std::filesystem::path in = sourcePath("examples/annotations.dxf");
     const std::string registry = "ZELKOVA_REGISTRY=" + (dir / "registry.ini").string() + " ";
     Outcome plain = run(dir, "convert " + in.string() + " " + (dir / "plain.dxf").string(), registry);
     ASSERT_EQ(plain.status, 0) << plain.err;

@@ -1,8 +1,5 @@
 #include "DxfTestSupport.h"
 
-#include <fstream>
-#include <random>
-#include <sstream>
 
 #include "db/DbStub.h"
 #include "dxf/DxfFormat.h"
@@ -10,29 +7,6 @@
 #include "dxf/DxfWriter.h"
 
 namespace zk::test {
-
-TempDir::TempDir() {
-    std::random_device rd;
-    path = std::filesystem::temp_directory_path() / ("zk-dxf-test-" + std::to_string(rd()) + std::to_string(rd()));
-    std::filesystem::create_directories(path);
-}
-
-TempDir::~TempDir() {
-    std::error_code ec;
-    std::filesystem::remove_all(path, ec);
-}
-
-std::string readFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-void writeFile(const std::filesystem::path& path, std::string_view content) {
-    std::ofstream out(path, std::ios::binary);
-    out.write(content.data(), static_cast<std::streamsize>(content.size()));
-}
 
 std::unique_ptr<AcDbDatabase> readText(std::string_view dxf) {
     zk::dxf::registerDxfFormat();

@@ -7,20 +7,10 @@
 #include <utility>
 #include <vector>
 
+#include "TestFiles.h"
 #include "db/AcDbDatabase.h"
 
 namespace zk::test {
-
-// A folder of its own for a test, removed afterwards.
-struct TempDir {
-    TempDir();
-    ~TempDir();
-    std::filesystem::path operator/(const std::string& name) const { return path / name; }
-    std::filesystem::path path;
-};
-
-std::string readFile(const std::filesystem::path& path);
-void writeFile(const std::filesystem::path& path, std::string_view content);
 
 // A new database read from DXF text (throws DxfError as the reader does).
 std::unique_ptr<AcDbDatabase> readText(std::string_view dxf);

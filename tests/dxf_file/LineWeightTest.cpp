@@ -1,6 +1,7 @@
 // Line weights a file gives that are none of the defined ones read as "by layer" (a layer's as
 // the default) with a warning naming the line, and are never written back.
 #include <gtest/gtest.h>
+#include "ParamName.h"
 
 #include "DxfTestSupport.h"
 #include "db/AcDbSymbolTables.h"
@@ -58,10 +59,7 @@ INSTANTIATE_TEST_SUITE_P(Weights, LineWeightRead,
                                            WeightCase{"7", -1, -3, false}, WeightCase{"212", -1, -3, false},
                                            WeightCase{"-4", -1, -3, false}, WeightCase{"30000", -1, -3, false},
                                            WeightCase{"-32768", -1, -3, false}),
-                         [](const auto& info) {
-                             std::string n = info.param.value;
-                             return n[0] == '-' ? "minus" + n.substr(1) : n;
-                         });
+                         zk::test::NamedBy<&WeightCase::value>());
 
 TEST(LineWeights, EntitiesAndLayersRefuseWeightsThatAreNone) {
     AcDbLine line;

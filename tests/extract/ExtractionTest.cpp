@@ -2,6 +2,7 @@
 // document, and the source drawing is written out exactly as before (but for its running
 // number and the handles used up), locked layers included.
 #include <gtest/gtest.h>
+#include "TestFiles.h"
 #include <unistd.h>
 #include <filesystem>
 #include <fstream>
@@ -35,9 +36,6 @@ protected:
         zk::db::registerHostClasses();
         zk::dxf::registerDxfFormat();
         registerModuleClasses(moduleClasses());
-        m_dir = fs::temp_directory_path() / ("zk-extract-" + std::to_string(getpid()));
-        fs::remove_all(m_dir);
-        fs::create_directories(m_dir);
         // No installation folder: the part drawing goes beside the source.
         setenv("ZELKOVA_REGISTRY", (m_dir / "registry.ini").c_str(), 1);
         zk::ed::Editor& ed = zk::ed::Editor::instance();
@@ -138,7 +136,8 @@ protected:
         return out;
     }
 
-    fs::path m_dir;
+    zk::test::TempDir m_tmp{"extract"};
+    const fs::path m_dir = m_tmp.path;
     zk::ed::StringTranscript m_transcript;
 };
 

@@ -1,6 +1,7 @@
 // The part drawing's name, number and file: a file of that name replaced whole, never
 // through a symbolic link, and kept as it was when the write fails.
 #include <gtest/gtest.h>
+#include "TestFiles.h"
 #include <unistd.h>
 #include <filesystem>
 #include <fstream>
@@ -47,21 +48,12 @@ protected:
     void SetUp() override {
         zk::db::registerHostClasses();
         zk::dxf::registerDxfFormat();
-        m_dir = fs::temp_directory_path() / ("zk-part-save-" + std::to_string(getpid()));
-        fs::remove_all(m_dir);
-        fs::create_directories(m_dir);
     }
     void TearDown() override {
         zk::dxf::registerDxfFormat();
-        fs::remove_all(m_dir);
     }
-    static std::string read(const fs::path& p) {
-        std::ifstream in(p, std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
-    static void write(const fs::path& p, const std::string& text) { std::ofstream(p, std::ios::binary) << text; }
+    static std::string read(const fs::path& p) { return zk::test::readFile(p); }
+    static void write(const fs::path& p, const std::string& text) { zk::test::writeFile(p, text); }
     // Nothing but the named entries is left in the folder.
     void expectOnly(std::initializer_list<std::string> names) {
         std::vector<std::string> found;
@@ -71,7 +63,8 @@ protected:
         std::sort(wanted.begin(), wanted.end());
         EXPECT_EQ(found, wanted);
     }
-    fs::path m_dir;
+    zk::test::TempDir m_tmp{"part-save"};
+    const fs::path m_dir = m_tmp.path;
     AcDbDatabase m_db;
 };
 

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "TestFiles.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -226,7 +227,6 @@ TEST(FontMeasure, DegenerateInput) {
 class HostFontsFolder : public ::testing::Test {
 protected:
     void SetUp() override {
-        root_ = fs::temp_directory_path() / ("zk-fonts-" + std::to_string(::getpid()));
         fs::create_directories(root_ / "Fonts");
         const char* old = std::getenv("ZELKOVA_HOST_DIR");
         if (old) saved_ = old;
@@ -240,9 +240,10 @@ protected:
             ::setenv("ZELKOVA_HOST_DIR", saved_.c_str(), 1);
         else
             ::unsetenv("ZELKOVA_HOST_DIR");
-        fs::remove_all(root_);
     }
-    fs::path root_, mono_;
+    zk::test::TempDir tmp_{"fonts"};
+    const fs::path root_ = tmp_.path;
+    fs::path mono_;
     std::string saved_;
     bool hadOld_ = false;
 };

@@ -1,7 +1,5 @@
 #include "CoordinateFixture.h"
 
-#include <filesystem>
-
 #include "db/AcDbBlockTable.h"
 #include "db/AcDbSymbolTables.h"
 #include "db/HostClasses.h"
@@ -67,15 +65,11 @@ void CoordinateTest::SetUp() {
     zk::dxf::registerDxfFormat();
     annotationSettings() = AnnotationSettings{};
     ASSERT_TRUE(registerModuleClasses(moduleClasses()));
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    m_dir = (std::filesystem::temp_directory_path() /
-             (std::string("zk-coordinate-") + info->test_suite_name() + "-" + info->name()))
-                .string();
-    std::filesystem::create_directories(m_dir);
+    m_dir = std::make_unique<zk::test::TempDir>("coordinate");
 }
 
 void CoordinateTest::TearDown() {
-    std::filesystem::remove_all(m_dir);
+    m_dir.reset();
     unregisterModuleClasses(moduleClasses());
     EditorTest::TearDown();
 }
@@ -104,4 +98,4 @@ AcDbObjectId CoordinateTest::annotationStyle(AcDbDatabase* db) {
     return id;
 }
 
-std::string CoordinateTest::tempPath(const std::string& name) { return m_dir + "/" + name; }
+std::string CoordinateTest::tempPath(const std::string& name) { return (*m_dir / name).string(); }

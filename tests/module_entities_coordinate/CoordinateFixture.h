@@ -2,9 +2,11 @@
 // registered and fresh annotation settings, and the annotation's stored fields as its DXF
 // groups show them.
 #pragma once
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "TestFiles.h"
 #include "ed/EditorFixture.h"
 #include "ge/AcGePoint3d.h"
 
@@ -39,5 +41,5 @@ protected:
     std::string tempPath(const std::string& name);
 
 private:
-    std::string m_dir;
+    std::unique_ptr<zk::test::TempDir> m_dir;
 };

@@ -1,6 +1,7 @@
 // Elevation marks in drawing files: binary copies, and DXF files written and read back,
 // including files from writers that stored none of the mark's own groups.
 #include <gtest/gtest.h>
+#include "TestFiles.h"
 
 #include <filesystem>
 #include <fstream>
@@ -32,16 +33,6 @@ MarkFields unusualMark() {
 
 class ElevationFiling : public ElevationTest {
 protected:
-    void SetUp() override {
-        ElevationTest::SetUp();
-        dir = std::filesystem::temp_directory_path() /
-              ("zk-elevation-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::create_directories(dir);
-    }
-    void TearDown() override {
-        std::filesystem::remove_all(dir);
-        ElevationTest::TearDown();
-    }
     std::wstring path(const char* name) const { return zk::utf8ToWide((dir / name).string()); }
     // Reads the file into `read` and gives its marks.
     std::vector<AcDbElevation*> readMarks(const std::wstring& file) {
@@ -52,10 +43,11 @@ protected:
         return marks;
     }
     void writeText(const char* name, const std::string& text) const {
-        std::ofstream(dir / name, std::ios::binary) << text;
+        zk::test::writeFile(dir / name, text);
     }
 
-    std::filesystem::path dir;
+    zk::test::TempDir tmp{"elevation"};
+    const std::filesystem::path dir = tmp.path;
     AcDbDatabase read{false};
 };
 

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "ParamName.h"
 
 #include <optional>
 
@@ -51,7 +52,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, CoordinateSettingsRead,
                                            RegistryCase{L"1", L"1", 1, 1},
                                            RegistryCase{L"2", std::nullopt, 2, 0},
                                            RegistryCase{L"abc", L"", 0, 0},
-                                           RegistryCase{L" 1mm", L"1.9", 1, 1}));
+                                           RegistryCase{L" 1mm", L"1.9", 1, 1}),
+                         [](const testing::TestParamInfo<RegistryCase>& info) {
+                             return zk::test::paramName(info.param.ucs.value_or(L"missing") + L" " +
+                                                        info.param.unit.value_or(L"missing"));
+                         });
 
 TEST(CoordinateSettingsWrite, WritesDecimalTextsThatReadBack) {
     zk::test::RegistryFile registry;

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "ParamName.h"
 
 #include <cmath>
 #include <cstdio>
@@ -57,7 +58,11 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{L'X', -0.0, L"=", 2, kMetreUnit, L"X=0.00"},
         TextCase{0, -0.0004, L"=", 0, kMillimetreUnit, L"0"},
         TextCase{L'Y', -0.006, L"=", 2, kMetreUnit, L"Y=-0.01"},
-        TextCase{L'Y', -0.0004, L"=", 3, kMillimetreUnit, L"Y=-0.400"}));
+        TextCase{L'Y', -0.0004, L"=", 3, kMillimetreUnit, L"Y=-0.400"}),
+    // Texts that differ only in their separator stay apart by their place in the table.
+    [](const testing::TestParamInfo<TextCase>& info) {
+        return std::to_string(info.index) + "_" + zk::test::paramName(info.param.text);
+    });
 
 // Numbers are written as C's "%.*f" writes them: the same rounding of halfway and long values.
 TEST(FormatCoordinateNumber, WritesNumbersAsPrintfDoes) {

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "ParamName.h"
 
 #include <string>
 
@@ -129,7 +130,8 @@ INSTANTIATE_TEST_SUITE_P(Fonts, UpdateTextStyle,
                          ::testing::Values(FontCase{L"gbenor.shx", L"GBENOR.SHX", L""},
                                            FontCase{L"Hztxt.Shx", L"HZTXT.SHX", L""},
                                            FontCase{L"Arial", L"", L"ARIAL"},
-                                           FontCase{L"宋体", L"", L"宋体"}));
+                                           FontCase{L"宋体", L"", L"宋体"}),
+                         zk::test::NamedBy<&FontCase::font>());
 
 TEST_F(TextStyles, SetHeightChangesTheFixedHeightOnly) {
     updateTextStyle(L"坐标标注", L"txt.shx", 4.0);

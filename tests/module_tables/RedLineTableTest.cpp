@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "ParamName.h"
 
 #include <string>
 #include <vector>
@@ -87,7 +88,11 @@ TEST_P(RedLineSections, EachSectionHoldsTheHeaderAndAsManyHeightsAsRows) {
 INSTANTIATE_TEST_SUITE_P(Cases, RedLineSections,
                          ::testing::Values(SectionCase{45, 20, {20, 20, 5}}, SectionCase{20, 20, {20}},
                                            SectionCase{21, 20, {20, 1}}, SectionCase{5, 2, {2, 2, 1}},
-                                           SectionCase{3, 1, {1, 1, 1}}, SectionCase{0, 20, {0}}));
+                                           SectionCase{3, 1, {1, 1, 1}}, SectionCase{0, 20, {0}}),
+                         [](const testing::TestParamInfo<SectionCase>& info) {
+                             return std::to_string(info.param.points) + "_points_" +
+                                    std::to_string(info.param.rowsPerSection) + "_rows";
+                         });
 
 class RedLineSettings : public zk::test::ModuleTest {
 protected:

@@ -1,5 +1,6 @@
 // Survey point files: the field form and CSV with named columns, UTF-8 and GBK, bad lines.
 #include <gtest/gtest.h>
+#include "ParamName.h"
 
 #include <cstdio>
 #include <fstream>
@@ -50,7 +51,8 @@ INSTANTIATE_TEST_SUITE_P(
                       HeaderCase{"北坐标,东坐标,点号\n20,10,A2\n", 10, 20, "A2"},
                       HeaderCase{"Name,Code,X,Y,Elevation\nA3,C,10,20,5\n", 10, 20, "A3"},
                       HeaderCase{"\xEF\xBB\xBF" "north,east,name\n20,10,A4\n", 10, 20, "A4"},
-                      HeaderCase{"\"name\",\"x\",\"y\"\n\"A5\",10,20\n", 10, 20, "A5"}));
+                      HeaderCase{"\"name\",\"x\",\"y\"\n\"A5\",10,20\n", 10, 20, "A5"}),
+    zk::test::NamedBy<&HeaderCase::name>());
 
 TEST(PointFile, ReportsBadLinesByNumberAndSkipsThem) {
     const auto c = parsePointFile("J1,,1,2\nJ2,,1\nJ3,,abc,2\n,,1,2\nJ5,,1,2,x\nJ6,,nan,2\nJ7,,1e999,2\nJ8,,1.5.2,2\nJ9,,3,4\n");

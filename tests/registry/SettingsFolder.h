@@ -1,6 +1,7 @@
 // A fresh folder for settings files, and what the settings tests read and write in it.
 #pragma once
 #include <gtest/gtest.h>
+#include "TestFiles.h"
 #include <unistd.h>
 
 #include <filesystem>
@@ -16,22 +17,8 @@ inline const std::wstring kSettingsKey = L"SOFTWARE\\MarbleKit\\Tirel\\V9";
 
 class SettingsFolder : public testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "zk-registry-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
-    }
-    void TearDown() override { std::filesystem::remove_all(dir_); }
-
-    static std::string contents(const std::filesystem::path& file) {
-        std::ifstream in(file, std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
-    static void put(const std::filesystem::path& file, const std::string& bytes) {
-        std::ofstream(file, std::ios::binary) << bytes;
-    }
+    static std::string contents(const std::filesystem::path& file) { return readFile(file); }
+    static void put(const std::filesystem::path& file, const std::string& bytes) { writeFile(file, bytes); }
     // The value under kSettingsKey, or "<missing>".
     static std::wstring get(const zk::registry::SettingsStore& store, std::wstring_view name) {
         std::wstring out = L"<missing>";
@@ -39,7 +26,8 @@ protected:
         return out;
     }
 
-    std::filesystem::path dir_;
+    TempDir tmp_{"registry"};
+    const std::filesystem::path dir_ = tmp_.path;
 };
 
 }  // namespace zk::test

@@ -1,6 +1,7 @@
 // Picture files: PNG, SVG and PDF written whole or not at all, and a drawing of every entity
 // kind the host has, each drawn where it lies.
 #include <gtest/gtest.h>
+#include "TestFiles.h"
 #include <cairo.h>
 #include <cstdio>
 #include <cstdlib>
@@ -19,25 +20,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path sourceDir() {
-    const char* d = std::getenv("ZK_SOURCE_DIR");
-    return d ? fs::path(d) : fs::path(ZK_TEST_SOURCE_DIR);
-}
-
-std::string readAll(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
+using zk::test::readFile;
 
 class PictureFile : public testing::Test {
 protected:
     void SetUp() override {
-        dir = fs::path(testing::TempDir()) / ("render-" + std::to_string(::getpid()));
-        fs::create_directories(dir);
         addToModelSpace(db, colored(new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(40, 30, 0)), 1, AcDb::kLnWt100));
     }
-    void TearDown() override { fs::remove_all(dir); }
-    fs::path dir;
+    zk::test::TempDir tmp{"render"};
+    const fs::path dir = tmp.path;
     AcDbDatabase db;
 };
 
@@ -78,8 +69,8 @@ TEST_F(PictureFile, SvgIsXmlAndPdfIsReadable) {
     const std::string check = "/usr/bin/python3 -c \"import sys, xml.etree.ElementTree as E; "
                               "r = E.parse(sys.argv[1]).getroot(); sys.exit(0 if r.tag.endswith('svg') else 1)\" " +
                               svg.string();
-    EXPECT_EQ(std::system(check.c_str()), 0) << readAll(svg).substr(0, 200);
-    EXPECT_EQ(readAll(pdf).substr(0, 5), "%PDF-");
+    EXPECT_EQ(std::system(check.c_str()), 0) << readFile(svg).substr(0, 200);
+    EXPECT_EQ(readFile(pdf).substr(0, 5), "%PDF-");
     if (std::system("command -v pdftoppm >/dev/null 2>&1") != 0) GTEST_SKIP() << "pdftoppm is not installed";
     const std::string toPng = "pdftoppm -png -r 20 -singlefile " + pdf.string() + " " + (dir / "back").string();
     EXPECT_EQ(std::system(toPng.c_str()), 0);
@@ -95,7 +86,7 @@ TEST_F(PictureFile, FailuresLeaveNoFileAndKeepTheOldOne) {
     bad = {};
     bad.window = Window{5, 5, 5, 9};
     EXPECT_THROW(writePicture(db, out.string(), bad), std::invalid_argument);
-    EXPECT_EQ(readAll(out), "old");
+    EXPECT_EQ(readFile(out), "old");
     try {
         writePicture(db, (dir / "missing" / "p.png").string(), {});
         ADD_FAILURE() << "wrote into a missing folder";
@@ -109,7 +100,7 @@ TEST_F(PictureFile, FailuresLeaveNoFileAndKeepTheOldOne) {
 TEST(EveryKindPicture, EachEntityIsDrawnWhereItLies) {
     zk::dxf::registerDxfFormat();
     AcDbDatabase db(false);
-    const fs::path file = sourceDir() / "tests/db_clone/every-kind.dxf";
+    const fs::path file = zk::test::sourcePath("tests/db_clone/every-kind.dxf");
     ASSERT_EQ(db.readDxfFile(file.wstring().c_str()), Acad::eOk) << db.lastFileError();
     const ViewTransform view(defaultWindow(db, 4.0 / 3.0), 1200, 900);
     const Image img = drawImage(db, view);

@@ -1,6 +1,7 @@
 // zelkova render: formats, sizes and windows from the command line, exit statuses and
 // messages, and pictures written only whole.
 #include <gtest/gtest.h>
+#include "TestFiles.h"
 #include <cairo.h>
 #include <sys/wait.h>
 #include <array>
@@ -31,19 +32,11 @@ Result zelkova(const std::string& args) {
     return r;
 }
 
-std::string readAll(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
+using zk::test::readFile;
 
 class RenderCommand : public testing::Test {
 protected:
-    void SetUp() override {
-        dir = fs::path(testing::TempDir()) / ("render-cli-" + std::to_string(::getpid()));
-        fs::create_directories(dir);
-        sitePlan = (fs::path(ZK_TEST_SOURCE_DIR) / "examples/site-plan.dxf").string();
-    }
-    void TearDown() override { fs::remove_all(dir); }
+    void SetUp() override { sitePlan = zk::test::sourcePath("examples/site-plan.dxf").string(); }
     std::string out(const char* name) const { return (dir / name).string(); }
 
     // Width, height and whether any pixel is not white.
@@ -67,7 +60,8 @@ protected:
         return png;
     }
 
-    fs::path dir;
+    zk::test::TempDir tmp{"render-cli"};
+    const fs::path dir = tmp.path;
     std::string sitePlan;
 };
 
@@ -101,7 +95,7 @@ TEST_F(RenderCommand, BadUsageAndUnreadableDrawingsFailWithAMessage) {
 TEST_F(RenderCommand, AFailedRenderKeepsThePictureThatWasThere) {
     std::ofstream(dir / "keep.png") << "old";
     EXPECT_EQ(zelkova(out("none.dxf") + " -o " + out("keep.png")).status, 1);
-    EXPECT_EQ(readAll(dir / "keep.png"), "old");
+    EXPECT_EQ(readFile(dir / "keep.png"), "old");
 }
 
 TEST_F(RenderCommand, SizesAndWindowsShapeThePicture) {
@@ -127,12 +121,12 @@ TEST_F(RenderCommand, SizesAndWindowsShapeThePicture) {
 
 TEST_F(RenderCommand, VectorSizesAreInPoints) {
     ASSERT_EQ(zelkova(sitePlan + " -o " + out("a.svg") + " --size 600x400.5").status, 0);
-    const std::string svg = readAll(dir / "a.svg");
+    const std::string svg = readFile(dir / "a.svg");
     EXPECT_NE(svg.find("<svg"), std::string::npos);
     EXPECT_NE(svg.find("width=\"600pt\""), std::string::npos) << svg.substr(0, 300);
     EXPECT_NE(svg.find("height=\"400.5pt\""), std::string::npos) << svg.substr(0, 300);
     ASSERT_EQ(zelkova(sitePlan + " -o " + out("a.PDF") + " --size 600x400").status, 0);
-    const std::string pdf = readAll(dir / "a.PDF");
+    const std::string pdf = readFile(dir / "a.PDF");
     EXPECT_EQ(pdf.substr(0, 5), "%PDF-");
     EXPECT_NE(pdf.find("/MediaBox [ 0 0 600 400 ]"), std::string::npos);
 }

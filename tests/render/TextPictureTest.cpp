@@ -2,6 +2,7 @@
 // library measures them; justified texts read from files; the faces the library measures
 // with are left as they were.
 #include <gtest/gtest.h>
+#include "ParamName.h"
 #include <cairo-pdf.h>
 #include <cairo.h>
 #include <cmath>
@@ -87,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TextCase{"narrowed", L"Y=512300.00", L"arial.ttf", 4, 0, 0.6, 0},
                     TextCase{"slanted and turned", L"界址点 J12", L"simhei.ttf", 4, -kPi / 3, 1.2, 15 * kPi / 180},
                     TextCase{"SHX style", L"ABC 123", L"txt.shx", 5, kPi / 2, 1, 0}),
-    [](const testing::TestParamInfo<TextCase>& i) { return std::to_string(i.index); });
+    zk::test::NamedBy<&TextCase::what>());
 
 // A text lower than a pixel shows as a faint bar over its ink box, and a point as a dot.
 TEST(TextPictureSmall, SubPixelTextsShowAsTheirInkBoxAndPointsAsDots) {

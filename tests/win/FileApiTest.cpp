@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "TestFiles.h"
 
 #include <filesystem>
 #include <fstream>
@@ -9,9 +10,8 @@
 namespace fs = std::filesystem;
 
 TEST(FileApi, PlatformPathsWithBackslashesReachLocalFiles) {
-    std::string pattern = (fs::temp_directory_path() / "zk-win-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    const fs::path dir = pattern;
+    const zk::test::TempDir tmp("win");
+    const fs::path& dir = tmp.path;
     fs::create_directory(dir / "Temp");
     std::ofstream(dir / "Temp" / "图-局部地形1.dwg") << "x";
     const std::wstring file = zk::utf8ToWide(dir.string()) + L"\\Temp\\图-局部地形1.dwg";
@@ -23,5 +23,4 @@ TEST(FileApi, PlatformPathsWithBackslashesReachLocalFiles) {
     EXPECT_EQ(_waccess(file.c_str(), 0), -1);
     EXPECT_FALSE(DeleteFileW(file.c_str()));
     EXPECT_FALSE(DeleteFile((zk::utf8ToWide(dir.string()) + L"\\Temp").c_str()));  // not a file
-    fs::remove_all(dir);
 }
