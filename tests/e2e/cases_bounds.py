@@ -73,4 +73,4 @@ def sanitized(program):
 
 
 if __name__ == "__main__":
-    main([c for c in CASES if not (c.data_limit and sanitized(sys.argv[1]))])
+    main(CASES, skip=lambda c: c.data_limit and sanitized(sys.argv[1]))

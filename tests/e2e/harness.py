@@ -1,8 +1,10 @@
 """Runs `zelkova run` on a script and a starting drawing, and checks the transcript, the exit
 status and the drawing it wrote (read back and audited with ezdxf)."""
 import dataclasses
+import hashlib
 import os
 import resource
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -96,17 +98,52 @@ def run_case(zelkova, modules, case):
         return []
 
 
-def main(cases, run=None):
-    """Runs each case (with run_case, or the given runner of the same form) and reports."""
-    zelkova, modules = sys.argv[1], sys.argv[2]
+def result_name(name):
+    """The file of a case's outcome, named without the case's own characters."""
+    return hashlib.md5(name.encode("utf-8")).hexdigest()
+
+
+def main(cases, run=None, skip=None):
+    """Runs the cases (with run_case, or the given runner of the same form) and reports.
+
+    After the program and the module folder: a case's name runs that case alone; `--results DIR`
+    runs them all and records each case's outcome in DIR/MD5.txt, MD5 of its name ("ok NAME",
+    "skip NAME", or "FAIL NAME" and why), where ctest's test of that case reads it. `--list`
+    alone prints each case as "MD5 TEST-NAME", one a line: the name with blanks as '_' and none
+    of the characters CMake's lists take apart. skip(case) tells a case that cannot run here."""
+    names = [case.name for case in cases]
+    if len(set(names)) != len(names):
+        sys.exit("cases share a name: " + ", ".join(sorted({n for n in names if names.count(n) > 1})))
+    if sys.argv[1:2] == ["--list"]:
+        plain = str.maketrans({" ": "_", "\n": "_", ";": ",", "[": "(", "]": ")", "\\": "/"})
+        print("\n".join(f"{result_name(n)} {n.translate(plain)}" for n in names))
+        sys.exit(0)
+    zelkova, modules, rest = sys.argv[1], sys.argv[2], sys.argv[3:]
+    results = rest[1] if rest[:1] == ["--results"] else None
+    chosen = cases
+    if rest and not results:
+        chosen = [case for case in cases if case.name == rest[0]]
+        if not chosen:
+            sys.exit(f"no case is named {rest[0]!r}")
+    if results:
+        shutil.rmtree(results, ignore_errors=True)
+        os.makedirs(results)
     failures = []
-    for case in cases:
-        found = (run or run_case)(zelkova, modules, case)
-        print(("FAIL " if found else "ok   ") + case.name)
+    for case in chosen:
+        if skip and skip(case):
+            outcome, found = "skip", []
+        else:
+            found = (run or run_case)(zelkova, modules, case)
+            outcome = "FAIL" if found else "ok"
+        print(f"{outcome:4} {case.name}")
         failures += found
+        if results:
+            with open(os.path.join(results, result_name(case.name) + ".txt"), "w", encoding="utf-8") as f:
+                f.write("\n".join([f"{outcome} {case.name}"] + found) + "\n")
     for f in failures:
         print(f)
-    sys.exit(1 if failures else 0)
+    # With --results the verdicts are the cases' own tests.
+    sys.exit(1 if failures and not results else 0)
 
 
 # ---- what the checks look at ----

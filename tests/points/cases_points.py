@@ -191,14 +191,12 @@ LABEL_CASES = [
          check=not_written, status=1, stderr_has=["没有可用的点", "nothing was written"]),
 ]
 
+
+def run_either(zelkova, modules, case):
+    """A `zelkova label` case or a `zelkova run` one."""
+    label = any(case is c for c in LABEL_CASES)
+    return (run_label if label else run_case)(zelkova, modules, case)
+
+
 if __name__ == "__main__":
-    zelkova, modules = sys.argv[1], sys.argv[2]
-    failures = []
-    for case in CASES:
-        failures += run_case(zelkova, modules, case)
-    for case in LABEL_CASES:
-        failures += run_label(zelkova, modules, case)
-    for f in failures:
-        print(f)
-    print(f"{len(CASES) + len(LABEL_CASES)} cases, {len(failures)} failure lines")
-    sys.exit(1 if failures else 0)
+    main(CASES + LABEL_CASES, run_either)
