@@ -1,5 +1,5 @@
-// A scripted editor session on a new drawing for the support library's tests: the input is a
-// script text, the transcript is kept in memory, and small helpers make entities.
+// The scripted editor session of the support library's tests, with helpers for polylines and
+// the model space's entities.
 #pragma once
 #include <gtest/gtest.h>
 #include <memory>
@@ -7,32 +7,19 @@
 #include <vector>
 #include "db/AcDbDatabase.h"
 #include "db/AcDbEntity.h"
+#include "ed/EditorFixture.h"
 #include "ed/Editor.h"
 #include "ed/TranscriptSink.h"
 #include "ge/AcGeArrays.h"
 
-class SupportTest : public ::testing::Test {
+class SupportTest : public EditorTest {
 protected:
-    void SetUp() override;
-    void TearDown() override;
+    bool printed(const std::wstring& part) const { return transcriptHas(part); }
 
-    // The script the next prompts read.
-    void script(const std::string& text);
-    const std::wstring& transcript() const { return m_transcript.text(); }
-    bool printed(const std::wstring& part) const { return transcript().find(part) != std::wstring::npos; }
-
-    // Entities appended to model space and closed.
-    AcDbObjectId append(AcDbEntity* e);
-    AcDbObjectId addLine(AcGePoint3d a, AcGePoint3d b);
     // A lightweight polyline through (x, y) pairs with optional bulges.
     AcDbObjectId addPolyline(const std::vector<AcGePoint2d>& pts, bool closed, const std::vector<double>& bulges = {});
     // The model-space entities, in drawing order (erased ones left out).
     std::vector<AcDbObjectId> modelSpace() const;
-
-    std::unique_ptr<AcDbDatabase> m_db;
-    std::unique_ptr<zk::ed::SimpleEditorContext> m_context;
-    zk::ed::StringTranscript m_transcript;
-    std::unique_ptr<zk::ed::ScriptInputSource> m_source;
 };
 
 // The entity of an id opened for read for the length of a scope.
