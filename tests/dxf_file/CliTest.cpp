@@ -140,6 +140,27 @@ TEST_F(Cli, UnreadableInputIsReportedWithItsLineAndNothingIsWritten) {
     EXPECT_FALSE(std::filesystem::exists(dir / "o2.dxf"));
 }
 
+// convert and run read and write through one path: the same warning for a mended value, the
+// same message when the drawing cannot be written.
+TEST_F(Cli, ConvertAndRunTellReadWarningsAndWriteFailuresAlike) {
+    const std::string in = (dir / "in.dxf").string(), taken = (dir / "taken.dxf").string();
+    writeFile(in, std::string(kDrawing).replace(std::string(kDrawing).find("8\nWALLS\n"), 9, "8\nWALLS\n370\n7\n"));
+    writeFile(dir / "script.txt", "");
+    std::filesystem::create_directory(taken);
+    Outcome converted = run(dir, "convert " + in + " " + taken);
+    Outcome ran = run(dir, "run " + in + " -s " + (dir / "script.txt").string() + " -o " + taken + " --no-module");
+    EXPECT_EQ(converted.status, 1);
+    EXPECT_EQ(ran.status, 1);
+    const std::string warning = "zelkova: " + in + ": line ";
+    const std::string failure = "zelkova: cannot write " + taken + ": ";
+    for (const Outcome* r : {&converted, &ran}) {
+        EXPECT_EQ(r->err.rfind(warning, 0), 0u) << r->err;
+        EXPECT_NE(r->err.find("\n" + failure), std::string::npos) << r->err;
+    }
+    const auto firstLines = [](const std::string& err) { return err.substr(0, err.find('\n', err.find('\n') + 1)); };
+    EXPECT_EQ(firstLines(converted.err), firstLines(ran.err));
+}
+
 TEST_F(Cli, BadUsageExitsWithTwo) {
     EXPECT_EQ(run(dir, "convert only-one.dxf").status, 2);
     EXPECT_EQ(run(dir, "dump").status, 2);
