@@ -1,12 +1,13 @@
 // zelkova-gui: the desktop host. A window on a drawing (or a new one) with the drawing view and
 // the command line; with --script, the script's lines drive the window as they drive
 // `zelkova run`, and the transcript is also written on standard output.
+#include <CLI/CLI.hpp>
 #include <QApplication>
 #include <QTimer>
 #include <fstream>
 #include <memory>
 #include <string>
-#include "Commands.h"
+#include "ExitStatus.h"
 #include "HostSession.h"
 #include "MainWindow.h"
 #include "ed/InputSource.h"

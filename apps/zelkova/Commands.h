@@ -2,14 +2,9 @@
 #pragma once
 #include <CLI/CLI.hpp>
 #include <string>
+#include "ExitStatus.h"
 
 namespace zk::app {
-
-// Exit statuses.
-constexpr int kExitOk = 0;
-constexpr int kExitFileError = 1;  // a drawing could not be read or written
-constexpr int kExitUsage = 2;
-constexpr int kExitInputEnded = 3;  // a script ended while a command still waited for input
 
 // Each returns the subcommand's exit status through the callback it sets.
 void addConvertCommand(CLI::App& app, int& status);

@@ -5,7 +5,7 @@
 #include "ap/AcApDocManager.h"
 #include "base/Utf.h"
 #include "db/AcDbDatabase.h"
-#include "db/DbStub.h"
+#include "db/LiveObjects.h"
 #include "base/AcutString.h"
 #include "ed/AcEdCommandStack.h"
 #include "ed/AcedSysVars.h"
@@ -137,7 +137,7 @@ void CommandLine::closeLeftOpen(const std::wstring& command) {
             std::fprintf(stderr, "zelkova: object %s left open by %s\n",
                          id.handle().hex().c_str(), zk::wideToUtf8(command).c_str());
             // Each close undoes one open: for write, for read (as often as read) or for notify.
-            AcDbObject* obj = id.stub()->obj;
+            AcDbObject* obj = zk::db::slotObject(id);
             while (obj && (obj->isReadEnabled() || obj->isNotifyEnabled())) obj->close();
         }
     }

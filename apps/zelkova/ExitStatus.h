@@ -1,0 +1,11 @@
+// The exit statuses of the zelkova programs (the command line and the desktop host).
+#pragma once
+
+namespace zk::app {
+
+constexpr int kExitOk = 0;
+constexpr int kExitFileError = 1;  // a drawing could not be read or written
+constexpr int kExitUsage = 2;
+constexpr int kExitInputEnded = 3;  // a script ended while a command still waited for input
+
+}  // namespace zk::app
