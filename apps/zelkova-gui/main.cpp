@@ -11,7 +11,7 @@
 #include "HostSession.h"
 #include "MainWindow.h"
 #include "ed/InputSource.h"
-#include "ed/commands/CommandLine.h"
+#include "commands/CommandLine.h"
 #include "registry/SettingsStore.h"
 
 int main(int argc, char** argv) {
