@@ -11,6 +11,9 @@ An include is refused when it names
     programs; support never includes the module; a host library only those before it), or
   - another layer's private or internal header.
 
+A header of a host library or of the support library must lie in one of those three folders
+(the compiler finds it nowhere else).
+
 Prints file:line: reason for each refused include and exits 1 when there is any.
 Usage: check-layers.py [--root REPO]
 """
@@ -21,6 +24,7 @@ import re
 import sys
 
 SOURCE_TOPS = ("host", "support", "module", "apps")
+HEADER_FOLDERS_REQUIRED = ("host/", "support")
 SOURCE_SUFFIXES = (".h", ".hpp", ".cpp", ".cc")
 PUBLIC, INTERNAL, PRIVATE = "include", "internal", "private"
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
@@ -100,9 +104,13 @@ def check(root):
     layers = Layers(root)
     problems = []
     for path in sources(root):
-        if layers.layer_of(path) is None:
+        layer = layers.layer_of(path)
+        if layer is None:
             problems.append(f"{path}:1: in no layer of ZK_LAYERS")
             continue
+        if (path.endswith((".h", ".hpp")) and layer.startswith(HEADER_FOLDERS_REQUIRED)
+                and path[len(layer) + 1:].split("/", 1)[0] not in (PUBLIC, INTERNAL, PRIVATE)):
+            problems.append(f"{path}:1: a header outside {layer}/include, internal and private")
         with open(os.path.join(root, path), encoding="utf-8", errors="replace") as f:
             for number, line in enumerate(f, 1):
                 m = INCLUDE.match(line)

@@ -66,10 +66,14 @@ class CheckLayersTest(unittest.TestCase):
                     self.assertIn(f"{path}:2: ", result.stdout)
                     self.assertIn(refusal, result.stdout)
 
-    def test_file_outside_every_layer(self):
-        result = run(self.make_tree({"host/stray/Stray.cpp": ""}))
-        self.assertEqual(result.returncode, 1)
-        self.assertIn("host/stray/Stray.cpp:1: in no layer", result.stdout)
+    def test_misplaced_files(self):
+        for path, refusal in [("host/stray/Stray.cpp", "in no layer"),
+                              ("host/db/Loose.h", "a header outside host/db/include, internal and private"),
+                              ("support/ArxBase/Loose.h", "a header outside support/include")]:
+            with self.subTest(path=path):
+                result = run(self.make_tree({path: ""}))
+                self.assertEqual(result.returncode, 1)
+                self.assertIn(f"{path}:1: {refusal}", result.stdout)
 
 
 if __name__ == "__main__":
