@@ -7,6 +7,7 @@
 #include "base/Utf.h"
 #include "db/AcDbDatabase.h"
 #include "db/FiniteValues.h"
+#include "db/LiveObjects.h"
 
 namespace zk::app {
 namespace {
@@ -24,7 +25,7 @@ fs::path freeName(const fs::path& folder, const std::string& stem) {
 std::size_t eraseUnwritable(AcDbDatabase& db) {
     std::vector<AcDbObjectId> bad;
     db.forEachObjectId([&](AcDbObjectId id) {
-        const AcDbObject* obj = id.stub()->obj;
+        const AcDbObject* obj = zk::db::slotObject(id);
         if (obj != nullptr && !id.isErased() && !zk::db::hasFiniteValues(obj)) bad.push_back(id);
     });
     std::size_t erased = 0;

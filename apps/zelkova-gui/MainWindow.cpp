@@ -28,7 +28,7 @@
 #include "ed/Editor.h"
 #include "ed/ObjectSnap.h"
 #include "ed/PromptLoop.h"
-#include "ed/commands/CommandLine.h"
+#include "commands/CommandLine.h"
 
 namespace zk::gui {
 

@@ -1,6 +1,7 @@
 // zelkova-gui: the desktop host. A window on a drawing (or a new one) with the drawing view and
 // the command line; with --script, the script's lines drive the window as they drive
 // `zelkova run`, and the transcript is also written on standard output.
+#include <CLI/CLI.hpp>
 #include <QApplication>
 #include <QTimer>
 #include <fstream>
@@ -11,7 +12,7 @@
 #include "HostSession.h"
 #include "MainWindow.h"
 #include "ed/InputSource.h"
-#include "ed/commands/CommandLine.h"
+#include "commands/CommandLine.h"
 #include "registry/SettingsStore.h"
 
 int main(int argc, char** argv) {

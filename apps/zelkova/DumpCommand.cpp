@@ -12,7 +12,7 @@
 #include "db/AcDbBlockTable.h"
 #include "db/AcDbDatabase.h"
 #include "db/AcDbSymbolTables.h"
-#include "db/DbStub.h"
+#include "db/LiveObjects.h"
 #include "db/SymbolLookup.h"
 #include "dxf/DxfRecordName.h"
 #include "dxf/GroupCapture.h"
@@ -41,8 +41,7 @@ std::string padded(const std::wstring& name, int width = 20) {
 
 template <class T>
 const T* live(AcDbObjectId id) {
-    const db::Stub* s = id.stub();
-    return s == nullptr || s->obj == nullptr || s->erased ? nullptr : T::cast(s->obj);
+    return db::liveObject<T>(id);
 }
 
 std::string header(const AcDbDatabase& db, const char* name) {

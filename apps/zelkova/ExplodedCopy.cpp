@@ -7,26 +7,26 @@
 #include "db/AcDbDatabase.h"
 #include "db/AcDbEntity.h"
 #include "db/AcDbHostApplicationServices.h"
-#include "db/DbStub.h"
+#include "db/LiveObjects.h"
 #include "rx/AcRxClass.h"
 
 namespace zk::app {
 namespace {
 
 bool isCustom(AcDbObjectId id) {
-    const zk::db::Stub* s = id.stub();
-    return s != nullptr && s->obj != nullptr && !s->erased && !s->obj->isA()->isHostClass();
+    const AcDbObject* obj = zk::db::liveObject(id);
+    return obj != nullptr && !obj->isA()->isHostClass();
 }
 
 std::size_t entityCount(AcDbObjectId blockId) {
-    const auto* block = AcDbBlockTableRecord::cast(blockId.stub()->obj);
+    const auto* block = AcDbBlockTableRecord::cast(zk::db::slotObject(blockId));
     return block != nullptr ? block->entityIds().size() : 0;
 }
 
 // Entities an explosion put into model space itself (an elevation mark's fill) belong to the
 // block of the exploded entity: copies of them go there, and they are erased.
 void moveMadeEntities(AcDbObjectId modelSpaceId, std::size_t from, std::vector<AcDbEntity*>& into) {
-    const auto* space = AcDbBlockTableRecord::cast(modelSpaceId.stub()->obj);
+    const auto* space = AcDbBlockTableRecord::cast(zk::db::slotObject(modelSpaceId));
     if (space == nullptr) return;
     const std::vector<AcDbObjectId> made(space->entityIds().begin() + static_cast<std::ptrdiff_t>(from),
                                          space->entityIds().end());
@@ -72,9 +72,9 @@ bool explodeInto(AcDbObjectId modelSpaceId, AcDbObjectId blockId, AcDbObjectId e
 ExplodeResult explodeCustomEntities(AcDbDatabase& db, const std::function<void(std::uint64_t, std::uint64_t)>& progress) {
     acdbHostApplicationServices()->setWorkingDatabase(&db);
     std::vector<std::pair<AcDbObjectId, AcDbObjectId>> targets;  // block, entity
-    if (const auto* table = AcDbSymbolTable::cast(db.blockTableId().stub()->obj)) {
+    if (const auto* table = AcDbSymbolTable::cast(zk::db::slotObject(db.blockTableId()))) {
         for (const auto& blockId : table->recordIds()) {
-            const auto* block = blockId.stub()->obj ? AcDbBlockTableRecord::cast(blockId.stub()->obj) : nullptr;
+            const auto* block = AcDbBlockTableRecord::cast(zk::db::slotObject(blockId));
             if (block == nullptr) continue;
             for (const auto& id : block->entityIds())
                 if (isCustom(id)) targets.emplace_back(blockId, id);

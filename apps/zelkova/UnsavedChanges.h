@@ -1,7 +1,7 @@
 // The end of an interactive session: each open drawing with unsaved changes is offered to be
 // saved first.
 #pragma once
-#include "ed/commands/CommandLine.h"
+#include "commands/CommandLine.h"
 
 namespace zk::app {
 

@@ -21,7 +21,7 @@
 #include "ed/Editor.h"
 #include "ed/InputSource.h"
 #include "ed/TranscriptSink.h"
-#include "ed/commands/CommandLine.h"
+#include "commands/CommandLine.h"
 
 namespace {
 

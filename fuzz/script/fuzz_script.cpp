@@ -17,7 +17,7 @@
 #include "ed/Editor.h"
 #include "ed/InputSource.h"
 #include "ed/TranscriptSink.h"
-#include "ed/commands/HostCommands.h"
+#include "commands/HostCommands.h"
 #include "registry/SettingsStore.h"
 #include "rx/AcRxDynamicLinker.h"
 

@@ -5,7 +5,7 @@
 #include <unordered_map>
 
 #include "db/AcDbDatabase.h"
-#include "db/DbStub.h"
+#include "db/LiveObjects.h"
 
 namespace zk::ap {
 namespace {
@@ -26,7 +26,7 @@ std::size_t objectsFromModule(const std::vector<AcDbDatabase*>& databases, const
     std::size_t count = 0;
     for (AcDbDatabase* db : databases) {
         db->forEachObjectId([&](AcDbObjectId id) {
-            const AcDbObject* obj = id.stub()->obj;
+            const AcDbObject* obj = zk::db::slotObject(id);
             if (obj == nullptr) return;
             const void* vtable = *reinterpret_cast<const void* const*>(obj);
             auto [it, added] = inModule.try_emplace(vtable, false);

@@ -6,7 +6,8 @@
 #include "db/AcDbSymbolTable.h"
 #include "db/HeaderVars.h"
 #include "db/LineWeights.h"
-#include "db/ObjectAccess.h"
+#include "db/LiveObjects.h"
+#include "db/ReaderAccess.h"
 #include "dxf/Blanks.h"
 #include "dxf/DxfError.h"
 
@@ -209,10 +210,10 @@ void DrawingReader::finish() {
     // Records belong to their tables, whatever their owner groups said.
     for (int slot = 0; slot < AcDbDatabase::kTableCount; ++slot) {
         AcDbObjectId tableId = db_->tableId(slot);
-        auto* table = tableId.isNull() ? nullptr : AcDbSymbolTable::cast(tableId.stub()->obj);
+        auto* table = AcDbSymbolTable::cast(db::slotObject(tableId));
         if (table == nullptr) continue;
         for (const auto& id : table->recordIds())
-            if (id.stub()->obj != nullptr) db::ObjectAccess::setOwner(id.stub()->obj, tableId);
+            if (AcDbObject* rec = db::slotObject(id)) db::setOwner(rec, tableId);
     }
     // Every handle of the file is known now: what the reader made takes handles above them.
     if (!db_->assignDeferredHandles() || db_->handlesExhausted())

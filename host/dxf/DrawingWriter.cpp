@@ -4,7 +4,7 @@
 #include "db/AcDbBlockTable.h"
 #include "db/AcDbSymbolTable.h"
 #include "db/ComplexEntity.h"
-#include "db/DbStub.h"
+#include "db/LiveObjects.h"
 #include "db/proxies/ProxyGraphicsGroups.h"
 #include "db/proxies/ProxyGraphicsRecorder.h"
 #include "dxf/DxfError.h"
@@ -19,7 +19,7 @@ bool isLive(AcDbObjectId id) { return DxfOutFiler::handleOf(id) != 0; }
 
 template <class T>
 const T* liveObject(AcDbObjectId id) {
-    return isLive(id) ? T::cast(id.stub()->obj) : nullptr;
+    return isLive(id) ? T::cast(db::slotObject(id)) : nullptr;
 }
 
 // Table order of the file.
@@ -196,7 +196,7 @@ void DrawingWriter::writeTables() {
         const db::KeptGroup name{2, table->dxfTableName()};
         writeObject(table, "TABLE", &name);
         for (const auto& id : table->recordIds())
-            if (isLive(id)) writeObject(id.stub()->obj);
+            if (isLive(id)) writeObject(db::slotObject(id));
         w_.write(0, "ENDTAB");
     }
     if (kept_ != nullptr) {
@@ -241,8 +241,8 @@ void DrawingWriter::writeEntity(const AcDbEntity* ent) {
     const auto* c = dynamic_cast<const db::ComplexEntity*>(ent);
     if (!c->expectsSubentities() && c->subentityIds().empty()) return;
     for (const auto& id : c->subentityIds())
-        if (isLive(id)) writeObject(id.stub()->obj);
-    if (isLive(c->seqEndId())) writeObject(c->seqEndId().stub()->obj);
+        if (isLive(id)) writeObject(db::slotObject(id));
+    if (isLive(c->seqEndId())) writeObject(db::slotObject(c->seqEndId()));
     else writeSeqEnd(ent, madeSeqEnd_.at(ent));
 }
 
@@ -260,7 +260,7 @@ void DrawingWriter::writeBlocks() {
             const auto* block = liveObject<AcDbBlockTableRecord>(id);
             if (block == nullptr) continue;
             if (isLive(block->blockBeginId())) {
-                writeObject(block->blockBeginId().stub()->obj);
+                writeObject(db::slotObject(block->blockBeginId()));
             } else {
                 AcDbBlockBegin begin;
                 begin.setOwnerId(id);
@@ -269,7 +269,7 @@ void DrawingWriter::writeBlocks() {
             // Model space and the paper space's entities go to the ENTITIES section.
             if (id != db_->modelSpaceId() && id != db_->paperSpaceId()) writeEntitiesOf(id);
             if (isLive(block->blockEndId())) {
-                writeObject(block->blockEndId().stub()->obj);
+                writeObject(db::slotObject(block->blockEndId()));
             } else {
                 AcDbBlockEnd end;
                 end.setOwnerId(id);
@@ -292,7 +292,7 @@ void DrawingWriter::writeEntities() {
 void DrawingWriter::writeObjects() {
     beginSection("OBJECTS");
     const AcDbObjectId nod = db_->namedObjectsDictionaryId();
-    if (isLive(nod)) writeObject(nod.stub()->obj);
+    if (isLive(nod)) writeObject(db::slotObject(nod));
     for (const AcDbObject* obj : objects_) writeObject(obj);
     writeLayouts(w_, layouts_, DxfOutFiler::handleOf(nod));
     endSection();

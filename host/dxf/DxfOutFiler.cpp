@@ -1,13 +1,12 @@
 #include "dxf/DxfOutFiler.h"
 
 #include "db/AcDbObject.h"
-#include "db/DbStub.h"
+#include "db/LiveObjects.h"
 
 namespace zk::dxf {
 
 std::uint64_t DxfOutFiler::handleOf(const AcDbObjectId& id) {
-    const db::Stub* s = id.stub();
-    return s == nullptr || s->obj == nullptr || s->erased ? 0 : s->handle;
+    return db::liveHandle(id);
 }
 
 DxfOutFiler::Pending* DxfOutFiler::find(std::string_view subclass) {

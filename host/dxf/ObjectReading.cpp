@@ -9,7 +9,8 @@
 #include "db/AcDbDictionary.h"
 #include "db/AcDbSymbolTables.h"
 #include "db/ComplexEntity.h"
-#include "db/ObjectAccess.h"
+#include "db/LiveObjects.h"
+#include "db/ReaderAccess.h"
 #include "db/SymbolLookup.h"
 #include "db/entities/AcDb2dPolyline.h"
 #include "db/entities/AcDb3dPolyline.h"
@@ -54,7 +55,7 @@ bool isStructureName(std::string_view t) {
 }
 
 AcDbBlockTableRecord* blockRecord(AcDbObjectId id) {
-    return id.isNull() ? nullptr : AcDbBlockTableRecord::cast(id.stub()->obj);
+    return id.isNull() ? nullptr : AcDbBlockTableRecord::cast(db::slotObject(id));
 }
 
 }  // namespace
@@ -126,8 +127,8 @@ AcDbObject* DrawingReader::make(Kind kind, AcRxClass* expected) {
 void DrawingReader::bind(AcDbObject* obj, std::uint64_t handle) {
     AcDbObjectId id;
     if (handle != 0) db_->getAcDbObjectId(id, true, AcDbHandle(handle));
-    if (id.isNull() || id.stub()->obj != nullptr) id = db_->newObjectId();
-    db::ObjectAccess::attachRead(obj, id.stub());
+    if (id.isNull() || db::slotObject(id) != nullptr) id = db_->newObjectId();
+    db::attachRead(obj, id);
 }
 
 void DrawingReader::readBody(AcDbObject* obj, bool isEntity) {
@@ -211,15 +212,15 @@ void DrawingReader::readTable() {
         db_->setTableId(kind->slot, table->objectId());
     } else {
         // A second table of a kind: its records join the first, it is dropped.
-        db::ObjectAccess::stub(table)->erased = true;
-        into = AcDbSymbolTable::cast(db_->tableId(kind->slot).stub()->obj);
+        db::dropRead(table);
+        into = AcDbSymbolTable::cast(db::slotObject(db_->tableId(kind->slot)));
     }
     for (;;) {
         nextType();
         if (type_ == "ENDTAB") return;
         if (isStructureName(type_)) throw DxfError(typeLine_, "the " + name + " table has no \"0 ENDTAB\"");
         AcDbObject* rec = readObject(Kind::Record, kind->record());
-        db::ObjectAccess::setOwner(rec, into->objectId());
+        db::setOwner(rec, into->objectId());
         into->appendRecordId(rec->objectId());
     }
 }
@@ -282,7 +283,7 @@ void DrawingReader::readBlock() {
     fixedOwner_.setNull();
     fixBlockOwner();
     AcDbObject* begin = readObject(Kind::Entity, AcDbBlockBegin::desc());
-    if (!fixedOwner_.isNull()) db::ObjectAccess::setOwner(begin, fixedOwner_);
+    if (!fixedOwner_.isNull()) db::setOwner(begin, fixedOwner_);
     AcDbBlockTableRecord* block = blockRecord(begin->ownerId());
     if (block == nullptr)
         throw DxfError(blockLine, begin->ownerId().isNull()
@@ -298,7 +299,7 @@ void DrawingReader::readBlock() {
         readEntity(block);
     }
     AcDbObject* end = readObject(Kind::Entity, AcDbBlockEnd::desc());
-    db::ObjectAccess::setOwner(end, block->objectId());
+    db::setOwner(end, block->objectId());
     block->setBlockEndId(end->objectId());
 }
 
@@ -325,7 +326,7 @@ void DrawingReader::readEntity(AcDbBlockTableRecord* block) {
             block = blockRecord(filer_.paperSpaceFlag() ? db_->paperSpaceId() : db_->modelSpaceId());
         }
     }
-    db::ObjectAccess::setOwner(ent, block->objectId());
+    db::setOwner(ent, block->objectId());
     block->appendEntityId(ent->objectId());
     readSubentities(ent);
 }
@@ -350,7 +351,7 @@ void DrawingReader::readSubentities(AcDbEntity* ent) {
         type_.assign(t);
         typeLine_ = g.line;
         AcDbObject* sub = readObject(Kind::Entity);
-        db::ObjectAccess::setOwner(sub, ent->objectId());
+        db::setOwner(sub, ent->objectId());
         if (type_ == "SEQEND") {
             complex->setSeqEndId(sub->objectId());
             return;

@@ -6,7 +6,7 @@
 #include "db/AcDbDictionary.h"
 #include "db/AcDbSymbolTable.h"
 #include "db/ComplexEntity.h"
-#include "db/DbStub.h"
+#include "db/LiveObjects.h"
 #include "db/proxies/AcDbProxyEntity.h"
 #include "db/proxies/AcDbProxyObject.h"
 #include "dxf/DrawingWriter.h"
@@ -62,9 +62,8 @@ void DrawingWriter::plan() {
     nextHandle_ = db_->handseed().value();
     const AcDbObjectId nod = db_->namedObjectsDictionaryId();
     db_->forEachObjectId([&](AcDbObjectId id) {
-        const db::Stub* s = id.stub();
-        const AcDbObject* obj = s->obj;
-        if (obj == nullptr || s->erased) return;
+        const AcDbObject* obj = db::liveObject(id);
+        if (obj == nullptr) return;
         ClassInfo& info = infoOf(obj);
         ++info.instances;
         if (info.proxy) ++proxyCounts_[*proxyRecordName(obj)];
@@ -88,10 +87,10 @@ void DrawingWriter::plan() {
 }
 
 void DrawingWriter::planBlocks() {
-    const auto* table = AcDbBlockTable::cast(db_->blockTableId().isNull() ? nullptr : db_->blockTableId().stub()->obj);
+    const auto* table = AcDbBlockTable::cast(db::slotObject(db_->blockTableId()));
     if (table == nullptr) return;
     for (const auto& id : table->recordIds()) {
-        const auto* block = isLive(id) ? AcDbBlockTableRecord::cast(id.stub()->obj) : nullptr;
+        const auto* block = isLive(id) ? AcDbBlockTableRecord::cast(db::slotObject(id)) : nullptr;
         if (block == nullptr) continue;
         if (!isLive(block->blockBeginId())) madeBegin_[block] = newHandle();
         if (!isLive(block->blockEndId())) madeEnd_[block] = newHandle();
@@ -99,9 +98,9 @@ void DrawingWriter::planBlocks() {
 }
 
 void DrawingWriter::planLayouts(bool drawingHasLayouts) {
-    const auto* table = AcDbBlockTable::cast(db_->blockTableId().isNull() ? nullptr : db_->blockTableId().stub()->obj);
+    const auto* table = AcDbBlockTable::cast(db::slotObject(db_->blockTableId()));
     const AcDbObjectId nodId = db_->namedObjectsDictionaryId();
-    const auto* nod = isLive(nodId) ? AcDbDictionary::cast(nodId.stub()->obj) : nullptr;
+    const auto* nod = isLive(nodId) ? AcDbDictionary::cast(db::slotObject(nodId)) : nullptr;
     if (drawingHasLayouts || table == nullptr || nod == nullptr) return;
     // Handles in the order the objects are written: the dictionary, then its layouts.
     AcDbObjectId existing;
@@ -109,7 +108,7 @@ void DrawingWriter::planLayouts(bool drawingHasLayouts) {
     layouts_.newDictionary = !hasDictionary;
     layouts_.dictionary = hasDictionary ? existing.handle().value() : newHandle();
     for (const auto& id : table->recordIds()) {
-        const auto* block = isLive(id) ? AcDbBlockTableRecord::cast(id.stub()->obj) : nullptr;
+        const auto* block = isLive(id) ? AcDbBlockTableRecord::cast(db::slotObject(id)) : nullptr;
         if (block == nullptr || !block->isLayout()) continue;
         MinimalLayout l = layoutFor(id, block->name(), newHandle());
         if (!isLive(block->getLayoutId()))
@@ -122,7 +121,7 @@ void DrawingWriter::planLayouts(bool drawingHasLayouts) {
             entries.push_back({3, l.name});
             entries.push_back({350, AcDbHandle(l.handle).hex()});
         }
-        additions_[existing.stub()->obj].push_back({"AcDbDictionary", 0, std::move(entries)});
+        additions_[db::slotObject(existing)].push_back({"AcDbDictionary", 0, std::move(entries)});
     } else {
         additions_[nod].push_back(
             {"AcDbDictionary", 0, {{3, "ACAD_LAYOUT"}, {350, AcDbHandle(layouts_.dictionary).hex()}}});

@@ -7,7 +7,7 @@
 #include "db/AcDbDatabase.h"
 #include "db/AcDbEntity.h"
 #include "db/AcDbSymbolTables.h"
-#include "db/DbStub.h"
+#include "db/LiveObjects.h"
 #include "ed/AcedUcs.h"
 #include "ed/AcedView.h"
 #include "ed/DrawnShapes.h"
@@ -74,7 +74,7 @@ std::vector<AcDbObjectId> candidates(AcDbDatabase* db, const zk::ge::Extents2d& 
 std::vector<AcDbObjectId> inDrawingOrder(AcDbDatabase*, const std::unordered_set<AcDbObjectId>& set) {
     std::vector<AcDbObjectId> out(set.begin(), set.end());
     std::sort(out.begin(), out.end(), [](const AcDbObjectId& a, const AcDbObjectId& b) {
-        return a.stub()->order < b.stub()->order;
+        return zk::db::drawOrder(a) < zk::db::drawOrder(b);
     });
     return out;
 }

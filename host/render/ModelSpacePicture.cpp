@@ -5,7 +5,7 @@
 #include "db/AcDbDatabase.h"
 #include "db/AcDbEntity.h"
 #include "db/AcDbSymbolTables.h"
-#include "db/DbStub.h"
+#include "db/LiveObjects.h"
 #include "render/CairoWorldDraw.h"
 
 namespace zk::render {
@@ -13,19 +13,16 @@ namespace zk::render {
 namespace {
 
 AcDbEntity* liveEntity(AcDbObjectId id) {
-    zk::db::Stub* s = id.stub();
-    return s && s->obj && !s->erased ? AcDbEntity::cast(s->obj) : nullptr;
+    return zk::db::liveObject<AcDbEntity>(id);
 }
 
 const AcDbBlockTableRecord* modelSpace(const AcDbDatabase& db) {
-    const zk::db::Stub* s = db.modelSpaceId().stub();
-    return s && s->obj ? AcDbBlockTableRecord::cast(s->obj) : nullptr;
+    return AcDbBlockTableRecord::cast(zk::db::slotObject(db.modelSpaceId()));
 }
 
 bool shown(const AcDbEntity& ent) {
     if (ent.visibility() == AcDb::kInvisible) return false;
-    const zk::db::Stub* s = ent.layerId().stub();
-    const auto* layer = s && s->obj ? AcDbLayerTableRecord::cast(s->obj) : nullptr;
+    const auto* layer = AcDbLayerTableRecord::cast(zk::db::slotObject(ent.layerId()));
     return layer == nullptr || !(layer->isOff() || layer->isFrozen());
 }
 

@@ -6,7 +6,7 @@
 #include "db/AcCmColor.h"
 #include "db/AcDbPolyline.h"
 #include "db/AcDbSymbolTables.h"
-#include "db/DbStub.h"
+#include "db/LiveObjects.h"
 #include "gi/AcGiDrawable.h"
 #include "gi/AcGiTextStyle.h"
 #include "gi/fonts/FontLibrary.h"
@@ -33,8 +33,7 @@ constexpr double kSmallestGlyphs = 1.0;
 constexpr double kSmallTextCoverage = 0.4;
 
 const AcDbLayerTableRecord* layerRecord(AcDbObjectId id) {
-    const zk::db::Stub* s = id.stub();
-    return s && !s->erased ? AcDbLayerTableRecord::cast(s->obj) : nullptr;
+    return zk::db::liveObject<AcDbLayerTableRecord>(id);
 }
 
 bool finite(const AcGePoint2d& p) { return std::isfinite(p.x) && std::isfinite(p.y); }

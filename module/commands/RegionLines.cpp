@@ -11,7 +11,7 @@
 #include "db/AcDbDatabase.h"
 #include "db/AcDbExtents.h"
 #include "db/AcDbHostApplicationServices.h"
-#include "db/DbStub.h"
+#include "db/LiveObjects.h"
 #include "db/entities/AcDbCurve.h"
 #include "db/entities/AcDbRay.h"
 #include "ed/AcedSelection.h"
@@ -76,7 +76,7 @@ double distanceBelow(const AcGePoint3d& point, const AcDbEntity* outline) {
 
 void sortInDrawingOrder(AcDbObjectIdArray& ids) {
     std::sort(ids.begin(), ids.end(),
-              [](const AcDbObjectId& a, const AcDbObjectId& b) { return a.stub()->order < b.stub()->order; });
+              [](const AcDbObjectId& a, const AcDbObjectId& b) { return zk::db::drawOrder(a) < zk::db::drawOrder(b); });
 }
 
 // Model-space entities whose boxes meet the box, in drawing order.
