@@ -68,14 +68,24 @@ FontFace* FontLibrary::openFile(const std::string& path, const std::string& type
     return first;
 }
 
+FontLibrary::Recent& FontLibrary::recent() {
+    thread_local Recent mine;
+    return mine;
+}
+
 FontLibrary::Resolved& FontLibrary::resolve(const StyleFont& styleFont) {
+    Recent& mine = recent();
     const std::string_view setting = hostDirSetting();
-    if (last_ != nullptr && styleFont == lastStyle_ && setting == lastHostDir_) return *last_;
-    Resolved& r = resolveAgain(styleFont, hostFontsDir());
-    lastStyle_ = styleFont;
-    lastHostDir_ = setting;
-    last_ = &r;
-    return r;
+    if (mine.resolved != nullptr && styleFont == mine.style && setting == mine.hostDir) return *mine.resolved;
+    Resolved* r = nullptr;
+    {
+        std::unique_lock hold(catalog_);
+        r = &resolveAgain(styleFont, hostFontsDir());
+    }
+    mine.style = styleFont;
+    mine.hostDir = setting;
+    mine.resolved = r;
+    return *r;
 }
 
 FontLibrary::Resolved& FontLibrary::resolveAgain(const StyleFont& styleFont, const std::filesystem::path& fontsDir) {
@@ -103,7 +113,12 @@ FontLibrary::Resolved& FontLibrary::resolveAgain(const StyleFont& styleFont, con
 
 std::pair<FontFace*, FT_UInt> FontLibrary::glyphFor(Resolved& r, char32_t cp) {
     if (FT_UInt glyph = r.primary->glyphFor(cp)) return {r.primary, glyph};
-    if (auto it = r.fallback.find(cp); it != r.fallback.end()) return it->second;
+    {
+        std::shared_lock look(catalog_);
+        if (auto it = r.fallback.find(cp); it != r.fallback.end()) return it->second;
+    }
+    std::unique_lock hold(catalog_);
+    if (auto it = r.fallback.find(cp); it != r.fallback.end()) return it->second;  // found meanwhile
 
     std::pair<FontFace*, FT_UInt> found{r.primary, 0};
     auto tryRequest = [&](const FaceRequest& request) {
@@ -199,6 +214,7 @@ TextLayout FontLibrary::build(const StyleFont& styleFont, std::wstring_view text
 }
 
 std::optional<FaceLocation> FontLibrary::fileOf(FT_Face face) const {
+    std::shared_lock look(catalog_);
     for (const auto& [key, f] : faces_)
         if (f && f->ft() == face) return FaceLocation{key.first, key.second};
     return std::nullopt;
@@ -208,12 +224,13 @@ std::optional<FaceLocation> FontLibrary::fileOf(FT_Face face) const {
 TextExtents FontLibrary::measure(const StyleFont& styleFont, std::wstring_view text, double height, double widthFactor,
                                  double obliqueAngle) {
     const Resolved* r = &resolve(styleFont);
-    for (const Measured& m : measured_)
+    Recent& mine = recent();
+    for (const Measured& m : mine.measured)
         if (m.resolved == r && m.height == height && m.widthFactor == widthFactor && m.obliqueAngle == obliqueAngle &&
             m.text == text)
             return m.extents;
-    Measured& m = measured_[nextMeasured_];
-    nextMeasured_ = (nextMeasured_ + 1) % measured_.size();
+    Measured& m = mine.measured[mine.next];
+    mine.next = (mine.next + 1) % mine.measured.size();
     m.extents = build(styleFont, text, height, widthFactor, obliqueAngle, false).extents;
     m.resolved = r;
     m.text.assign(text);
