@@ -2,18 +2,17 @@
 #include <algorithm>
 #include <thread>
 #include "base/Utf.h"
-#include "db/AcDbBlockReference.h"
 #include "db/AcDbBlockTable.h"
 #include "db/AcDbDictionary.h"
 #include "db/AcDbEntity.h"
 #include "db/AcDbHostApplicationServices.h"
-#include "db/AcDbProxyEntity.h"
 #include "db/AcDbSymbolTable.h"
 #include "db/AcDbSymbolTables.h"
 #include "db/DbStub.h"
 #include "db/LineWeights.h"
 #include "db/ObjectAccess.h"
 #include "db/SymbolLookup.h"
+#include "db/ThreadSafeEntities.h"
 
 using zk::db::ObjectAccess;
 using zk::db::Stub;
@@ -341,12 +340,6 @@ AcDbEntity* indexedEntity(zk::db::Stub& s, AcDbObjectId modelSpace) {
     return ent != nullptr && !s.erased && ent->ownerId() == modelSpace ? ent : nullptr;
 }
 
-// Block references fill extents caches of the blocks they share, and proxies their
-// recordings: their boxes are found on one thread.
-bool measuredAlone(const AcDbEntity* ent) {
-    return AcDbBlockReference::cast(ent) != nullptr || AcDbProxyEntity::cast(ent) != nullptr;
-}
-
 void keepBox(zk::db::Stub& s, AcDbEntity* ent) {
     AcDbExtents ext;
     if (ent->getGeomExtents(ext) != Acad::eOk) return;
@@ -354,15 +347,15 @@ void keepBox(zk::db::Stub& s, AcDbEntity* ent) {
     s.indexed = true;
 }
 
-// Finds the boxes of the slots' other entities on several threads, each over its own run of
-// slots (texts dominate: measuring goes through the shared font library).
+// Finds the boxes of the slots' entities that may be measured on any thread, on several threads,
+// each over its own run of slots (texts dominate: measuring goes through the shared font library).
 void keepBoxesInParallel(std::deque<zk::db::Stub>& stubs, AcDbObjectId modelSpace) {
     constexpr std::size_t kPerThread = 4096;  // below this the threads cost more than they save
     const std::size_t threads = std::clamp<std::size_t>(
         std::min<std::size_t>(std::thread::hardware_concurrency(), stubs.size() / kPerThread), 1, 8);
     auto measureRun = [&stubs, modelSpace](std::size_t first, std::size_t last) {
         for (std::size_t i = first; i < last; ++i)
-            if (AcDbEntity* ent = indexedEntity(stubs[i], modelSpace); ent != nullptr && !measuredAlone(ent))
+            if (AcDbEntity* ent = indexedEntity(stubs[i], modelSpace); ent != nullptr && zk::db::drawsOnAnyThread(ent))
                 keepBox(stubs[i], ent);
     };
     std::vector<std::thread> workers;
@@ -386,13 +379,12 @@ void AcDbDatabase::buildStaleIndex() const {
     m_visits += m_stubs.size();
     // Each entity's box is kept in its slot; the index is packed from the slots.
     auto& stubs = const_cast<std::deque<zk::db::Stub>&>(m_stubs);
+    zk::db::prepareForThreads(*this);
     for (auto& s : stubs) {
         s.indexed = false;
         s.indexPending = false;
-        // Text styles read their font from extended data on first use: read it before the
-        // threads share the records.
-        if (const auto* style = AcDbTextStyleTableRecord::cast(s.obj)) style->typefaceText();
-        if (AcDbEntity* ent = indexedEntity(s, m_modelSpace); ent != nullptr && measuredAlone(ent)) keepBox(s, ent);
+        if (AcDbEntity* ent = indexedEntity(s, m_modelSpace); ent != nullptr && !zk::db::drawsOnAnyThread(ent))
+            keepBox(s, ent);
     }
     keepBoxesInParallel(stubs, m_modelSpace);
     std::vector<zk::db::SpatialIndex::Key> keys;

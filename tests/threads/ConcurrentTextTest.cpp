@@ -14,7 +14,10 @@
 #include "db/AcDbText.h"
 #include "db/DbStub.h"
 #include "gi/fonts/FontLibrary.h"
+#include "render/ModelSpaceView.h"
+#include "render/PageWorldDraw.h"
 #include "render/PictureFixture.h"
+#include "render/RecordedPage.h"
 
 using zk::gi::FontLibrary;
 using zk::gi::StyleFont;
@@ -105,13 +108,13 @@ AcDbObjectId styleWithTypeface(AcDbDatabase& db, const wchar_t* name, const wcha
 
 // Enough entities for the index build to share them out between threads: texts in several
 // styles, lines, circles and references of a block that holds texts.
-void fillDrawing(AcDbDatabase& db) {
+void fillDrawing(AcDbDatabase& db, int count) {
     const AcDbObjectId styles[] = {addTextStyle(db, L"Big", L"txt.shx"), addTextStyle(db, L"Song", L"simsun.ttc"),
                                    styleWithTypeface(db, L"Hei", L"黑体")};
     const AcDbObjectId block =
         addBlock(db, L"Mark", {new AcDbText(AcGePoint3d(0, 0, 0), L"J 界址", styles[1], 1.0),
                                new AcDbCircle(AcGePoint3d(0, 0, 0), AcGeVector3d::kZAxis, 0.5)});
-    for (int i = 0; i < 30000; ++i) {
+    for (int i = 0; i < count; ++i) {
         const double x = (i % 200) * 10.0, y = (i / 200) * 10.0;
         switch (i % 5) {
             case 0: addToModelSpace(db, new AcDbLine(AcGePoint3d(x, y, 0), AcGePoint3d(x + 3, y + 1, 0))); break;
@@ -129,11 +132,11 @@ void fillDrawing(AcDbDatabase& db) {
 
 TEST(IndexBuildThreads, BoxesFoundOnThreadsAreEachEntitysOwn) {
     AcDbDatabase db;
-    fillDrawing(db);
+    fillDrawing(db, 20000);
     db.rebuildSpatialIndex();
     AcDbObjectIdArray all;
     db.entitiesInBox({-1e9, -1e9, 1e9, 1e9}, false, all);
-    ASSERT_EQ(all.length(), 30000);
+    ASSERT_EQ(all.length(), 20000);
     for (const AcDbObjectId& id : all) {
         const zk::db::Stub* s = id.stub();
         AcDbExtents ext;
@@ -148,6 +151,59 @@ TEST(IndexBuildThreads, BoxesFoundOnThreadsAreEachEntitysOwn) {
     db.entitiesInBox({29.5, 0.5, 30.5, 1.5}, false, near);
     EXPECT_GE(near.length(), 1);
     EXPECT_LE(near.length(), 4);
+}
+
+// Every call a painter receives, in order, for comparing two recordings exactly.
+struct CallLog : zk::render::PagePainter {
+    std::vector<double> calls;
+    void moveTo(double x, double y) override { calls.insert(calls.end(), {1, x, y}); }
+    void lineTo(double x, double y) override { calls.insert(calls.end(), {2, x, y}); }
+    void curveTo(double x1, double y1, double x2, double y2, double x3, double y3) override {
+        calls.insert(calls.end(), {3, x1, y1, x2, y2, x3, y3});
+    }
+    void closePath() override { calls.push_back(4); }
+    void stroke(Adesk::UInt32 rgb, double width, bool plainEnds) override {
+        calls.insert(calls.end(), {5, double(rgb), width, double(plainEnds)});
+    }
+    void fill(Adesk::UInt32 rgb, double alpha) override { calls.insert(calls.end(), {6, double(rgb), alpha}); }
+};
+
+std::vector<double> drawnCalls(AcDbDatabase& db, const zk::render::ViewTransform& view, unsigned threads,
+                               size_t* paints = nullptr) {
+    zk::render::RecordedPage page;
+    {
+        zk::render::PageWorldDraw draw(page, view, zk::render::PageUnits::pixels(), &db);
+        zk::render::drawView(draw, db, view, threads);
+    }
+    if (paints) *paints = page.paintCount();
+    CallLog log;
+    page.replay(log);
+    return log.calls;
+}
+
+// The view drawn in parts on several threads paints exactly what one thread paints: strokes
+// batched alike across the parts' ends, each dot once, block references drawn in their place.
+TEST(ViewDrawThreads, PartsPaintWhatOneThreadPaints) {
+    AcDbDatabase db;
+    fillDrawing(db, 8000);
+    // A long run of lines of one colour and weight, batched across the parts' ends.
+    for (int i = 0; i < 6000; ++i)
+        addToModelSpace(db, colored(new AcDbLine(AcGePoint3d(i % 100 * 20.0, 1000 + i / 100 * 5.0, 0),
+                                                 AcGePoint3d(i % 100 * 20.0 + 15, 1002 + i / 100 * 5.0, 0)),
+                                    3));
+    // Entities smaller than a pixel at full extent, several on one pixel.
+    for (int i = 0; i < 3000; ++i)
+        addToModelSpace(db, colored(new AcDbCircle(AcGePoint3d(i % 50 * 0.01, 500 + i / 50, 0), AcGeVector3d::kZAxis,
+                                                   0.001),
+                                    static_cast<Adesk::UInt16>(1 + i % 3)));
+    for (const zk::render::Window& w :
+         {zk::render::Window{-20, -20, 2020, 1520}, zk::render::Window{100, 100, 400, 300}}) {
+        const zk::render::ViewTransform view(w, 1600, 1000);
+        size_t paints = 0;
+        const std::vector<double> one = drawnCalls(db, view, 1, &paints);
+        EXPECT_GT(paints, 100u);
+        for (unsigned threads : {2u, 5u}) EXPECT_TRUE(drawnCalls(db, view, threads) == one) << threads << " threads";
+    }
 }
 
 }  // namespace
