@@ -3,6 +3,7 @@
 #include "db/AcDbArc.h"
 #include "db/AcDbCircle.h"
 #include "db/AcDbDatabase.h"
+#include "db/AcDbHatch.h"
 #include "db/AcDbLine.h"
 #include "db/AcDbPoint.h"
 #include "db/AcDbPolyline.h"
@@ -16,7 +17,7 @@ bool drawsOnAnyThread(const AcDbEntity* entity) {
     if (entity == nullptr) return false;
     const AcRxClass* c = entity->isA();
     return c == AcDbLine::desc() || c == AcDbText::desc() || c == AcDbPolyline::desc() || c == AcDbCircle::desc() ||
-           c == AcDbArc::desc() || c == AcDbPoint::desc();
+           c == AcDbArc::desc() || c == AcDbPoint::desc() || c == AcDbHatch::desc();
 }
 
 void prepareForThreads(const AcDbDatabase& db) {

@@ -8,7 +8,7 @@ class AcDbEntity;
 namespace zk::db {
 
 // Entities of the host's plain classes (lines, arcs, circles, points, lightweight polylines,
-// texts; not classes derived from them) read only themselves, their layer and style records
+// texts, hatches; not classes derived from them) read only themselves, their layer and style records
 // and the font library. Others may fill caches they share with other entities (block
 // references, proxies, custom classes) and are measured and drawn on one thread.
 bool drawsOnAnyThread(const AcDbEntity* entity);

@@ -9,6 +9,7 @@
 #include "db/AcDbBlockReference.h"
 #include "db/AcDbCircle.h"
 #include "db/AcDbDatabase.h"
+#include "db/AcDbHatch.h"
 #include "db/AcDbLine.h"
 #include "db/AcDbSymbolTables.h"
 #include "db/AcDbText.h"
@@ -106,8 +107,21 @@ AcDbObjectId styleWithTypeface(AcDbDatabase& db, const wchar_t* name, const wcha
     return id;
 }
 
+AcDbHatch* solidSquare(double x, double y) {
+    auto* h = new AcDbHatch();
+    h->setPattern(AcDbHatch::kPreDefined, L"SOLID");
+    AcGePoint2dArray pts;
+    AcGeDoubleArray bulges;
+    for (auto [dx, dy] : {std::pair{0, 0}, {4, 0}, {4, 3}, {0, 3}}) {
+        pts.append(AcGePoint2d(x + dx, y + dy));
+        bulges.append(0.0);
+    }
+    h->appendLoop(AcDbHatch::kExternal | AcDbHatch::kPolyline, pts, bulges);
+    return h;
+}
+
 // Enough entities for the index build to share them out between threads: texts in several
-// styles, lines, circles and references of a block that holds texts.
+// styles, lines, circles, solid hatches and references of a block that holds texts.
 void fillDrawing(AcDbDatabase& db, int count) {
     const AcDbObjectId styles[] = {addTextStyle(db, L"Big", L"txt.shx"), addTextStyle(db, L"Song", L"simsun.ttc"),
                                    styleWithTypeface(db, L"Hei", L"黑体")};
@@ -116,8 +130,9 @@ void fillDrawing(AcDbDatabase& db, int count) {
                                new AcDbCircle(AcGePoint3d(0, 0, 0), AcGeVector3d::kZAxis, 0.5)});
     for (int i = 0; i < count; ++i) {
         const double x = (i % 200) * 10.0, y = (i / 200) * 10.0;
-        switch (i % 5) {
+        switch (i % 6) {
             case 0: addToModelSpace(db, new AcDbLine(AcGePoint3d(x, y, 0), AcGePoint3d(x + 3, y + 1, 0))); break;
+            case 5: addToModelSpace(db, solidSquare(x, y)); break;
             case 1: addToModelSpace(db, new AcDbCircle(AcGePoint3d(x, y, 0), AcGeVector3d::kZAxis, 1 + i % 3)); break;
             case 2: addToModelSpace(db, new AcDbBlockReference(AcGePoint3d(x, y, 0), block)); break;
             default: {

@@ -73,8 +73,7 @@ FontLibrary::Recent& FontLibrary::recent() {
     return mine;
 }
 
-FontLibrary::Resolved& FontLibrary::resolve(const StyleFont& styleFont) {
-    Recent& mine = recent();
+FontLibrary::Resolved& FontLibrary::resolve(const StyleFont& styleFont, Recent& mine) {
     const std::string_view setting = hostDirSetting();
     if (mine.resolved != nullptr && styleFont == mine.style && setting == mine.hostDir) return *mine.resolved;
     Resolved* r = nullptr;
@@ -145,17 +144,15 @@ std::string FontLibrary::resolvedFacePath(const StyleFont& styleFont) {
 
 TextLayout FontLibrary::layout(const StyleFont& styleFont, std::wstring_view text, double height, double widthFactor,
                                double obliqueAngle) {
-    return build(styleFont, text, height, widthFactor, obliqueAngle, true);
+    return build(resolve(styleFont), text, height, widthFactor, obliqueAngle, true);
 }
 
-TextLayout FontLibrary::build(const StyleFont& styleFont, std::wstring_view text, double height, double widthFactor,
+TextLayout FontLibrary::build(Resolved& r, std::wstring_view text, double height, double widthFactor,
                               double obliqueAngle, bool withGlyphs) {
     TextLayout out;
     out.widthFactor = (std::isfinite(widthFactor) && widthFactor > 0) ? widthFactor : 1.0;
     out.obliqueAngle = std::isfinite(obliqueAngle) ? std::clamp(obliqueAngle, -kMaxOblique, kMaxOblique) : 0.0;
-    if (!std::isfinite(height) || height <= 0) return out;
-    Resolved& r = resolve(styleFont);
-    if (!r.primary) return out;
+    if (!std::isfinite(height) || height <= 0 || !r.primary) return out;
 
     const double wf = out.widthFactor;
     const double shear = std::tan(out.obliqueAngle);
@@ -223,15 +220,15 @@ std::optional<FaceLocation> FontLibrary::fileOf(FT_Face face) const {
 // Resolved styles live as long as the library, so a style's entry stays its own.
 TextExtents FontLibrary::measure(const StyleFont& styleFont, std::wstring_view text, double height, double widthFactor,
                                  double obliqueAngle) {
-    const Resolved* r = &resolve(styleFont);
     Recent& mine = recent();
+    Resolved* r = &resolve(styleFont, mine);
     for (const Measured& m : mine.measured)
         if (m.resolved == r && m.height == height && m.widthFactor == widthFactor && m.obliqueAngle == obliqueAngle &&
             m.text == text)
             return m.extents;
     Measured& m = mine.measured[mine.next];
     mine.next = (mine.next + 1) % mine.measured.size();
-    m.extents = build(styleFont, text, height, widthFactor, obliqueAngle, false).extents;
+    m.extents = build(*r, text, height, widthFactor, obliqueAngle, false).extents;
     m.resolved = r;
     m.text.assign(text);
     m.height = height;

@@ -148,9 +148,11 @@ private:
     };
 
     // The layout; its glyph runs only when withGlyphs (measuring needs the extents alone).
-    TextLayout build(const StyleFont& styleFont, std::wstring_view text, double height, double widthFactor,
-                     double obliqueAngle, bool withGlyphs);
-    Resolved& resolve(const StyleFont& styleFont);
+    TextLayout build(Resolved& r, std::wstring_view text, double height, double widthFactor, double obliqueAngle,
+                     bool withGlyphs);
+    struct Recent;
+    Resolved& resolve(const StyleFont& styleFont, Recent& mine);
+    Resolved& resolve(const StyleFont& styleFont) { return resolve(styleFont, recent()); }
     // The next three with catalog_ held exclusively.
     Resolved& resolveAgain(const StyleFont& styleFont, const std::filesystem::path& fontsDir);
     FontFace* openFile(const std::string& path, const std::string& typeface);
@@ -181,6 +183,7 @@ private:
         std::array<Measured, 8> measured;
         std::size_t next = 0;
     };
+    // This thread's (a thread-local look-up is not free: fetched once a call).
     static Recent& recent();
 };
 
