@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
+#include <optional>
 #include <thread>
 #include <utility>
 #include "db/AcDbDatabase.h"
@@ -11,9 +12,32 @@
 
 namespace zk::render {
 
+namespace {
+
+// Many entities whose orders are dense are put in drawing order by placing each at its order.
+constexpr int kPlacedByOrder = 4096;
+
+// The ids in drawing order when their orders are distinct and dense; nothing otherwise.
+std::optional<std::vector<AcDbObjectId>> placedByOrder(const AcDbObjectIdArray& found) {
+    std::uint32_t last = 0;
+    for (const AcDbObjectId& id : found) last = std::max(last, id.stub()->order);
+    if (found.length() < kPlacedByOrder || last / 4 >= static_cast<std::uint32_t>(found.length())) return std::nullopt;
+    std::vector<AcDbObjectId> slots(static_cast<size_t>(last) + 1);
+    for (const AcDbObjectId& id : found) {
+        AcDbObjectId& slot = slots[id.stub()->order];
+        if (!slot.isNull()) return std::nullopt;
+        slot = id;
+    }
+    std::erase_if(slots, [](const AcDbObjectId& id) { return id.isNull(); });
+    return slots;
+}
+
+}  // namespace
+
 std::vector<AcDbObjectId> entitiesInView(AcDbDatabase& db, const Window& w) {
     AcDbObjectIdArray found;
     db.entitiesInBox({w.minX, w.minY, w.maxX, w.maxY}, false, found);
+    if (auto placed = placedByOrder(found)) return std::move(*placed);
     // Sorted by drawing order with the orders beside the ids (not read through each id).
     std::vector<std::pair<std::uint32_t, AcDbObjectId>> ordered;
     ordered.reserve(found.length());

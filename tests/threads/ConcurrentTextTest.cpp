@@ -213,6 +213,13 @@ TEST(ViewDrawThreads, PartsPaintWhatOneThreadPaints) {
                                     static_cast<Adesk::UInt16>(1 + i % 3)));
     for (const zk::render::Window& w :
          {zk::render::Window{-20, -20, 2020, 1520}, zk::render::Window{100, 100, 400, 300}}) {
+        // The entities in view come in drawing order, each once.
+        const std::vector<AcDbObjectId> inView = zk::render::entitiesInView(db, w);
+        AcDbObjectIdArray found;
+        db.entitiesInBox({w.minX, w.minY, w.maxX, w.maxY}, false, found);
+        ASSERT_EQ(inView.size(), static_cast<size_t>(found.length()));
+        for (size_t i = 1; i < inView.size(); ++i) ASSERT_LT(inView[i - 1].stub()->order, inView[i].stub()->order);
+
         const zk::render::ViewTransform view(w, 1600, 1000);
         size_t paints = 0;
         const std::vector<double> one = drawnCalls(db, view, 1, &paints);
