@@ -1,6 +1,7 @@
 // The desktop view of a drawing of 200,000 entities (the benchmarks' site), offscreen at
-// 1600 x 1000 pixels: the whole drawing drawn again, a zoomed-in part of it, and a jig update
-// (the preview drawn anew over the drawing as drawn last).
+// 1600 x 1000 pixels: the whole drawing drawn again, a zoomed-in part of it, its world draw
+// alone on one thread and on several, and a jig update (the preview drawn anew over the
+// drawing as drawn last).
 #include <benchmark/benchmark.h>
 #include <QApplication>
 #include <QImage>
@@ -12,6 +13,9 @@
 #include "ed/AcedView.h"
 #include "ed/EditorContext.h"
 #include "ed/Editor.h"
+#include "render/ModelSpaceView.h"
+#include "render/PageWorldDraw.h"
+#include "render/RecordedPage.h"
 
 namespace {
 
@@ -61,6 +65,24 @@ void BM_ViewDrawnAnew(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ViewDrawnAnew)->Arg(2000)->Arg(100)->Arg(10)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The world draw alone of the view at full extent, into the recording the view paints. Args:
+// the threads it may use (1: as before the world draw was shared out; 0: the machine's).
+void BM_ViewWorldDraw(benchmark::State& state) {
+    AcDbDatabase& db = zk::bench::siteDrawing(kEntities);
+    const zk::render::ViewTransform view(
+        zk::render::Window{-0.025 * zk::bench::kSiteWidth, -0.025 * zk::bench::kSiteHeight,
+                           1.025 * zk::bench::kSiteWidth, 1.025 * zk::bench::kSiteHeight},
+        1600, 1000);
+    zk::render::RecordedPage page;
+    for (auto _ : state) {
+        page.clear();
+        zk::render::PageWorldDraw draw(page, view, zk::render::PageUnits::pixels(), &db);
+        zk::render::drawView(draw, db, view, static_cast<unsigned>(state.range(0)));
+    }
+    state.counters["paints"] = static_cast<double>(page.paintCount());
+}
+BENCHMARK(BM_ViewWorldDraw)->Arg(1)->Arg(0)->ArgName("threads")->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // A pan step (a middle drag moved by a pixel) at full extent: the drawing takes longer than a
 // frame to draw, so the step moves the picture drawn last.

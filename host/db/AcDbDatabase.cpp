@@ -1,5 +1,6 @@
 #include "db/AcDbDatabase.h"
 #include <algorithm>
+#include <thread>
 #include "base/Utf.h"
 #include "db/AcDbBlockTable.h"
 #include "db/AcDbDictionary.h"
@@ -11,6 +12,7 @@
 #include "db/LineWeights.h"
 #include "db/ObjectAccess.h"
 #include "db/SymbolLookup.h"
+#include "db/ThreadSafeEntities.h"
 
 using zk::db::ObjectAccess;
 using zk::db::Stub;
@@ -330,6 +332,42 @@ void AcDbDatabase::entitiesInBox(const zk::db::Box2& box, bool within, AcDbObjec
     else m_index.queryIntersecting(box, visit);
 }
 
+namespace {
+
+// Model-space entities whose boxes the index holds.
+AcDbEntity* indexedEntity(zk::db::Stub& s, AcDbObjectId modelSpace) {
+    auto* ent = AcDbEntity::cast(s.obj);
+    return ent != nullptr && !s.erased && ent->ownerId() == modelSpace ? ent : nullptr;
+}
+
+void keepBox(zk::db::Stub& s, AcDbEntity* ent) {
+    AcDbExtents ext;
+    if (ent->getGeomExtents(ext) != Acad::eOk) return;
+    s.box = {ext.minPoint().x, ext.minPoint().y, ext.maxPoint().x, ext.maxPoint().y};
+    s.indexed = true;
+}
+
+// Finds the boxes of the slots' entities that may be measured on any thread, on several threads,
+// each over its own run of slots (texts dominate: measuring goes through the shared font library).
+void keepBoxesInParallel(std::deque<zk::db::Stub>& stubs, AcDbObjectId modelSpace) {
+    constexpr std::size_t kPerThread = 4096;  // below this the threads cost more than they save
+    const std::size_t threads = std::clamp<std::size_t>(
+        std::min<std::size_t>(std::thread::hardware_concurrency(), stubs.size() / kPerThread), 1, 8);
+    auto measureRun = [&stubs, modelSpace](std::size_t first, std::size_t last) {
+        for (std::size_t i = first; i < last; ++i)
+            if (AcDbEntity* ent = indexedEntity(stubs[i], modelSpace); ent != nullptr && zk::db::drawsOnAnyThread(ent))
+                keepBox(stubs[i], ent);
+    };
+    std::vector<std::thread> workers;
+    const std::size_t step = (stubs.size() + threads - 1) / threads;
+    for (std::size_t t = 1; t < threads; ++t)
+        workers.emplace_back(measureRun, std::min(stubs.size(), t * step), std::min(stubs.size(), (t + 1) * step));
+    measureRun(0, std::min(stubs.size(), step));
+    for (std::thread& w : workers) w.join();
+}
+
+}  // namespace
+
 void AcDbDatabase::buildStaleIndex() const {
     if (!m_indexStale) {
         insertPendingIndex();
@@ -340,19 +378,19 @@ void AcDbDatabase::buildStaleIndex() const {
     m_indexPending.clear();
     m_visits += m_stubs.size();
     // Each entity's box is kept in its slot; the index is packed from the slots.
-    std::vector<zk::db::SpatialIndex::Key> keys;
-    keys.reserve(m_stubs.size());
-    for (auto& s : const_cast<std::deque<zk::db::Stub>&>(m_stubs)) {
+    auto& stubs = const_cast<std::deque<zk::db::Stub>&>(m_stubs);
+    zk::db::prepareForThreads(*this);
+    for (auto& s : stubs) {
         s.indexed = false;
         s.indexPending = false;
-        auto* ent = AcDbEntity::cast(s.obj);
-        if (ent == nullptr || s.erased || ent->ownerId() != m_modelSpace) continue;
-        AcDbExtents ext;
-        if (ent->getGeomExtents(ext) != Acad::eOk) continue;
-        s.box = {ext.minPoint().x, ext.minPoint().y, ext.maxPoint().x, ext.maxPoint().y};
-        s.indexed = true;
-        keys.push_back(reinterpret_cast<zk::db::SpatialIndex::Key>(&s));
+        if (AcDbEntity* ent = indexedEntity(s, m_modelSpace); ent != nullptr && !zk::db::drawsOnAnyThread(ent))
+            keepBox(s, ent);
     }
+    keepBoxesInParallel(stubs, m_modelSpace);
+    std::vector<zk::db::SpatialIndex::Key> keys;
+    keys.reserve(m_stubs.size());
+    for (auto& s : stubs)
+        if (s.indexed) keys.push_back(reinterpret_cast<zk::db::SpatialIndex::Key>(&s));
     m_index.bulkLoad(keys, [](zk::db::SpatialIndex::Key k) -> const zk::db::Box2& { return reinterpret_cast<Stub*>(k)->box; });
 }
 

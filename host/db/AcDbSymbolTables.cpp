@@ -228,8 +228,9 @@ void AcDbTextStyleTableRecord::syncFontFromXData() const {
             else if (rb->restype == 1071) flags = rb->resval.rlong;
         }
     }
+    // Written only when changed: texts measured on several threads read the same record.
     if (face != m_typeface) m_typeface = std::move(face);
-    m_fontFlags = flags;
+    if (flags != m_fontFlags) m_fontFlags = flags;
 }
 
 const std::wstring& AcDbTextStyleTableRecord::typefaceText() const {

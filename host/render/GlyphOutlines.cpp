@@ -1,5 +1,6 @@
 #include "render/GlyphOutlines.h"
 #include FT_OUTLINE_H
+#include "gi/fonts/FontFace.h"
 
 namespace zk::render {
 
@@ -56,9 +57,15 @@ GlyphOutlines& GlyphOutlines::instance() {
 }
 
 const GlyphOutlines::Outline& GlyphOutlines::outline(FT_Face face, FT_UInt glyph) {
+    {
+        std::shared_lock look(m_mutex);
+        if (auto it = m_outlines.find(Key{face, glyph}); it != m_outlines.end()) return it->second;
+    }
+    std::unique_lock hold(m_mutex);
     auto [it, fresh] = m_outlines.try_emplace(Key{face, glyph});
     if (!fresh) return it->second;
     // Unscaled and unhinted, as the font library loads glyphs to measure them.
+    const auto faceHeld = zk::gi::FontFace::lock(face);
     if (FT_Load_Glyph(face, glyph, FT_LOAD_NO_SCALE | FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0 ||
         face->glyph->format != FT_GLYPH_FORMAT_OUTLINE)
         return it->second;

@@ -60,7 +60,26 @@ PageWorldDraw::PageWorldDraw(PagePainter& painter, const ViewTransform& view, co
     : m_painter(painter), m_vector(units.raster ? nullptr : &dynamic_cast<VectorPagePainter&>(painter)),
       m_view(view), m_units(units), m_db(db) {}
 
+PageWorldDraw::PageWorldDraw(Part& part, const PageWorldDraw& like)
+    : m_painter(part.page), m_vector(nullptr), m_view(like.m_view), m_units(like.m_units), m_db(like.m_db),
+      m_part(&part) {}
+
 PageWorldDraw::~PageWorldDraw() { flush(); }
+
+void PageWorldDraw::paintPart(const Part& part, size_t first, size_t last) {
+    for (size_t i = first; i < last; ++i) {
+        const RecordedPage::PaintEnd end = part.page.paintEnd(i);
+        if (end.isFill) {
+            flush();
+            part.page.replayPath(m_painter, i);
+            m_painter.fill(end.rgb, end.widthOrAlpha);
+            continue;
+        }
+        beginStroke(end.rgb, end.widthOrAlpha);
+        part.page.replayPath(m_painter, i);
+        m_pendingSegments += i < part.segments.size() ? part.segments[i] : 0;
+    }
+}
 
 double PageWorldDraw::deviation(int, const AcGePoint3d&) const { return 0.25 / m_view.scale(); }
 
@@ -120,15 +139,19 @@ void PageWorldDraw::drawEntity(AcDbEntity* entity) {
     if (takeTraits(entity)) entity->worldDraw(this);
 }
 
-void PageWorldDraw::drawEntityAsDot(AcDbEntity* entity, const AcGePoint3d& at) {
-    if (!takeTraits(entity) || hidden()) return;
+bool PageWorldDraw::claimDot(AcDbEntity* entity, const AcGePoint3d& at) {
+    if (!takeTraits(entity) || hidden()) return false;
     const AcGePoint2d p = m_view.toPage(at);
-    if (!finite(p)) return;
+    if (!finite(p)) return false;
     const auto px = static_cast<std::uint64_t>(static_cast<std::uint32_t>(std::lround(p.x)) & 0xFFFFu);
     const auto py = static_cast<std::uint64_t>(static_cast<std::uint32_t>(std::lround(p.y)) & 0xFFFFu);
     const auto weight = static_cast<std::uint64_t>(std::lround(lineWidth() * 4) & 0xFF);
-    if (!m_dots.insert(px | py << 16 | static_cast<std::uint64_t>(m_rgb) << 32 | weight << 56).second) return;
-    m_scratch.assign(1, p);
+    return m_dots.insert(px | py << 16 | static_cast<std::uint64_t>(m_rgb) << 32 | weight << 56).second;
+}
+
+void PageWorldDraw::drawEntityAsDot(AcDbEntity* entity, const AcGePoint3d& at) {
+    if (!claimDot(entity, at)) return;
+    m_scratch.assign(1, m_view.toPage(at));
     strokePoints(m_scratch, false);
 }
 
@@ -140,16 +163,23 @@ PageRect PageWorldDraw::guard() const {
 
 void PageWorldDraw::flush() {
     if (!m_pending) return;
+    if (m_part != nullptr) {
+        m_part->segments.resize(m_part->page.paintCount() + 1, 0);
+        m_part->segments.back() = m_pendingSegments;
+    }
     m_painter.stroke(m_pendingRgb, m_pendingWidth, m_pendingWidth <= kPlainEndsWidth);
     m_pending = false;
     m_pendingSegments = 0;
 }
 
-void PageWorldDraw::beginStroke() {
-    const double width = lineWidth();
-    if (m_pending && (m_pendingRgb != m_rgb || m_pendingWidth != width || m_pendingSegments > kMaxBatch)) flush();
+void PageWorldDraw::beginStroke() { beginStroke(m_rgb, lineWidth()); }
+
+void PageWorldDraw::beginStroke(Adesk::UInt32 rgb, double width) {
+    if (m_pending && (m_part != nullptr || m_pendingRgb != rgb || m_pendingWidth != width ||
+                      m_pendingSegments > kMaxBatch))
+        flush();
     m_pending = true;
-    m_pendingRgb = m_rgb;
+    m_pendingRgb = rgb;
     m_pendingWidth = width;
 }
 

@@ -34,21 +34,24 @@ void RecordedPage::endPath(Adesk::UInt32 rgb, double widthOrAlpha, bool isFill, 
     m_paints.push_back(Paint{m_steps.size(), m_coords.size(), rgb, widthOrAlpha, isFill, plainEnds});
 }
 
+void RecordedPage::replayPath(PagePainter& painter, size_t i) const {
+    size_t step = i == 0 ? 0 : m_paints[i - 1].stepsEnd;
+    const double* c = m_coords.data() + (i == 0 ? 0 : m_paints[i - 1].coordsEnd);
+    for (; step < m_paints[i].stepsEnd; ++step) {
+        switch (m_steps[step]) {
+        case Step::Move: painter.moveTo(c[0], c[1]); c += 2; break;
+        case Step::Line: painter.lineTo(c[0], c[1]); c += 2; break;
+        case Step::Curve: painter.curveTo(c[0], c[1], c[2], c[3], c[4], c[5]); c += 6; break;
+        case Step::Close: painter.closePath(); break;
+        }
+    }
+}
+
 void RecordedPage::replay(PagePainter& painter, size_t first, size_t last) const {
     last = std::min(last, m_paints.size());
-    if (first >= last) return;
-    size_t step = first == 0 ? 0 : m_paints[first - 1].stepsEnd;
-    const double* c = m_coords.data() + (first == 0 ? 0 : m_paints[first - 1].coordsEnd);
     for (size_t i = first; i < last; ++i) {
+        replayPath(painter, i);
         const Paint& p = m_paints[i];
-        for (; step < p.stepsEnd; ++step) {
-            switch (m_steps[step]) {
-            case Step::Move: painter.moveTo(c[0], c[1]); c += 2; break;
-            case Step::Line: painter.lineTo(c[0], c[1]); c += 2; break;
-            case Step::Curve: painter.curveTo(c[0], c[1], c[2], c[3], c[4], c[5]); c += 6; break;
-            case Step::Close: painter.closePath(); break;
-            }
-        }
         if (p.isFill) painter.fill(p.rgb, p.widthOrAlpha);
         else painter.stroke(p.rgb, p.widthOrAlpha, p.plainEnds);
     }

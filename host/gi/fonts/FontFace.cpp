@@ -64,12 +64,29 @@ std::unique_ptr<FontFace> FontFace::open(FT_Library library, const std::string& 
     return out;
 }
 
-FontFace::FontFace(FT_Face face, std::string path) : face_(face), path_(std::move(path)) {}
+FontFace::FontFace(FT_Face face, std::string path) : face_(face), path_(std::move(path)) {
+    face_->generic.data = this;
+    face_->generic.finalizer = nullptr;
+    for (auto& g : asciiGlyphs_) g.store(kUnknownGlyph, std::memory_order_relaxed);
+    for (auto& m : firstMetrics_) m.store(nullptr, std::memory_order_relaxed);
+    if (FT_HAS_KERNING(face_)) {
+        asciiKerning_ = std::make_unique<std::atomic<float>[]>(kAscii * kAscii);
+        for (std::size_t i = 0; i < kAscii * kAscii; ++i)
+            asciiKerning_[i].store(std::numeric_limits<float>::quiet_NaN(), std::memory_order_relaxed);
+    }
+}
+
+std::unique_lock<std::mutex> FontFace::lock(FT_Face face) {
+    auto* own = face ? static_cast<FontFace*>(face->generic.data) : nullptr;
+    return own ? std::unique_lock<std::mutex>(own->mutex_) : std::unique_lock<std::mutex>();
+}
 
 FontFace::~FontFace() { FT_Done_Face(face_); }
 
 const FontFace::GlyphMetrics& FontFace::metrics(FT_UInt glyph) {
-    if (glyph < firstMetrics_.size() && firstMetrics_[glyph] != nullptr) return *firstMetrics_[glyph];
+    if (glyph < firstMetrics_.size())
+        if (const GlyphMetrics* known = firstMetrics_[glyph].load(std::memory_order_acquire)) return *known;
+    std::lock_guard hold(mutex_);
     auto it = metrics_.find(glyph);
     if (it != metrics_.end()) return it->second;
     GlyphMetrics m;
@@ -78,11 +95,12 @@ const FontFace::GlyphMetrics& FontFace::metrics(FT_UInt glyph) {
         if (face_->glyph->format == FT_GLYPH_FORMAT_OUTLINE) m.ink = outlineBox(face_->glyph->outline);
     }
     const GlyphMetrics& kept = metrics_.emplace(glyph, m).first->second;
-    if (glyph < firstMetrics_.size()) firstMetrics_[glyph] = &kept;
+    if (glyph < firstMetrics_.size()) firstMetrics_[glyph].store(&kept, std::memory_order_release);
     return kept;
 }
 
 InkBox FontFace::transformedInk(FT_UInt glyph, double xScale, double shear) {
+    std::lock_guard hold(mutex_);
     if (!loadOutline(face_, glyph)) return {};
     FT_Matrix m;
     m.xx = static_cast<FT_Fixed>(std::lround(xScale * 65536.0));
@@ -94,26 +112,30 @@ InkBox FontFace::transformedInk(FT_UInt glyph, double xScale, double shear) {
 }
 
 FT_UInt FontFace::glyphFor(char32_t cp) const {
-    if (cp >= kAscii) return FT_Get_Char_Index(face_, cp);
-    if (!asciiKnown_[cp]) {
-        asciiGlyphs_[cp] = FT_Get_Char_Index(face_, cp);
-        asciiKnown_[cp] = true;
-    }
-    return asciiGlyphs_[cp];
+    if (cp < kAscii)
+        if (std::uint32_t known = asciiGlyphs_[cp].load(std::memory_order_relaxed); known != kUnknownGlyph) return known;
+    std::lock_guard hold(mutex_);
+    const FT_UInt glyph = FT_Get_Char_Index(face_, cp);
+    if (cp < kAscii) asciiGlyphs_[cp].store(glyph, std::memory_order_relaxed);
+    return glyph;
 }
 
 double FontFace::kerningOf(char32_t left, FT_UInt leftGlyph, char32_t right, FT_UInt rightGlyph) const {
     if (!FT_HAS_KERNING(face_)) return 0;
     if (left >= kAscii || right >= kAscii) return kerning(leftGlyph, rightGlyph);
-    if (asciiKerning_.empty()) asciiKerning_.assign(kAscii * kAscii, std::numeric_limits<float>::quiet_NaN());
-    float& k = asciiKerning_[left * kAscii + right];
-    if (std::isnan(k)) k = static_cast<float>(kerning(leftGlyph, rightGlyph));
+    std::atomic<float>& slot = asciiKerning_[left * kAscii + right];
+    float k = slot.load(std::memory_order_relaxed);
+    if (std::isnan(k)) {
+        k = static_cast<float>(kerning(leftGlyph, rightGlyph));
+        slot.store(k, std::memory_order_relaxed);
+    }
     return k;
 }
 
 double FontFace::kerning(FT_UInt left, FT_UInt right) const {
     if (!FT_HAS_KERNING(face_) || !left || !right) return 0;
     FT_Vector delta{0, 0};
+    std::lock_guard hold(mutex_);
     if (FT_Get_Kerning(face_, left, right, FT_KERNING_UNSCALED, &delta) != 0) return 0;
     return static_cast<double>(delta.x);
 }

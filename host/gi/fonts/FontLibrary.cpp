@@ -68,14 +68,23 @@ FontFace* FontLibrary::openFile(const std::string& path, const std::string& type
     return first;
 }
 
-FontLibrary::Resolved& FontLibrary::resolve(const StyleFont& styleFont) {
+FontLibrary::Recent& FontLibrary::recent() {
+    thread_local Recent mine;
+    return mine;
+}
+
+FontLibrary::Resolved& FontLibrary::resolve(const StyleFont& styleFont, Recent& mine) {
     const std::string_view setting = hostDirSetting();
-    if (last_ != nullptr && styleFont == lastStyle_ && setting == lastHostDir_) return *last_;
-    Resolved& r = resolveAgain(styleFont, hostFontsDir());
-    lastStyle_ = styleFont;
-    lastHostDir_ = setting;
-    last_ = &r;
-    return r;
+    if (mine.resolved != nullptr && styleFont == mine.style && setting == mine.hostDir) return *mine.resolved;
+    Resolved* r = nullptr;
+    {
+        std::unique_lock hold(catalog_);
+        r = &resolveAgain(styleFont, hostFontsDir());
+    }
+    mine.style = styleFont;
+    mine.hostDir = setting;
+    mine.resolved = r;
+    return *r;
 }
 
 FontLibrary::Resolved& FontLibrary::resolveAgain(const StyleFont& styleFont, const std::filesystem::path& fontsDir) {
@@ -103,7 +112,12 @@ FontLibrary::Resolved& FontLibrary::resolveAgain(const StyleFont& styleFont, con
 
 std::pair<FontFace*, FT_UInt> FontLibrary::glyphFor(Resolved& r, char32_t cp) {
     if (FT_UInt glyph = r.primary->glyphFor(cp)) return {r.primary, glyph};
-    if (auto it = r.fallback.find(cp); it != r.fallback.end()) return it->second;
+    {
+        std::shared_lock look(catalog_);
+        if (auto it = r.fallback.find(cp); it != r.fallback.end()) return it->second;
+    }
+    std::unique_lock hold(catalog_);
+    if (auto it = r.fallback.find(cp); it != r.fallback.end()) return it->second;  // found meanwhile
 
     std::pair<FontFace*, FT_UInt> found{r.primary, 0};
     auto tryRequest = [&](const FaceRequest& request) {
@@ -130,17 +144,15 @@ std::string FontLibrary::resolvedFacePath(const StyleFont& styleFont) {
 
 TextLayout FontLibrary::layout(const StyleFont& styleFont, std::wstring_view text, double height, double widthFactor,
                                double obliqueAngle) {
-    return build(styleFont, text, height, widthFactor, obliqueAngle, true);
+    return build(resolve(styleFont), text, height, widthFactor, obliqueAngle, true);
 }
 
-TextLayout FontLibrary::build(const StyleFont& styleFont, std::wstring_view text, double height, double widthFactor,
+TextLayout FontLibrary::build(Resolved& r, std::wstring_view text, double height, double widthFactor,
                               double obliqueAngle, bool withGlyphs) {
     TextLayout out;
     out.widthFactor = (std::isfinite(widthFactor) && widthFactor > 0) ? widthFactor : 1.0;
     out.obliqueAngle = std::isfinite(obliqueAngle) ? std::clamp(obliqueAngle, -kMaxOblique, kMaxOblique) : 0.0;
-    if (!std::isfinite(height) || height <= 0) return out;
-    Resolved& r = resolve(styleFont);
-    if (!r.primary) return out;
+    if (!std::isfinite(height) || height <= 0 || !r.primary) return out;
 
     const double wf = out.widthFactor;
     const double shear = std::tan(out.obliqueAngle);
@@ -199,6 +211,7 @@ TextLayout FontLibrary::build(const StyleFont& styleFont, std::wstring_view text
 }
 
 std::optional<FaceLocation> FontLibrary::fileOf(FT_Face face) const {
+    std::shared_lock look(catalog_);
     for (const auto& [key, f] : faces_)
         if (f && f->ft() == face) return FaceLocation{key.first, key.second};
     return std::nullopt;
@@ -207,14 +220,15 @@ std::optional<FaceLocation> FontLibrary::fileOf(FT_Face face) const {
 // Resolved styles live as long as the library, so a style's entry stays its own.
 TextExtents FontLibrary::measure(const StyleFont& styleFont, std::wstring_view text, double height, double widthFactor,
                                  double obliqueAngle) {
-    const Resolved* r = &resolve(styleFont);
-    for (const Measured& m : measured_)
+    Recent& mine = recent();
+    Resolved* r = &resolve(styleFont, mine);
+    for (const Measured& m : mine.measured)
         if (m.resolved == r && m.height == height && m.widthFactor == widthFactor && m.obliqueAngle == obliqueAngle &&
             m.text == text)
             return m.extents;
-    Measured& m = measured_[nextMeasured_];
-    nextMeasured_ = (nextMeasured_ + 1) % measured_.size();
-    m.extents = build(styleFont, text, height, widthFactor, obliqueAngle, false).extents;
+    Measured& m = mine.measured[mine.next];
+    mine.next = (mine.next + 1) % mine.measured.size();
+    m.extents = build(*r, text, height, widthFactor, obliqueAngle, false).extents;
     m.resolved = r;
     m.text.assign(text);
     m.height = height;

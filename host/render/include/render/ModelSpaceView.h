@@ -14,7 +14,10 @@ namespace zk::render {
 // The model-space entities whose extents meet the window, in drawing order.
 std::vector<AcDbObjectId> entitiesInView(AcDbDatabase& db, const Window& window);
 
-// Draws the entities the view's window shows; those smaller than a pixel as dots.
-void drawView(PageWorldDraw& draw, AcDbDatabase& db, const ViewTransform& view);
+// Draws the entities the view's window shows; those smaller than a pixel as dots. On a raster
+// page, many entities are drawn on several threads (threads 0: as many as the machine has, at
+// most eight), in parts painted through the world draw in drawing order: what is painted is
+// the same as on one thread.
+void drawView(PageWorldDraw& draw, AcDbDatabase& db, const ViewTransform& view, unsigned threads = 0);
 
 }  // namespace zk::render

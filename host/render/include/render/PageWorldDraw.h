@@ -12,6 +12,7 @@
 #include "gi/fonts/StyleFont.h"
 #include "render/PagePainter.h"
 #include "render/PageUnits.h"
+#include "render/RecordedPage.h"
 #include "render/ViewTransform.h"
 
 namespace zk::render {
@@ -23,6 +24,19 @@ class PageWorldDraw : public AcGiWorldDraw,
 public:
     // Vector units (not raster) need a vector painter. The painter must outlive the world draw.
     PageWorldDraw(PagePainter& painter, const ViewTransform& view, const PageUnits& units, AcDbDatabase* db = nullptr);
+
+    // A part of a raster view drawn on a thread of its own: every stroke recorded on its own
+    // with the number of segments it adds to a batch, so that a world draw painting the part
+    // afterwards batches the strokes as it would have had it drawn them itself.
+    struct Part {
+        RecordedPage page;
+        std::vector<size_t> segments;  // by paint; 0 for fills
+    };
+    // A world draw of the same view, page and drawing as `like`, into the part.
+    PageWorldDraw(Part& part, const PageWorldDraw& like);
+    // Paints the part's strokes and fills [first, last) in order, as drawing them would have.
+    void paintPart(const Part& part, size_t first, size_t last);
+    bool raster() const { return m_vector == nullptr; }
     ~PageWorldDraw() override;
     PageWorldDraw(const PageWorldDraw&) = delete;
     PageWorldDraw& operator=(const PageWorldDraw&) = delete;
@@ -35,6 +49,9 @@ public:
     // (nothing where drawEntity would draw nothing, or on a layer that is off); a dot where one of
     // its colour and weight is drawn already is left out.
     void drawEntityAsDot(AcDbEntity* entity, const AcGePoint3d& at);
+    // Whether drawEntityAsDot would draw a dot (noting it as drawn, so that the next one there
+    // in its colour and weight is not).
+    bool claimDot(AcDbEntity* entity, const AcGePoint3d& at);
     // Paints the lines collected so far; do so before painting through the painter yourself.
     void flush();
 
@@ -88,8 +105,9 @@ private:
     // ---- painting ----
     bool hidden() const { return m_layerHidden; }
     double lineWidth() const;
-    // Makes the collected path take lines of the current colour and width.
+    // Makes the collected path take lines of the current colour and width (or of these).
     void beginStroke();
+    void beginStroke(Adesk::UInt32 rgb, double width);
     void strokePoints(const std::vector<AcGePoint2d>& pts, bool closed);
     void fillPoints(const std::vector<AcGePoint2d>& pts);
     // A circle or arc of the plane of the normal; closed: 0 open, 1 chord, 2 sector.
@@ -106,6 +124,7 @@ private:
     ViewTransform m_view;
     PageUnits m_units;
     AcDbDatabase* m_db;
+    Part* m_part = nullptr;  // drawing a part: each stroke is recorded on its own
 
     Adesk::UInt16 m_color = 7;
     Adesk::UInt32 m_rgb = 0;

@@ -28,6 +28,15 @@ public:
     // Paints the strokes and fills [first, last) through the painter, in their order.
     void replay(PagePainter& painter, size_t first, size_t last) const;
     void replay(PagePainter& painter) const { replay(painter, 0, paintCount()); }
+    // What ends the path of stroke or fill i.
+    struct PaintEnd {
+        bool isFill;
+        Adesk::UInt32 rgb;
+        double widthOrAlpha;  // the stroke's width, or the fill's alpha
+    };
+    PaintEnd paintEnd(size_t i) const { return {m_paints[i].isFill, m_paints[i].rgb, m_paints[i].widthOrAlpha}; }
+    // Adds the path of stroke or fill i to the painter's path, without ending it.
+    void replayPath(PagePainter& painter, size_t i) const;
     // Splits the strokes and fills into at most `parts` consecutive ranges of about equal
     // numbers of points; the result holds the range bounds, from 0 to paintCount().
     std::vector<size_t> split(size_t parts) const;

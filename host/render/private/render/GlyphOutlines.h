@@ -4,6 +4,7 @@
 #pragma once
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include <shared_mutex>
 #include <unordered_map>
 #include <vector>
 #include "render/PagePainter.h"
@@ -12,7 +13,7 @@ namespace zk::render {
 
 class GlyphOutlines {
 public:
-    // Used on the UI thread only; outlines are kept for the life of the process.
+    // Safe to use from several threads; outlines are kept for the life of the process.
     static GlyphOutlines& instance();
 
     // Adds the glyph's outline, mapped from font units to the page, to the painter's path.
@@ -35,6 +36,7 @@ private:
     struct KeyHash {
         size_t operator()(const Key& k) const { return std::hash<const void*>()(k.face) ^ (size_t(k.glyph) * 0x9E3779B97F4A7C15ull); }
     };
+    std::shared_mutex m_mutex;  // m_outlines; an outline does not change once added
     std::unordered_map<Key, Outline, KeyHash> m_outlines;
 };
 

@@ -1,13 +1,17 @@
-// One loaded FreeType face with the unscaled metrics that text layout needs.
+// One loaded FreeType face with the unscaled metrics that text layout needs, safe to share
+// between threads: FreeType calls on the face are made under its lock, and the metrics it
+// has found once are read without one.
 #pragma once
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
-#include <memory>
-#include <string>
 #include <array>
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <string>
 #include <unordered_map>
-#include <vector>
 
 namespace zk::gi {
 
@@ -47,6 +51,10 @@ public:
 
     // Kerning between two glyphs in font units ('kern' table), 0 without one.
     double kerning(FT_UInt left, FT_UInt right) const;
+
+    // The lock to hold while calling FreeType on a face this class opened (loading a glyph
+    // changes the face's glyph slot); an empty lock for any other face.
+    static std::unique_lock<std::mutex> lock(FT_Face face);
     // The same between two characters this face has glyphs for.
     double kerningOf(char32_t left, FT_UInt leftGlyph, char32_t right, FT_UInt rightGlyph) const;
 
@@ -56,14 +64,16 @@ private:
     FT_Face face_;
     std::string path_;
     double capHeight_ = 0;
+    mutable std::mutex mutex_;  // FreeType calls on face_, and metrics_
     std::unordered_map<FT_UInt, GlyphMetrics> metrics_;
-    // Most texts are ASCII: their glyphs and kerning pairs looked up once (NaN: not yet).
+    // Most texts are ASCII: their glyphs and kerning pairs looked up once (kUnknownGlyph, NaN:
+    // not yet).
     static constexpr char32_t kAscii = 128;
-    mutable std::array<FT_UInt, kAscii> asciiGlyphs_;
-    mutable std::array<bool, kAscii> asciiKnown_{};
-    mutable std::vector<float> asciiKerning_;
+    static constexpr std::uint32_t kUnknownGlyph = 0xFFFFFFFFu;
+    mutable std::array<std::atomic<std::uint32_t>, kAscii> asciiGlyphs_;
+    mutable std::unique_ptr<std::atomic<float>[]> asciiKerning_;  // only for faces with kerning
     // Metrics of the first glyphs (where fonts keep their ASCII ones), found without a lookup.
-    std::array<const GlyphMetrics*, 256> firstMetrics_{};
+    std::array<std::atomic<const GlyphMetrics*>, 256> firstMetrics_{};
 };
 
 }  // namespace zk::gi

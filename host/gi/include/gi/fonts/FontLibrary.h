@@ -66,10 +66,11 @@
 //
 // Caching
 // -------
-// Used on the single UI thread only, without locking. Resolved style fonts (keyed by
-// the style font and the Fonts folder in force), per-character fallbacks, faces and
-// glyph metrics are cached for the life of the process; FT_Face handles that
-// this class gives out stay valid until exit.
+// Safe to use from several threads at once. Resolved style fonts (keyed by the style
+// font and the Fonts folder in force), per-character fallbacks, faces and glyph metrics
+// are shared and cached for the life of the process; FT_Face handles that this class
+// gives out stay valid until exit, and whoever calls FreeType on one holds
+// FontFace::lock(face) meanwhile. Each thread keeps its own last style and recent texts.
 #pragma once
 #include <array>
 #include <ft2build.h>
@@ -79,6 +80,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <shared_mutex>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -146,32 +148,43 @@ private:
     };
 
     // The layout; its glyph runs only when withGlyphs (measuring needs the extents alone).
-    TextLayout build(const StyleFont& styleFont, std::wstring_view text, double height, double widthFactor,
-                     double obliqueAngle, bool withGlyphs);
-    Resolved& resolve(const StyleFont& styleFont);
+    TextLayout build(Resolved& r, std::wstring_view text, double height, double widthFactor, double obliqueAngle,
+                     bool withGlyphs);
+    struct Recent;
+    Resolved& resolve(const StyleFont& styleFont, Recent& mine);
+    Resolved& resolve(const StyleFont& styleFont) { return resolve(styleFont, recent()); }
+    // The next three with catalog_ held exclusively.
     Resolved& resolveAgain(const StyleFont& styleFont, const std::filesystem::path& fontsDir);
     FontFace* openFile(const std::string& path, const std::string& typeface);
     FontFace* openFace(const FaceLocation& where);
     std::pair<FontFace*, FT_UInt> glyphFor(Resolved& r, char32_t cp);
 
+    // Guards what follows (shared to look up, exclusive to add); the faces guard themselves.
+    mutable std::shared_mutex catalog_;
     FT_Library library_ = nullptr;
     FontMatcher matcher_;
     std::map<std::pair<std::string, int>, std::unique_ptr<FontFace>> faces_;  // failures kept as null
     std::unordered_map<std::wstring, std::unique_ptr<Resolved>> resolved_;
-    // The last style resolved, with the host folder setting it was resolved under: texts come
-    // in runs of one style, and building the key costs more than the measuring.
-    StyleFont lastStyle_;
-    std::string lastHostDir_;
-    Resolved* last_ = nullptr;
-    // The texts measured last: a text is often measured again soon (its width, then its box).
+
+    // What each thread looked up last, without locking.
     struct Measured {
         const Resolved* resolved = nullptr;
         std::wstring text;
         double height = 0, widthFactor = 0, obliqueAngle = 0;
         TextExtents extents;
     };
-    std::array<Measured, 8> measured_;
-    std::size_t nextMeasured_ = 0;
+    struct Recent {
+        // The last style resolved, with the host folder setting it was resolved under: texts
+        // come in runs of one style, and building the key costs more than the measuring.
+        StyleFont style;
+        std::string hostDir;
+        Resolved* resolved = nullptr;
+        // The texts measured last: a text is often measured again soon (its width, then its box).
+        std::array<Measured, 8> measured;
+        std::size_t next = 0;
+    };
+    // This thread's (a thread-local look-up is not free: fetched once a call).
+    static Recent& recent();
 };
 
 }  // namespace zk::gi
