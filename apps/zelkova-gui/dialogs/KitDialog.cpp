@@ -10,8 +10,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSizeGrip>
 #include <QTableWidget>
 #include <QTimer>
+#include "GridBorderDrag.h"
+#include "OwnerDrawnCombo.h"
 #include "kits/GridCtrl.h"
 #include "kits/ShadeButton.h"
 #include "ui/AcUiColorComboBox.h"
@@ -63,6 +66,17 @@ void KitDialog::forget(HWND wnd) {
     it->second->hide();
     it->second->deleteLater();
     m_controls.erase(it);
+}
+
+void KitDialog::adopt(HWND wnd) {
+    if (wnd == nullptr || wnd->parent != m_dialog.m_hWnd || !wnd->isChild() || m_controls.count(wnd) != 0) return;
+    QWidget* widget = makeControl(wnd);
+    m_controls[wnd] = widget;
+    {
+        const QSignalBlocker quiet(widget);
+        syncControl(wnd, widget);
+    }
+    scheduleSync();
 }
 
 void KitDialog::act(const std::wstring& line) {
@@ -120,7 +134,7 @@ QWidget* KitDialog::makeControl(HWND wnd) {
         });
         widget = edit;
     } else if (wnd->isClass(zk::win::kComboBoxClass)) {
-        auto* combo = new QComboBox(this);
+        auto* combo = ownerDrawn(wnd) ? new OwnerDrawnCombo(wnd, this) : new QComboBox(this);
         if ((wnd->style & 0x3u) == CBS_DROPDOWN) {
             combo->setEditable(true);
             combo->setInsertPolicy(QComboBox::NoInsert);
@@ -144,6 +158,7 @@ QWidget* KitDialog::makeControl(HWND wnd) {
             act(line + L" cell " + std::to_wstring(r) + L" " + std::to_wstring(c) + L" = " +
                 table->item(r, c)->text().toStdWString());
         });
+        new GridBorderDrag(table, line, [this](const std::wstring& l) { act(l); });
         widget = table;
     } else if (wnd->isClass(zk::win::kStaticClass)) {
         const DWORD type = wnd->style & 0x1Fu;
@@ -155,6 +170,9 @@ QWidget* KitDialog::makeControl(HWND wnd) {
         } else {
             widget = new QLabel(this);
         }
+    } else if (wnd->isClass(zk::win::kScrollBarClass) && (wnd->style & SBS_SIZEGRIP) != 0) {
+        // Dragging the grip drags the dialog's lower-right corner.
+        widget = new QSizeGrip(this);
     } else {
         // A class the dialog kit draws itself (a size grip, a pop-up of its own): its place only.
         widget = new QWidget(this);
@@ -245,13 +263,26 @@ void KitDialog::syncFrame() {
     setWindowTitle(qs(wnd->text));
     const CRect client = wnd->clientRect();
     if ((wnd->style & WS_THICKFRAME) != 0) {
-        setMinimumSize(0, 0);
+        setMinimumSize(minimumClientSize());
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         resize(client.Width(), client.Height());
     } else {
         setFixedSize(client.Width(), client.Height());
     }
     setVisible((wnd->style & WS_VISIBLE) != 0);
+}
+
+QSize KitDialog::minimumClientSize() const {
+    HWND wnd = m_dialog.m_hWnd;
+    // As the kit asks when the user drags the border: the platform's smallest frame, or the dialog's.
+    MINMAXINFO mmi{};
+    mmi.ptMinTrackSize = {136, 39};
+    mmi.ptMaxTrackSize = {zk::win::kScreenWidth, zk::win::kScreenHeight};
+    mmi.ptMaxSize = mmi.ptMaxTrackSize;
+    zk::win::sendMessage(wnd, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&mmi));
+    const zk::win::FrameMetrics frame = zk::win::frameMetrics(wnd->style, wnd->exStyle);
+    return QSize(std::max(0, static_cast<int>(mmi.ptMinTrackSize.x) - 2 * frame.border),
+                 std::max(0, static_cast<int>(mmi.ptMinTrackSize.y) - 2 * frame.border - frame.caption));
 }
 
 void KitDialog::sync() {

@@ -92,8 +92,10 @@ int QtBackend::messageBox(std::wstring_view text, std::wstring_view caption, UIN
 }
 
 void QtBackend::windowChanged(HWND wnd) {
-    for (KitDialog* d : m_dialogs)
+    for (KitDialog* d : m_dialogs) {
+        d->adopt(wnd);
         if (d->shows(wnd)) d->scheduleSync();
+    }
 }
 
 void QtBackend::windowDestroyed(HWND wnd) {

@@ -1,0 +1,75 @@
+#include "OwnerDrawnCombo.h"
+#include <QPainter>
+#include <algorithm>
+#include <QStylePainter>
+#include "PainterContext.h"
+#include "win/mfc/CDC.h"
+#include "win/mfc/Window.h"
+
+namespace zk::gui {
+
+namespace {
+
+// The height of an entry when the kit gives none.
+constexpr int kDefaultItemHeight = 14;
+
+int itemHeight(HWND combo) { return combo->itemHeight > 0 ? combo->itemHeight : kDefaultItemHeight; }
+
+}  // namespace
+
+bool ownerDrawn(HWND combo) { return (combo->style & (CBS_OWNERDRAWFIXED | CBS_OWNERDRAWVARIABLE)) != 0; }
+
+void drawKitItem(HWND combo, int index, const QRect& rect, UINT state, QPainter& painter, const QFont& font) {
+    if (!zk::win::isWindow(combo) || !zk::win::isWindow(combo->parent)) return;
+    if (index < 0 || index >= static_cast<int>(combo->items.size())) return;
+    painter.save();
+    painter.setClipRect(rect);
+    PainterContext dc(painter, font);
+    dc.state.font = reinterpret_cast<HFONT>(zk::win::sendMessage(combo, WM_GETFONT));
+    dc.state.background = GetSysColor(COLOR_WINDOW);
+    dc.state.textColor = GetSysColor(COLOR_WINDOWTEXT);
+    dc.clip = CRect(rect.left(), rect.top(), rect.right() + 1, rect.bottom() + 1);
+    DRAWITEMSTRUCT item{};
+    item.CtlType = ODT_COMBOBOX;
+    item.CtlID = combo->id;
+    item.itemID = static_cast<UINT>(index);
+    item.itemAction = ODA_DRAWENTIRE;
+    item.itemState = state;
+    item.hwndItem = combo;
+    item.hDC = &dc;
+    item.rcItem = dc.clip;
+    item.itemData = combo->items[static_cast<size_t>(index)].data;
+    zk::win::sendMessage(combo->parent, WM_DRAWITEM, combo->id, reinterpret_cast<LPARAM>(&item));
+    painter.restore();
+}
+
+void KitItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+    const UINT state = (option.state & QStyle::State_Selected) ? ODS_SELECTED : 0;
+    drawKitItem(m_combo, index.row(), option.rect, state, *painter, option.font);
+}
+
+QSize KitItemDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const {
+    return QSize(option.rect.width(), zk::win::isWindow(m_combo) ? itemHeight(m_combo) : kDefaultItemHeight);
+}
+
+OwnerDrawnCombo::OwnerDrawnCombo(HWND combo, QWidget* parent) : QComboBox(parent), m_combo(combo) {
+    setItemDelegate(new KitItemDelegate(combo, this));
+}
+
+void OwnerDrawnCombo::paintEvent(QPaintEvent*) {
+    // The box's frame and arrow as Qt draws them, the selected entry as the kit does.
+    QStylePainter painter(this);
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    option.currentText.clear();
+    option.currentIcon = QIcon();
+    painter.drawComplexControl(QStyle::CC_ComboBox, option);
+    const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+    if (!zk::win::isWindow(m_combo)) return;
+    const int height = std::min(itemHeight(m_combo), field.height());
+    const QRect entry(field.left(), field.top() + (field.height() - height) / 2, field.width(), height);
+    const UINT state = ODS_COMBOBOXEDIT | (hasFocus() ? ODS_SELECTED | ODS_FOCUS : 0);
+    drawKitItem(m_combo, m_combo->curSel, entry, state, painter, font());
+}
+
+}  // namespace zk::gui

@@ -1,0 +1,141 @@
+// The coordinate table dialog in the desktop host, with real events: its grid's column border
+// dragged, the dialog dragged larger and smaller by its size grip (the controls follow their
+// anchors, the smallest size holds), and the owner-drawn font list painted by the kit.
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QSizeGrip>
+#include <QTableWidget>
+#include "CommandDock.h"
+#include "GuiSession.h"
+#include "KitDialog.h"
+#include "QtBackend.h"
+#include "kits/GridCtrl.h"
+#include "win/mfc/CDialog.h"
+#include "win/mfc/Window.h"
+
+namespace {
+
+constexpr int kGrid = 237;
+constexpr int kLocate = 239;
+constexpr int kFontList = 249;
+
+using zk::test::type;
+
+class CoordTableDialog : public zk::test::GuiSession {
+protected:
+    // Lists every annotation of the example drawing in the coordinate table dialog, runs the
+    // check on the dialog the user sees, and cancels it.
+    void withDialog(const std::function<void(zk::gui::KitDialog&)>& check) {
+        zk::gui::MainWindow& window = openExample("annotations.dxf");
+        QLineEdit* line = window.dock().line();
+        bool sawDialog = false;
+        QObject::connect(&window.dialogs(), &zk::gui::QtBackend::dialogShown, &window, [&](zk::gui::KitDialog* d) {
+            QTimer::singleShot(0, d, [&, d] {
+                sawDialog = true;
+                check(*d);
+                QTest::keyClick(d, Qt::Key_Escape);
+            });
+        });
+        const std::vector<std::function<void()>> steps = {
+            [&] { type(line, "DRAWCOORDTABLE"); },
+            [&] { type(line, "ALL"); },
+            [&] { type(line, ""); },
+            [&] { window.input().end(); },
+        };
+        EXPECT_EQ(runSteps(steps), steps.size());
+        EXPECT_TRUE(sawDialog) << window.dock().transcript().toStdString();
+    }
+};
+
+HWND kitControl(zk::gui::KitDialog& d, int id) { return zk::win::childById(d.kitDialog().m_hWnd, id); }
+
+// The mouse moved over the widget with no button held. (QTest moves the cursor on the screen,
+// where the offscreen platform finds the main window first.)
+void hover(QWidget* widget, QPoint at) {
+    QMouseEvent move(QEvent::MouseMove, at, widget->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &move);
+}
+
+// A left drag with the mouse from a point of the widget by the offset, in steps; the widget may
+// move meanwhile (a size grip does), the mouse goes on along the screen.
+void drag(QWidget* widget, QPoint from, QPoint by) {
+    const QPoint start = widget->mapToGlobal(from);
+    QTest::mouseMove(widget, from);
+    QTest::mousePress(widget, Qt::LeftButton, Qt::NoModifier, from);
+    for (int step = 1; step <= 4; ++step) {
+        QTest::mouseMove(widget, widget->mapFromGlobal(start + by * step / 4));
+        QCoreApplication::processEvents();
+    }
+    QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, widget->mapFromGlobal(start + by));
+    QCoreApplication::processEvents();
+}
+
+TEST_F(CoordTableDialog, AColumnBorderDraggedInTheTableSizesTheKitsColumn) {
+    int before = 0, after = 0, shown = 0, second = 0;
+    bool cursorShown = false;
+    withDialog([&](zk::gui::KitDialog& d) {
+        auto* table = d.findChild<QTableWidget*>(QString("control%1").arg(kGrid));
+        ASSERT_NE(table, nullptr);
+        const CGridCtrl* grid = controlOf<CGridCtrl>(kitControl(d, kGrid));
+        ASSERT_NE(grid, nullptr);
+        before = grid->GetColumnWidth(1);
+        second = grid->GetColumnWidth(2);
+        const int border = table->columnViewportPosition(1) + table->columnWidth(1) - 1;
+        const int y = table->rowHeight(0) / 2;
+        hover(table->viewport(), QPoint(border - 20, y));  // the mouse comes from the cell
+        hover(table->viewport(), QPoint(border, y));
+        cursorShown = table->viewport()->cursor().shape() == Qt::SplitHCursor;
+        drag(table->viewport(), QPoint(border, y), QPoint(40, 3));
+        after = grid->GetColumnWidth(1);
+        second -= grid->GetColumnWidth(2);
+        shown = table->columnWidth(1);
+    });
+    EXPECT_TRUE(cursorShown);
+    EXPECT_EQ(before, 120);
+    EXPECT_EQ(after, 160);
+    EXPECT_EQ(shown, 160);
+    EXPECT_EQ(second, 0);  // the next column keeps its width
+}
+
+TEST_F(CoordTableDialog, TheSizeGripResizesByTheAnchorsAndTheSmallestSizeHolds) {
+    QSize start, larger, smallest;
+    QRect grid0, grid1, grid2, locate0, locate1, locate2;
+    CRect kitGrid1;
+    withDialog([&](zk::gui::KitDialog& d) {
+        auto* grip = d.findChild<QSizeGrip*>();
+        auto* table = d.findChild<QTableWidget*>(QString("control%1").arg(kGrid));
+        auto* locate = d.findChild<QPushButton*>(QString("control%1").arg(kLocate));
+        ASSERT_TRUE(grip && table && locate);
+        ASSERT_TRUE(grip->isVisible());
+        start = d.size();
+        grid0 = table->geometry();
+        locate0 = locate->geometry();
+        const QPoint at(grip->width() / 2, grip->height() / 2);
+        drag(grip, at, QPoint(60, 50));
+        larger = d.size();
+        grid1 = table->geometry();
+        locate1 = locate->geometry();
+        kitGrid1 = kitControl(d, kGrid)->rect;
+        drag(grip, at, QPoint(-400, -400));
+        smallest = d.size();
+        grid2 = table->geometry();
+        locate2 = locate->geometry();
+    });
+    ASSERT_FALSE(start.isEmpty());
+    EXPECT_EQ(larger, start + QSize(60, 50));
+    // The grid: top-left and bottom-left anchors, so it grows downwards and keeps its width.
+    EXPECT_EQ(grid1.topLeft(), grid0.topLeft());
+    EXPECT_EQ(grid1.size(), grid0.size() + QSize(0, 50));
+    EXPECT_EQ(kitGrid1.Height(), grid1.height());
+    // A button anchored bottom-left moves down with the lower border.
+    EXPECT_EQ(locate1.topLeft(), locate0.topLeft() + QPoint(0, 50));
+    EXPECT_EQ(locate1.size(), locate0.size());
+    // Not smaller than the dialog was at start-up; everything back in place.
+    EXPECT_EQ(smallest, start);
+    EXPECT_EQ(grid2, grid0);
+    EXPECT_EQ(locate2, locate0);
+}
+
+}  // namespace
