@@ -138,4 +138,72 @@ TEST_F(CoordTableDialog, TheSizeGripResizesByTheAnchorsAndTheSmallestSizeHolds) 
     EXPECT_EQ(locate2, locate0);
 }
 
+// Whether a pixel of the row (its rectangle in the image) has exactly the colour.
+bool rowHas(const QImage& image, const QRect& row, QColor color, int fromX = 0, int toX = -1) {
+    if (toX < 0) toX = row.right();
+    for (int y = row.top(); y <= row.bottom(); ++y)
+        for (int x = row.left() + fromX; x <= std::min(row.left() + toX, image.width() - 1); ++x)
+            if (image.pixelColor(x, y) == color) return true;
+    return false;
+}
+
+TEST_F(CoordTableDialog, TheFontListShowsItsEntriesAsTheKitDrawsThem) {
+    const QColor highlight(0, 120, 215), iconGrey(128, 128, 128), black(0, 0, 0);  // the kit's colours
+    QImage list, again, closed;
+    QRect highlighted, firstRow;
+    int entries = 0, entriesAfter = 0;
+    DWORD_PTR firstData = 0;
+    withDialog([&](zk::gui::KitDialog& d) {
+        auto* fonts = d.findChild<QComboBox*>(QString("control%1").arg(kFontList));
+        ASSERT_NE(fonts, nullptr);
+        HWND kit = kitControl(d, kFontList);
+        entries = static_cast<int>(kit->items.size());
+        ASSERT_GT(entries, 8);
+        // Open the list on its third entry; the TrueType mark of bitmap 215 stands beside the
+        // names of TrueType fonts.
+        QTest::mouseClick(fonts, Qt::LeftButton);
+        QAbstractItemView* view = fonts->view();
+        ASSERT_TRUE(view->isVisible());
+        view->setCurrentIndex(view->model()->index(2, 0));
+        QCoreApplication::processEvents();
+        list = view->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        highlighted = view->visualRect(view->model()->index(2, 0));
+        int iconEntry = -1;
+        for (int r = 0; r < entries && iconEntry < 0; ++r) {
+            const QRect row = view->visualRect(view->model()->index(r, 0));
+            if (row.bottom() < list.height() && rowHas(list, row, iconGrey, 0, 14)) iconEntry = r;
+        }
+        ASSERT_GE(iconEntry, 0);
+        // Choose that entry with the keys: it heads the recent section, ruled off from the full list.
+        QTest::keyClick(view, iconEntry > 2 ? Qt::Key_Down : Qt::Key_Up);
+        view->setCurrentIndex(view->model()->index(iconEntry, 0));
+        QTest::keyClick(view, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        entriesAfter = static_cast<int>(kit->items.size());
+        firstData = kit->items.empty() ? 0 : kit->items[0].data;
+        closed = fonts->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QTest::mouseClick(fonts, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        again = view->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        firstRow = view->visualRect(view->model()->index(0, 0));
+        fonts->hidePopup();
+    });
+    // The highlighted entry in the kit's highlight colour, not Qt's.
+    EXPECT_TRUE(rowHas(list, highlighted, highlight));
+    EXPECT_EQ(entriesAfter, entries + 1);
+    EXPECT_EQ(firstData, 1u);
+    // The rule under the recent section: a black line across the entry, a character height (12
+    // pixels) below its top; the second line of the double rule falls on the next entry, which
+    // covers it. No other entry has one.
+    ASSERT_FALSE(firstRow.isEmpty());
+    const auto ruled = [&](const QRect& row) {
+        const int y = row.top() + 12;
+        return y < again.height() && again.pixelColor(row.left() + 1, y) == black && again.pixelColor(row.right() - 2, y) == black;
+    };
+    EXPECT_TRUE(ruled(firstRow));
+    EXPECT_FALSE(ruled(firstRow.translated(0, firstRow.height())));
+    // The closed box shows the chosen entry as the kit draws it, with its mark.
+    EXPECT_TRUE(rowHas(closed, closed.rect(), iconGrey));
+}
+
 }  // namespace

@@ -1,9 +1,11 @@
 // The Qt back end of the window kit under the mouse and the keyboard: a dialog's widgets follow
 // the kit both ways (a numeric box refuses a letter typed into its widget, a check box and a grid
-// cell changed in their widgets change the kit's state), and Enter is OK.
+// cell changed in their widgets change the kit's state), Enter is OK, and a control the dialog
+// makes while it is shown gets its widget.
 #include <gtest/gtest.h>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -12,6 +14,7 @@
 #include "QtBackend.h"
 #include "kits/GridCtrl.h"
 #include "kits/NumEdit.h"
+#include "win/mfc/CButton.h"
 #include "ui/AcUiDialog.h"
 #include "win/mfc/DataExchange.h"
 #include "win/mfc/DialogTemplate.h"
@@ -105,6 +108,67 @@ TEST(KitDialog, WidgetsFollowTheKitBothWaysAndEnterIsOk) {
     EXPECT_FALSE(fixedEditable);
     EXPECT_EQ(std::wstring(dialog.m_grid.GetItemText(1, 1).GetString()), L"2.5");
     EXPECT_TRUE(lines.printed.empty()) << std::string(lines.printed.begin(), lines.printed.end());
+}
+
+// A dialog that makes a control while it is shown: 添加 adds a button, which ends the dialog.
+constexpr UINT kGrowingId = 974;
+constexpr int kAdd = 975;
+constexpr int kAdded = 976;
+
+const zk::win::DialogItemTemplate kGrowingItems[] = {
+    pushButton(L"添加", kAdd, 5, 5, 40, 14),
+};
+const zk::win::DialogTemplate kGrowingTemplate{kGrowingId, L"添加", DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU,
+                                               L"宋体", 9, 100, 50, kGrowingItems};
+const zk::win::DialogTemplateRegistration kGrowingRegistration(kGrowingTemplate);
+
+class CGrowingDialog : public CAcUiDialog {
+public:
+    CGrowingDialog() : CAcUiDialog(kGrowingId, nullptr) {}
+    CButton m_added;
+
+protected:
+    void OnAdd() { m_added.Create(L"新按钮", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, CRect(10, 40, 90, 62), this, kAdded); }
+    void OnAdded() { EndDialog(IDOK); }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CGrowingDialog, CAcUiDialog)
+    ON_BN_CLICKED(kAdd, &CGrowingDialog::OnAdd)
+    ON_BN_CLICKED(kAdded, &CGrowingDialog::OnAdded)
+END_MESSAGE_MAP()
+
+TEST(KitDialog, AControlMadeWhileTheDialogIsShownGetsItsWidget) {
+    zk::test::guiApp();
+    NoLines lines;
+    zk::gui::QtBackend backend(lines, [] { return false; }, [] { return false; }, nullptr);
+    zk::win::WindowBackend* previous = zk::win::setWindowBackend(&backend);
+    CGrowingDialog dialog;
+    bool before = true;
+    QString text;
+    QRect place;
+    QObject::connect(&backend, &zk::gui::QtBackend::dialogShown, [&](zk::gui::KitDialog* d) {
+        QTimer::singleShot(0, d, [&, d] {
+            [&] {
+                before = d->findChild<QPushButton*>("control976") != nullptr;
+                QTest::mouseClick(d->findChild<QPushButton*>("control975"), Qt::LeftButton);
+                QCoreApplication::processEvents();
+                auto* added = d->findChild<QPushButton*>("control976");
+                ASSERT_NE(added, nullptr);
+                ASSERT_TRUE(added->isVisible());
+                text = added->text();
+                place = added->geometry();
+                QTest::mouseClick(added, Qt::LeftButton);  // its click reaches the kit
+            }();
+            if (!d->ended()) d->act(L"@cancel");
+        });
+    });
+    const INT_PTR result = dialog.DoModal();
+    zk::win::setWindowBackend(previous);
+    EXPECT_FALSE(before);
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(text, QString::fromStdWString(L"新按钮"));
+    EXPECT_EQ(place, QRect(10, 40, 80, 22));
 }
 
 }  // namespace
