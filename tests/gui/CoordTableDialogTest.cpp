@@ -3,7 +3,9 @@
 // anchors, the smallest size holds), and the owner-drawn font list painted by the kit.
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QPushButton>
 #include <QSizeGrip>
 #include <QTableWidget>
@@ -138,6 +140,13 @@ TEST_F(CoordTableDialog, TheSizeGripResizesByTheAnchorsAndTheSmallestSizeHolds) 
     EXPECT_EQ(locate2, locate0);
 }
 
+// The kit's pop-up shown beside the font list, if any.
+QWidget* previewShown() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == "popup" && w->isVisible()) return w;
+    return nullptr;
+}
+
 // Whether a pixel of the row (its rectangle in the image) has exactly the colour.
 bool rowHas(const QImage& image, const QRect& row, QColor color, int fromX = 0, int toX = -1) {
     if (toX < 0) toX = row.right();
@@ -149,7 +158,9 @@ bool rowHas(const QImage& image, const QRect& row, QColor color, int fromX = 0, 
 
 TEST_F(CoordTableDialog, TheFontListShowsItsEntriesAsTheKitDrawsThem) {
     const QColor highlight(0, 120, 215), iconGrey(128, 128, 128), black(0, 0, 0);  // the kit's colours
-    QImage list, again, closed;
+    QImage list, again, closed, previewPicture;
+    int previewLeft = 0, previewWidth = 0, expectedWidth = -1;
+    bool previewAfter = true;
     QRect highlighted, firstRow;
     int entries = 0, entriesAfter = 0;
     DWORD_PTR firstData = 0;
@@ -166,6 +177,18 @@ TEST_F(CoordTableDialog, TheFontListShowsItsEntriesAsTheKitDrawsThem) {
         ASSERT_TRUE(view->isVisible());
         view->setCurrentIndex(view->model()->index(2, 0));
         QCoreApplication::processEvents();
+        // The preview beside the open list: the entry's name in its own face, from the kit's timer.
+        QTest::qWaitFor([] { return previewShown() != nullptr; }, 3000);
+        if (QWidget* preview = previewShown()) {
+            previewPicture = preview->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            previewLeft = preview->geometry().left() - fonts->mapToGlobal(QPoint(fonts->width(), 0)).x();
+            previewWidth = preview->width();
+        }
+        // Its size: the name measured in its own face, 18 pixels high, and a margin of 8.
+        const QString name = QString::fromStdWString(kit->items[2].text);
+        QFont face(name);
+        face.setPixelSize(18);
+        expectedWidth = QFontMetrics(face).horizontalAdvance(name) + 8;
         list = view->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
         highlighted = view->visualRect(view->model()->index(2, 0));
         int iconEntry = -1;
@@ -179,6 +202,7 @@ TEST_F(CoordTableDialog, TheFontListShowsItsEntriesAsTheKitDrawsThem) {
         view->setCurrentIndex(view->model()->index(iconEntry, 0));
         QTest::keyClick(view, Qt::Key_Return);
         QCoreApplication::processEvents();
+        previewAfter = previewShown() != nullptr;
         entriesAfter = static_cast<int>(kit->items.size());
         firstData = kit->items.empty() ? 0 : kit->items[0].data;
         closed = fonts->grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -188,6 +212,12 @@ TEST_F(CoordTableDialog, TheFontListShowsItsEntriesAsTheKitDrawsThem) {
         firstRow = view->visualRect(view->model()->index(0, 0));
         fonts->hidePopup();
     });
+    ASSERT_FALSE(previewPicture.isNull());
+    EXPECT_EQ(previewWidth, expectedWidth);
+    EXPECT_EQ(previewLeft, 5);
+    EXPECT_TRUE(rowHas(previewPicture, previewPicture.rect(), QColor(255, 255, 225)));  // the tooltip colour
+    EXPECT_TRUE(rowHas(previewPicture, previewPicture.rect().adjusted(1, 1, -1, -1), black));  // the text
+    EXPECT_FALSE(previewAfter);  // closing the list hides it
     // The highlighted entry in the kit's highlight colour, not Qt's.
     EXPECT_TRUE(rowHas(list, highlighted, highlight));
     EXPECT_EQ(entriesAfter, entries + 1);

@@ -57,6 +57,12 @@ KitDialog::KitDialog(CDialog& dialog, zk::win::DialogLineSource& out, QWidget* p
     sync();
 }
 
+QPoint KitDialog::toGlobal(QPoint kit) const {
+    HWND wnd = m_dialog.m_hWnd;
+    const CRect client = wnd->clientRect();
+    return mapToGlobal(kit - QPoint(wnd->rect.left + client.left, wnd->rect.top + client.top));
+}
+
 bool KitDialog::ended() const { return m_dialog.modalEnded() || !zk::win::isWindow(m_dialog.m_hWnd); }
 bool KitDialog::shows(HWND wnd) const { return wnd == nullptr || wnd == m_dialog.m_hWnd || m_controls.count(wnd) != 0; }
 

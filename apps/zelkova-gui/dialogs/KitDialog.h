@@ -29,6 +29,8 @@ public:
     // A control the dialog made after it was shown (in OnInitDialog or later) gets its widget.
     void adopt(HWND wnd);
     bool shows(HWND wnd) const;
+    // A point of the kit's screen where it is on Qt's, by the dialog's client area.
+    QPoint toGlobal(QPoint kit) const;
     // The kit's dialog shown.
     CDialog& kitDialog() const { return m_dialog; }
     // The dialog ended or its window went away.

@@ -1,8 +1,11 @@
 #include "OwnerDrawnCombo.h"
+#include <QAbstractItemView>
 #include <QPainter>
 #include <algorithm>
 #include <QStylePainter>
+#include <QTimer>
 #include "PainterContext.h"
+#include "win/mfc/CComboBox.h"
 #include "win/mfc/CDC.h"
 #include "win/mfc/Window.h"
 
@@ -54,6 +57,44 @@ QSize KitItemDelegate::sizeHint(const QStyleOptionViewItem& option, const QModel
 
 OwnerDrawnCombo::OwnerDrawnCombo(HWND combo, QWidget* parent) : QComboBox(parent), m_combo(combo) {
     setItemDelegate(new KitItemDelegate(combo, this));
+    // A list that drops below the box and scrolls, as the kit's does (not a menu over the box).
+    setStyleSheet("QComboBox { combobox-popup: 0; }");
+    connect(this, &QComboBox::highlighted, this, &OwnerDrawnCombo::highlight);
+}
+
+void OwnerDrawnCombo::showPopup() {
+    auto* kit = zk::win::isWindow(m_combo) ? controlOf<CComboBox>(m_combo) : nullptr;
+    if (kit == nullptr) return QComboBox::showPopup();
+    m_selectionBefore = kit->GetCurSel();
+    // The list as the kit has it: as many entries as its open height holds, the box's width.
+    const int closed = std::max(m_combo->itemHeight + 6, 20);
+    setMaxVisibleItems(std::max(1, (m_combo->droppedHeight - closed - 2) / itemHeight(m_combo)));
+    kit->ShowDropDown(TRUE);
+    QComboBox::showPopup();
+    if (QWidget* list = view()->window(); list != window()) list->resize(width(), list->height());
+}
+
+void OwnerDrawnCombo::highlight(int index) {
+    auto* kit = zk::win::isWindow(m_combo) ? controlOf<CComboBox>(m_combo) : nullptr;
+    if (kit == nullptr || !kit->GetDroppedState() || index == kit->GetCurSel()) return;
+    kit->SetTopIndex(std::max(0, view()->indexAt(QPoint(1, 1)).row()));
+    kit->SetCurSel(index);
+    zk::win::notifyParent(m_combo, CBN_SELCHANGE);
+}
+
+void OwnerDrawnCombo::hidePopup() {
+    QComboBox::hidePopup();
+    // A choice (activated, after this) closes the kit's list through its dialog line.
+    QTimer::singleShot(0, this, [this] {
+        auto* kit = zk::win::isWindow(m_combo) ? controlOf<CComboBox>(m_combo) : nullptr;
+        if (kit == nullptr || !kit->GetDroppedState()) return;
+        if (kit->GetCurSel() != m_selectionBefore) {
+            kit->SetCurSel(m_selectionBefore);
+            zk::win::notifyParent(m_combo, CBN_SELCHANGE);
+        }
+        if (zk::win::isWindow(m_combo)) kit->ShowDropDown(FALSE);
+        zk::win::dispatchPostedMessages();
+    });
 }
 
 void OwnerDrawnCombo::paintEvent(QPaintEvent*) {

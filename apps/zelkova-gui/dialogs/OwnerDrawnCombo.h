@@ -25,15 +25,25 @@ private:
     HWND m_combo;
 };
 
+// While its list is open, the kit's box is dropped down too and its selection follows the
+// highlighted entry (CBN_DROPDOWN, CBN_SELCHANGE), so that what the control does meanwhile (the
+// font list's preview) happens. A chosen entry goes to the kit as the dialog line `@ID select #N`;
+// a list closed without a choice gets its selection back and closes in the kit (CBN_CLOSEUP).
 class OwnerDrawnCombo : public QComboBox {
 public:
     OwnerDrawnCombo(HWND combo, QWidget* parent);
+
+    void showPopup() override;
+    void hidePopup() override;
 
 protected:
     void paintEvent(QPaintEvent* e) override;
 
 private:
+    void highlight(int index);
+
     HWND m_combo;
+    int m_selectionBefore = -1;
 };
 
 }  // namespace zk::gui
