@@ -5,7 +5,6 @@
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QMouseEvent>
-#include <QScreen>
 #include <QPushButton>
 #include <QSizeGrip>
 #include <QTableWidget>

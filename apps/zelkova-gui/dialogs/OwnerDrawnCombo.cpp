@@ -56,9 +56,10 @@ QSize KitItemDelegate::sizeHint(const QStyleOptionViewItem& option, const QModel
 }
 
 OwnerDrawnCombo::OwnerDrawnCombo(HWND combo, QWidget* parent) : QComboBox(parent), m_combo(combo) {
-    setItemDelegate(new KitItemDelegate(combo, this));
     // A list that drops below the box and scrolls, as the kit's does (not a menu over the box).
     setStyleSheet("QComboBox { combobox-popup: 0; }");
+    view()->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setItemDelegate(new KitItemDelegate(combo, this));
     connect(this, &QComboBox::highlighted, this, &OwnerDrawnCombo::highlight);
 }
 
