@@ -27,6 +27,8 @@ constexpr UINT kDialogId = 970;
 constexpr int kNumber = 971;
 constexpr int kCheck = 972;
 constexpr int kGrid = 973;
+constexpr int kAdd = 975;
+constexpr int kAdded = 976;
 
 using namespace zk::win::rc;
 
@@ -35,18 +37,25 @@ const zk::win::DialogItemTemplate kItems[] = {
     autoCheckBox(L"保留", kCheck, 75, 5, 50, 12),
     control(L"", kGrid, zk::win::kGridClass, WS_TABSTOP | WS_BORDER, 5, 22, 150, 50),
     defPushButton(L"确定", IDOK, 60, 76, 40, 14),
+    pushButton(L"添加", kAdd, 110, 76, 40, 14),
 };
 const zk::win::DialogTemplate kTemplate{kDialogId, L"数值", DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU,
                                         L"宋体", 9, 160, 94, kItems};
 const zk::win::DialogTemplateRegistration kRegistration(kTemplate);
 
+// 添加 makes a button while the dialog is shown, which ends the dialog.
 class CNumberDialog : public CAcUiDialog {
 public:
     CNumberDialog() : CAcUiDialog(kDialogId, nullptr) {}
     CNumEdit m_number;
     CGridCtrl m_grid;
+    CButton m_added;
 
 protected:
+    void OnAdd() { m_added.Create(L"新按钮", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, CRect(10, 40, 90, 62), this, kAdded); }
+    void OnAdded() { EndDialog(IDOK); }
+    DECLARE_MESSAGE_MAP()
+
     void DoDataExchange(CDataExchange* dx) override {
         CAcUiDialog::DoDataExchange(dx);
         DDX_Control(dx, kNumber, m_number);
@@ -64,6 +73,11 @@ protected:
     }
 };
 
+BEGIN_MESSAGE_MAP(CNumberDialog, CAcUiDialog)
+    ON_BN_CLICKED(kAdd, &CNumberDialog::OnAdd)
+    ON_BN_CLICKED(kAdded, &CNumberDialog::OnAdded)
+END_MESSAGE_MAP()
+
 class NoLines : public zk::win::DialogLineSource {
 public:
     zk::win::DialogInput next(std::wstring_view) override { return {zk::win::DialogInput::Kind::kEnd, {}}; }
@@ -71,11 +85,23 @@ public:
     std::wstring printed;
 };
 
-TEST(KitDialog, WidgetsFollowTheKitBothWaysAndEnterIsOk) {
-    zk::test::guiApp();
+// The Qt back end in use while a test runs, the user at the mouse.
+class KitDialog : public ::testing::Test {
+protected:
+    void SetUp() override {
+        zk::test::guiApp();
+        m_previous = zk::win::setWindowBackend(&backend);
+    }
+    void TearDown() override { zk::win::setWindowBackend(m_previous); }
+
     NoLines lines;
-    zk::gui::QtBackend backend(lines, [] { return false; }, [] { return false; }, nullptr);
-    zk::win::WindowBackend* previous = zk::win::setWindowBackend(&backend);
+    zk::gui::QtBackend backend{lines, [] { return false; }, [] { return false; }, nullptr};
+
+private:
+    zk::win::WindowBackend* m_previous = nullptr;
+};
+
+TEST_F(KitDialog, WidgetsFollowTheKitBothWaysAndEnterIsOk) {
     CNumberDialog dialog;
     QString numberShown;
     std::wstring numberInKit;
@@ -99,7 +125,6 @@ TEST(KitDialog, WidgetsFollowTheKitBothWaysAndEnterIsOk) {
         });
     });
     const INT_PTR result = dialog.DoModal();
-    zk::win::setWindowBackend(previous);
     EXPECT_EQ(result, IDOK);
     EXPECT_EQ(numberShown, "12");
     EXPECT_EQ(numberInKit, L"12");
@@ -110,40 +135,8 @@ TEST(KitDialog, WidgetsFollowTheKitBothWaysAndEnterIsOk) {
     EXPECT_TRUE(lines.printed.empty()) << std::string(lines.printed.begin(), lines.printed.end());
 }
 
-// A dialog that makes a control while it is shown: 添加 adds a button, which ends the dialog.
-constexpr UINT kGrowingId = 974;
-constexpr int kAdd = 975;
-constexpr int kAdded = 976;
-
-const zk::win::DialogItemTemplate kGrowingItems[] = {
-    pushButton(L"添加", kAdd, 5, 5, 40, 14),
-};
-const zk::win::DialogTemplate kGrowingTemplate{kGrowingId, L"添加", DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU,
-                                               L"宋体", 9, 100, 50, kGrowingItems};
-const zk::win::DialogTemplateRegistration kGrowingRegistration(kGrowingTemplate);
-
-class CGrowingDialog : public CAcUiDialog {
-public:
-    CGrowingDialog() : CAcUiDialog(kGrowingId, nullptr) {}
-    CButton m_added;
-
-protected:
-    void OnAdd() { m_added.Create(L"新按钮", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, CRect(10, 40, 90, 62), this, kAdded); }
-    void OnAdded() { EndDialog(IDOK); }
-    DECLARE_MESSAGE_MAP()
-};
-
-BEGIN_MESSAGE_MAP(CGrowingDialog, CAcUiDialog)
-    ON_BN_CLICKED(kAdd, &CGrowingDialog::OnAdd)
-    ON_BN_CLICKED(kAdded, &CGrowingDialog::OnAdded)
-END_MESSAGE_MAP()
-
-TEST(KitDialog, AControlMadeWhileTheDialogIsShownGetsItsWidget) {
-    zk::test::guiApp();
-    NoLines lines;
-    zk::gui::QtBackend backend(lines, [] { return false; }, [] { return false; }, nullptr);
-    zk::win::WindowBackend* previous = zk::win::setWindowBackend(&backend);
-    CGrowingDialog dialog;
+TEST_F(KitDialog, AControlMadeWhileTheDialogIsShownGetsItsWidget) {
+    CNumberDialog dialog;
     bool before = true;
     QString text;
     QRect place;
@@ -164,7 +157,6 @@ TEST(KitDialog, AControlMadeWhileTheDialogIsShownGetsItsWidget) {
         });
     });
     const INT_PTR result = dialog.DoModal();
-    zk::win::setWindowBackend(previous);
     EXPECT_FALSE(before);
     EXPECT_EQ(result, IDOK);
     EXPECT_EQ(text, QString::fromStdWString(L"新按钮"));
