@@ -159,7 +159,7 @@ TEST_F(CoordTableDialog, TheFontListShowsItsEntriesAsTheKitDrawsThem) {
     const QColor highlight(0, 120, 215), iconGrey(128, 128, 128), black(0, 0, 0);  // the kit's colours
     QImage list, again, closed, previewPicture;
     int previewLeft = 0, previewWidth = 0, expectedWidth = -1;
-    bool previewAfter = true;
+    bool previewAfter = true, movedInKit = false, escapedBack = false;
     QRect highlighted, firstRow;
     int entries = 0, entriesAfter = 0;
     DWORD_PTR firstData = 0;
@@ -209,7 +209,15 @@ TEST_F(CoordTableDialog, TheFontListShowsItsEntriesAsTheKitDrawsThem) {
         QCoreApplication::processEvents();
         again = view->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
         firstRow = view->visualRect(view->model()->index(0, 0));
-        fonts->hidePopup();
+        // Esc on another entry: the kit's list closes with the font it had (which, selected as the
+        // list closes, moves to the top of the recent section).
+        const int chosen = kit->curSel;
+        const std::wstring font = kit->items[chosen].text;
+        view->setCurrentIndex(view->model()->index(chosen + 2, 0));
+        movedInKit = kit->curSel == chosen + 2;
+        QTest::keyClick(view, Qt::Key_Escape);
+        QCoreApplication::processEvents();
+        escapedBack = kit->curSel >= 0 && kit->items[kit->curSel].text == font && !kit->droppedDown && !view->isVisible();
     });
     ASSERT_FALSE(previewPicture.isNull());
     EXPECT_EQ(previewWidth, expectedWidth);
@@ -231,6 +239,8 @@ TEST_F(CoordTableDialog, TheFontListShowsItsEntriesAsTheKitDrawsThem) {
     };
     EXPECT_TRUE(ruled(firstRow));
     EXPECT_FALSE(ruled(firstRow.translated(0, firstRow.height())));
+    EXPECT_TRUE(movedInKit);
+    EXPECT_TRUE(escapedBack);
     // The closed box shows the chosen entry as the kit draws it, with its mark.
     EXPECT_TRUE(rowHas(closed, closed.rect(), iconGrey));
 }

@@ -214,8 +214,7 @@ void KitDialog::syncControl(HWND wnd, QWidget* widget) {
         edit->setReadOnly((wnd->style & ES_READONLY) != 0);
         edit->setEchoMode((wnd->style & ES_PASSWORD) != 0 ? QLineEdit::Password : QLineEdit::Normal);
     } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
-        // Closed, a combo box is its edit field's height; the template's height is its open list.
-        widget->setGeometry(wnd->rect.left, wnd->rect.top, wnd->rect.Width(), std::max(wnd->itemHeight + 6, 20));
+        widget->setGeometry(wnd->rect.left, wnd->rect.top, wnd->rect.Width(), closedHeight(wnd));
         bool same = combo->count() == static_cast<int>(wnd->items.size());
         for (int i = 0; same && i < combo->count(); ++i) same = combo->itemText(i) == qs(wnd->items[i].text);
         if (!same) {

@@ -1,9 +1,9 @@
 #include "OwnerDrawnCombo.h"
 #include <QAbstractItemView>
 #include <QPainter>
-#include <algorithm>
 #include <QStylePainter>
 #include <QTimer>
+#include <algorithm>
 #include "PainterContext.h"
 #include "win/mfc/CComboBox.h"
 #include "win/mfc/CDC.h"
@@ -19,6 +19,8 @@ constexpr int kDefaultItemHeight = 14;
 int itemHeight(HWND combo) { return combo->itemHeight > 0 ? combo->itemHeight : kDefaultItemHeight; }
 
 }  // namespace
+
+int closedHeight(HWND combo) { return std::max(combo->itemHeight + 6, 20); }
 
 bool ownerDrawn(HWND combo) { return (combo->style & (CBS_OWNERDRAWFIXED | CBS_OWNERDRAWVARIABLE)) != 0; }
 
@@ -68,8 +70,7 @@ void OwnerDrawnCombo::showPopup() {
     if (kit == nullptr) return QComboBox::showPopup();
     m_selectionBefore = kit->GetCurSel();
     // The list as the kit has it: as many entries as its open height holds, the box's width.
-    const int closed = std::max(m_combo->itemHeight + 6, 20);
-    setMaxVisibleItems(std::max(1, (m_combo->droppedHeight - closed - 2) / itemHeight(m_combo)));
+    setMaxVisibleItems(std::max(1, (m_combo->droppedHeight - closedHeight(m_combo) - 2) / itemHeight(m_combo)));
     kit->ShowDropDown(TRUE);
     QComboBox::showPopup();
     if (QWidget* list = view()->window(); list != window()) list->resize(width(), list->height());

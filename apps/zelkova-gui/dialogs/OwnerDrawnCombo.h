@@ -8,6 +8,9 @@
 
 namespace zk::gui {
 
+// The height of the kit's combo box closed: its edit field's; the template's height is its open list.
+int closedHeight(HWND combo);
+
 // Whether the kit's combo box draws its own entries.
 bool ownerDrawn(HWND combo);
 
