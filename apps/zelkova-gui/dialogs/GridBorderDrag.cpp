@@ -38,7 +38,8 @@ bool GridBorderDrag::eventFilter(QObject* watched, QEvent* e) {
     QWidget* viewport = m_table->viewport();
     if (watched != viewport) return false;
     switch (e->type()) {
-    case QEvent::MouseButtonPress: {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: {  // a double click on a border is two presses, not an edit
         auto* m = static_cast<QMouseEvent*>(e);
         const Border b = borderAt(m->position().toPoint());
         if (m->button() != Qt::LeftButton || b.index < 0) return false;
