@@ -14,9 +14,9 @@ constexpr int kGrab = 3;
 }  // namespace
 
 GridBorderDrag::GridBorderDrag(QTableWidget* table, std::wstring line, std::function<void(const std::wstring&)> act)
-    : QObject(table), m_table(table), m_line(std::move(line)), m_act(std::move(act)) {
-    table->viewport()->setMouseTracking(true);
-    table->viewport()->installEventFilter(this);
+    : QObject(table), m_table(table), m_viewport(table->viewport()), m_line(std::move(line)), m_act(std::move(act)) {
+    m_viewport->setMouseTracking(true);
+    m_viewport->installEventFilter(this);
 }
 
 GridBorderDrag::Border GridBorderDrag::borderAt(QPoint at) const {
@@ -35,8 +35,9 @@ GridBorderDrag::Border GridBorderDrag::borderAt(QPoint at) const {
 }
 
 bool GridBorderDrag::eventFilter(QObject* watched, QEvent* e) {
-    QWidget* viewport = m_table->viewport();
-    if (watched != viewport) return false;
+    // Only the viewport's events, compared by address: it still sends some while the table goes.
+    if (watched != m_viewport) return false;
+    QWidget* viewport = m_viewport;
     switch (e->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick: {  // a double click on a border is two presses, not an edit

@@ -9,6 +9,7 @@
 #include <string>
 
 class QTableWidget;
+class QWidget;
 
 namespace zk::gui {
 
@@ -28,6 +29,7 @@ private:
     Border borderAt(QPoint at) const;
 
     QTableWidget* m_table;
+    QWidget* m_viewport;
     std::wstring m_line;
     std::function<void(const std::wstring&)> m_act;
     Border m_dragged;
