@@ -73,31 +73,48 @@ void drag(QWidget* widget, QPoint from, QPoint by) {
     QCoreApplication::processEvents();
 }
 
-TEST_F(CoordTableDialog, AColumnBorderDraggedInTheTableSizesTheKitsColumn) {
-    int before = 0, after = 0, shown = 0, second = 0;
-    bool cursorShown = false;
+TEST_F(CoordTableDialog, BorderDragsInTheTableSizeTheKitsColumnsAndRows) {
+    int columnBefore = 0, columnAfter = 0, columnShown = 0, nextColumn = 0;
+    int rowBefore = 0, rowAfter = 0, nextRow = 0;
+    bool columnCursor = false, rowCursor = false;
+    std::wstring printed;
     withDialog([&](zk::gui::KitDialog& d) {
         auto* table = d.findChild<QTableWidget*>(QString("control%1").arg(kGrid));
         ASSERT_NE(table, nullptr);
         const CGridCtrl* grid = controlOf<CGridCtrl>(kitControl(d, kGrid));
         ASSERT_NE(grid, nullptr);
-        before = grid->GetColumnWidth(1);
-        second = grid->GetColumnWidth(2);
-        const int border = table->columnViewportPosition(1) + table->columnWidth(1) - 1;
+        QWidget* cells = table->viewport();
+        // Column 1's right border, in the header row, 40 pixels to the right.
+        columnBefore = grid->GetColumnWidth(1);
+        nextColumn = grid->GetColumnWidth(2);
+        const int right = table->columnViewportPosition(1) + table->columnWidth(1) - 1;
         const int y = table->rowHeight(0) / 2;
-        hover(table->viewport(), QPoint(border - 20, y));  // the mouse comes from the cell
-        hover(table->viewport(), QPoint(border, y));
-        cursorShown = table->viewport()->cursor().shape() == Qt::SplitHCursor;
-        drag(table->viewport(), QPoint(border, y), QPoint(40, 3));
-        after = grid->GetColumnWidth(1);
-        second -= grid->GetColumnWidth(2);
-        shown = table->columnWidth(1);
+        hover(cells, QPoint(right - 20, y));  // the mouse comes from the cell
+        hover(cells, QPoint(right, y));
+        columnCursor = cells->cursor().shape() == Qt::SplitHCursor;
+        drag(cells, QPoint(right, y), QPoint(40, 3));
+        columnAfter = grid->GetColumnWidth(1);
+        nextColumn -= grid->GetColumnWidth(2);
+        columnShown = table->columnWidth(1);
+        // Row 1's lower border, in the number column, 10 pixels down.
+        rowBefore = grid->GetRowHeight(1);
+        nextRow = grid->GetRowHeight(2);
+        const int bottom = table->rowViewportPosition(1) + table->rowHeight(1);
+        hover(cells, QPoint(20, bottom));
+        rowCursor = cells->cursor().shape() == Qt::SplitVCursor;
+        drag(cells, QPoint(20, bottom), QPoint(2, 10));
+        rowAfter = grid->GetRowHeight(1);
+        nextRow -= grid->GetRowHeight(2);
     });
-    EXPECT_TRUE(cursorShown);
-    EXPECT_EQ(before, 120);
-    EXPECT_EQ(after, 160);
-    EXPECT_EQ(shown, 160);
-    EXPECT_EQ(second, 0);  // the next column keeps its width
+    EXPECT_TRUE(columnCursor);
+    EXPECT_EQ(columnBefore, 120);
+    EXPECT_EQ(columnAfter, 160);
+    EXPECT_EQ(columnShown, 160);
+    EXPECT_EQ(nextColumn, 0);  // the next column keeps its width
+    EXPECT_TRUE(rowCursor);
+    EXPECT_EQ(rowBefore, 18);
+    EXPECT_EQ(rowAfter, 28);
+    EXPECT_EQ(nextRow, 0);
 }
 
 TEST_F(CoordTableDialog, TheSizeGripResizesByTheAnchorsAndTheSmallestSizeHolds) {

@@ -156,6 +156,9 @@ QWidget* KitDialog::makeControl(HWND wnd) {
         auto* table = new QTableWidget(this);
         table->horizontalHeader()->hide();
         table->verticalHeader()->hide();
+        // Rows and columns as small as the kit has them (the headers' minimum follows the font).
+        table->horizontalHeader()->setMinimumSectionSize(0);
+        table->verticalHeader()->setMinimumSectionSize(0);
         connect(table, &QTableWidget::cellClicked, this, [this, line](int r, int c) {
             act(line + L" focus " + std::to_wstring(r) + L" " + std::to_wstring(c));
         });
