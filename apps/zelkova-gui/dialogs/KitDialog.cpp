@@ -183,7 +183,7 @@ QWidget* KitDialog::makeControl(HWND wnd) {
         // Dragging the grip drags the dialog's lower-right corner.
         widget = new QSizeGrip(this);
     } else {
-        // A class the dialog kit draws itself (a size grip, a pop-up of its own): its place only.
+        // A class the dialog kit draws itself: its place only.
         widget = new QWidget(this);
     }
     widget->setObjectName(QString("control%1").arg(wnd->id));

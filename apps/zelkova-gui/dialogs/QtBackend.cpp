@@ -1,8 +1,8 @@
 #include "QtBackend.h"
 #include <QEventLoop>
 #include <QMessageBox>
-#include <QWidget>
 #include <QTimer>
+#include <QWidget>
 #include <algorithm>
 #include <utility>
 #include "KitDialog.h"
