@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QSizeGrip>
 #include <QTableWidget>
 #include "CommandDock.h"
@@ -199,6 +200,13 @@ TEST_F(CoordTableDialog, TheFontListShowsItsEntriesAsTheKitDrawsThem) {
             previewPicture = preview->grab().toImage().convertToFormat(QImage::Format_RGB32);
             previewLeft = preview->geometry().left() - fonts->mapToGlobal(QPoint(fonts->width(), 0)).x();
             previewWidth = preview->width();
+            // scripts/screenshot-font-list.sh takes the README's picture of the open list here.
+            if (const QString picture = qEnvironmentVariable("ZK_GUI_PICTURE"); !picture.isEmpty()) {
+                QTest::qWaitForWindowExposed(preview);
+                QTest::qWait(200);  // the X server draws it
+                const QRect window = d.parentWidget() ? d.parentWidget()->frameGeometry() : d.frameGeometry();
+                QGuiApplication::primaryScreen()->grabWindow(0, window.x(), window.y(), window.width(), window.height()).save(picture);
+            }
         }
         // Its size: the name measured in its own face, 18 pixels high, and a margin of 8.
         const QString name = QString::fromStdWString(kit->items[2].text);
