@@ -37,11 +37,11 @@ protected:
         unsetenv("ZELKOVA_REGISTRY");
         unsetenv("ZELKOVA_MODULE_PATH");
     }
-    // The window on the example drawing, shown.
-    zk::gui::MainWindow& openExample() {
+    // The window on an example drawing, shown.
+    zk::gui::MainWindow& openExample(const std::string& name = "site-plan.dxf") {
         m_session = std::make_unique<zk::app::HostSession>();
         m_session->loadZelkovaModule();
-        EXPECT_TRUE(m_session->openDrawing(ZK_TEST_SOURCE_DIR "/examples/site-plan.dxf"));
+        EXPECT_TRUE(m_session->openDrawing(ZK_TEST_SOURCE_DIR "/examples/" + name));
         m_window = std::make_unique<zk::gui::MainWindow>(m_session->commandLine());
         m_window->resize(1000, 760);
         m_window->show();

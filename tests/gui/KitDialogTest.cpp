@@ -1,9 +1,11 @@
 // The Qt back end of the window kit under the mouse and the keyboard: a dialog's widgets follow
 // the kit both ways (a numeric box refuses a letter typed into its widget, a check box and a grid
-// cell changed in their widgets change the kit's state), and Enter is OK.
+// cell changed in their widgets change the kit's state), Enter is OK, and a control the dialog
+// makes while it is shown gets its widget.
 #include <gtest/gtest.h>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -12,6 +14,7 @@
 #include "QtBackend.h"
 #include "kits/GridCtrl.h"
 #include "kits/NumEdit.h"
+#include "win/mfc/CButton.h"
 #include "ui/AcUiDialog.h"
 #include "win/mfc/DataExchange.h"
 #include "win/mfc/DialogTemplate.h"
@@ -24,6 +27,8 @@ constexpr UINT kDialogId = 970;
 constexpr int kNumber = 971;
 constexpr int kCheck = 972;
 constexpr int kGrid = 973;
+constexpr int kAdd = 975;
+constexpr int kAdded = 976;
 
 using namespace zk::win::rc;
 
@@ -32,18 +37,25 @@ const zk::win::DialogItemTemplate kItems[] = {
     autoCheckBox(L"保留", kCheck, 75, 5, 50, 12),
     control(L"", kGrid, zk::win::kGridClass, WS_TABSTOP | WS_BORDER, 5, 22, 150, 50),
     defPushButton(L"确定", IDOK, 60, 76, 40, 14),
+    pushButton(L"添加", kAdd, 110, 76, 40, 14),
 };
 const zk::win::DialogTemplate kTemplate{kDialogId, L"数值", DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU,
                                         L"宋体", 9, 160, 94, kItems};
 const zk::win::DialogTemplateRegistration kRegistration(kTemplate);
 
+// 添加 makes a button while the dialog is shown, which ends the dialog.
 class CNumberDialog : public CAcUiDialog {
 public:
     CNumberDialog() : CAcUiDialog(kDialogId, nullptr) {}
     CNumEdit m_number;
     CGridCtrl m_grid;
+    CButton m_added;
 
 protected:
+    void OnAdd() { m_added.Create(L"新按钮", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, CRect(10, 40, 90, 62), this, kAdded); }
+    void OnAdded() { EndDialog(IDOK); }
+    DECLARE_MESSAGE_MAP()
+
     void DoDataExchange(CDataExchange* dx) override {
         CAcUiDialog::DoDataExchange(dx);
         DDX_Control(dx, kNumber, m_number);
@@ -61,6 +73,11 @@ protected:
     }
 };
 
+BEGIN_MESSAGE_MAP(CNumberDialog, CAcUiDialog)
+    ON_BN_CLICKED(kAdd, &CNumberDialog::OnAdd)
+    ON_BN_CLICKED(kAdded, &CNumberDialog::OnAdded)
+END_MESSAGE_MAP()
+
 class NoLines : public zk::win::DialogLineSource {
 public:
     zk::win::DialogInput next(std::wstring_view) override { return {zk::win::DialogInput::Kind::kEnd, {}}; }
@@ -68,11 +85,23 @@ public:
     std::wstring printed;
 };
 
-TEST(KitDialog, WidgetsFollowTheKitBothWaysAndEnterIsOk) {
-    zk::test::guiApp();
+// The Qt back end in use while a test runs, the user at the mouse.
+class KitDialog : public ::testing::Test {
+protected:
+    void SetUp() override {
+        zk::test::guiApp();
+        m_previous = zk::win::setWindowBackend(&backend);
+    }
+    void TearDown() override { zk::win::setWindowBackend(m_previous); }
+
     NoLines lines;
-    zk::gui::QtBackend backend(lines, [] { return false; }, [] { return false; }, nullptr);
-    zk::win::WindowBackend* previous = zk::win::setWindowBackend(&backend);
+    zk::gui::QtBackend backend{lines, [] { return false; }, [] { return false; }, nullptr};
+
+private:
+    zk::win::WindowBackend* m_previous = nullptr;
+};
+
+TEST_F(KitDialog, WidgetsFollowTheKitBothWaysAndEnterIsOk) {
     CNumberDialog dialog;
     QString numberShown;
     std::wstring numberInKit;
@@ -96,7 +125,6 @@ TEST(KitDialog, WidgetsFollowTheKitBothWaysAndEnterIsOk) {
         });
     });
     const INT_PTR result = dialog.DoModal();
-    zk::win::setWindowBackend(previous);
     EXPECT_EQ(result, IDOK);
     EXPECT_EQ(numberShown, "12");
     EXPECT_EQ(numberInKit, L"12");
@@ -105,6 +133,34 @@ TEST(KitDialog, WidgetsFollowTheKitBothWaysAndEnterIsOk) {
     EXPECT_FALSE(fixedEditable);
     EXPECT_EQ(std::wstring(dialog.m_grid.GetItemText(1, 1).GetString()), L"2.5");
     EXPECT_TRUE(lines.printed.empty()) << std::string(lines.printed.begin(), lines.printed.end());
+}
+
+TEST_F(KitDialog, AControlMadeWhileTheDialogIsShownGetsItsWidget) {
+    CNumberDialog dialog;
+    bool before = true;
+    QString text;
+    QRect place;
+    QObject::connect(&backend, &zk::gui::QtBackend::dialogShown, [&](zk::gui::KitDialog* d) {
+        QTimer::singleShot(0, d, [&, d] {
+            [&] {
+                before = d->findChild<QPushButton*>("control976") != nullptr;
+                QTest::mouseClick(d->findChild<QPushButton*>("control975"), Qt::LeftButton);
+                QCoreApplication::processEvents();
+                auto* added = d->findChild<QPushButton*>("control976");
+                ASSERT_NE(added, nullptr);
+                ASSERT_TRUE(added->isVisible());
+                text = added->text();
+                place = added->geometry();
+                QTest::mouseClick(added, Qt::LeftButton);  // its click reaches the kit
+            }();
+            if (!d->ended()) d->act(L"@cancel");
+        });
+    });
+    const INT_PTR result = dialog.DoModal();
+    EXPECT_FALSE(before);
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(text, QString::fromStdWString(L"新按钮"));
+    EXPECT_EQ(place, QRect(10, 40, 80, 22));
 }
 
 }  // namespace

@@ -10,8 +10,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSizeGrip>
 #include <QTableWidget>
 #include <QTimer>
+#include "GridBorderDrag.h"
+#include "OwnerDrawnCombo.h"
 #include "kits/GridCtrl.h"
 #include "kits/ShadeButton.h"
 #include "ui/AcUiColorComboBox.h"
@@ -54,6 +57,12 @@ KitDialog::KitDialog(CDialog& dialog, zk::win::DialogLineSource& out, QWidget* p
     sync();
 }
 
+QPoint KitDialog::toGlobal(QPoint kit) const {
+    HWND wnd = m_dialog.m_hWnd;
+    const CRect client = wnd->clientRect();
+    return mapToGlobal(kit - QPoint(wnd->rect.left + client.left, wnd->rect.top + client.top));
+}
+
 bool KitDialog::ended() const { return m_dialog.modalEnded() || !zk::win::isWindow(m_dialog.m_hWnd); }
 bool KitDialog::shows(HWND wnd) const { return wnd == nullptr || wnd == m_dialog.m_hWnd || m_controls.count(wnd) != 0; }
 
@@ -63,6 +72,17 @@ void KitDialog::forget(HWND wnd) {
     it->second->hide();
     it->second->deleteLater();
     m_controls.erase(it);
+}
+
+void KitDialog::adopt(HWND wnd) {
+    if (wnd == nullptr || wnd->parent != m_dialog.m_hWnd || !wnd->isChild() || m_controls.count(wnd) != 0) return;
+    QWidget* widget = makeControl(wnd);
+    m_controls[wnd] = widget;
+    {
+        const QSignalBlocker quiet(widget);
+        syncControl(wnd, widget);
+    }
+    scheduleSync();
 }
 
 void KitDialog::act(const std::wstring& line) {
@@ -120,7 +140,7 @@ QWidget* KitDialog::makeControl(HWND wnd) {
         });
         widget = edit;
     } else if (wnd->isClass(zk::win::kComboBoxClass)) {
-        auto* combo = new QComboBox(this);
+        auto* combo = ownerDrawn(wnd) ? new OwnerDrawnCombo(wnd, this) : new QComboBox(this);
         if ((wnd->style & 0x3u) == CBS_DROPDOWN) {
             combo->setEditable(true);
             combo->setInsertPolicy(QComboBox::NoInsert);
@@ -136,6 +156,9 @@ QWidget* KitDialog::makeControl(HWND wnd) {
         auto* table = new QTableWidget(this);
         table->horizontalHeader()->hide();
         table->verticalHeader()->hide();
+        // Rows and columns as small as the kit has them (the headers' minimum follows the font).
+        table->horizontalHeader()->setMinimumSectionSize(0);
+        table->verticalHeader()->setMinimumSectionSize(0);
         connect(table, &QTableWidget::cellClicked, this, [this, line](int r, int c) {
             act(line + L" focus " + std::to_wstring(r) + L" " + std::to_wstring(c));
         });
@@ -144,6 +167,7 @@ QWidget* KitDialog::makeControl(HWND wnd) {
             act(line + L" cell " + std::to_wstring(r) + L" " + std::to_wstring(c) + L" = " +
                 table->item(r, c)->text().toStdWString());
         });
+        new GridBorderDrag(table, line, [this](const std::wstring& l) { act(l); });
         widget = table;
     } else if (wnd->isClass(zk::win::kStaticClass)) {
         const DWORD type = wnd->style & 0x1Fu;
@@ -155,8 +179,11 @@ QWidget* KitDialog::makeControl(HWND wnd) {
         } else {
             widget = new QLabel(this);
         }
+    } else if (wnd->isClass(zk::win::kScrollBarClass) && (wnd->style & SBS_SIZEGRIP) != 0) {
+        // Dragging the grip drags the dialog's lower-right corner.
+        widget = new QSizeGrip(this);
     } else {
-        // A class the dialog kit draws itself (a size grip, a pop-up of its own): its place only.
+        // A class the dialog kit draws itself: its place only.
         widget = new QWidget(this);
     }
     widget->setObjectName(QString("control%1").arg(wnd->id));
@@ -190,8 +217,7 @@ void KitDialog::syncControl(HWND wnd, QWidget* widget) {
         edit->setReadOnly((wnd->style & ES_READONLY) != 0);
         edit->setEchoMode((wnd->style & ES_PASSWORD) != 0 ? QLineEdit::Password : QLineEdit::Normal);
     } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
-        // Closed, a combo box is its edit field's height; the template's height is its open list.
-        widget->setGeometry(wnd->rect.left, wnd->rect.top, wnd->rect.Width(), std::max(wnd->itemHeight + 6, 20));
+        widget->setGeometry(wnd->rect.left, wnd->rect.top, wnd->rect.Width(), closedHeight(wnd));
         bool same = combo->count() == static_cast<int>(wnd->items.size());
         for (int i = 0; same && i < combo->count(); ++i) same = combo->itemText(i) == qs(wnd->items[i].text);
         if (!same) {
@@ -245,13 +271,26 @@ void KitDialog::syncFrame() {
     setWindowTitle(qs(wnd->text));
     const CRect client = wnd->clientRect();
     if ((wnd->style & WS_THICKFRAME) != 0) {
-        setMinimumSize(0, 0);
+        setMinimumSize(minimumClientSize());
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         resize(client.Width(), client.Height());
     } else {
         setFixedSize(client.Width(), client.Height());
     }
     setVisible((wnd->style & WS_VISIBLE) != 0);
+}
+
+QSize KitDialog::minimumClientSize() const {
+    HWND wnd = m_dialog.m_hWnd;
+    // As the kit asks when the user drags the border: the platform's smallest frame, or the dialog's.
+    MINMAXINFO mmi{};
+    mmi.ptMinTrackSize = {136, 39};
+    mmi.ptMaxTrackSize = {zk::win::kScreenWidth, zk::win::kScreenHeight};
+    mmi.ptMaxSize = mmi.ptMaxTrackSize;
+    zk::win::sendMessage(wnd, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&mmi));
+    const zk::win::FrameMetrics frame = zk::win::frameMetrics(wnd->style, wnd->exStyle);
+    return QSize(std::max(0, static_cast<int>(mmi.ptMinTrackSize.x) - 2 * frame.border),
+                 std::max(0, static_cast<int>(mmi.ptMinTrackSize.y) - 2 * frame.border - frame.caption));
 }
 
 void KitDialog::sync() {

@@ -26,7 +26,13 @@ public:
     void sync();
     // The control is gone from the kit.
     void forget(HWND wnd);
+    // A control the dialog made after it was shown (in OnInitDialog or later) gets its widget.
+    void adopt(HWND wnd);
     bool shows(HWND wnd) const;
+    // A point of the kit's screen where it is on Qt's, by the dialog's client area.
+    QPoint toGlobal(QPoint kit) const;
+    // The kit's dialog shown.
+    CDialog& kitDialog() const { return m_dialog; }
     // The dialog ended or its window went away.
     bool ended() const;
 
@@ -46,6 +52,8 @@ private:
     QWidget* makeControl(HWND wnd);
     void syncControl(HWND wnd, QWidget* widget);
     void syncFrame();
+    // The smallest client size the kit lets the user drag the dialog to.
+    QSize minimumClientSize() const;
 
     CDialog& m_dialog;
     zk::win::DialogLineSource& m_out;

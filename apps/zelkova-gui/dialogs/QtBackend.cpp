@@ -2,9 +2,12 @@
 #include <QEventLoop>
 #include <QMessageBox>
 #include <QTimer>
+#include <QWidget>
 #include <algorithm>
 #include <utility>
 #include "KitDialog.h"
+#include "KitPopup.h"
+#include "PainterContext.h"
 #include "win/mfc/CDialog.h"
 #include "win/mfc/Window.h"
 
@@ -21,6 +24,8 @@ QtBackend::QtBackend(zk::win::DialogLineSource& lines, std::function<bool()> scr
                      std::function<bool()> inputEnded, QWidget* parent)
     : m_lines(lines), m_headless(lines), m_scripted(std::move(scripted)), m_inputEnded(std::move(inputEnded)),
       m_parent(parent) {}
+
+QtBackend::~QtBackend() = default;
 
 void QtBackend::runModalLoop(CDialog& dialog) {
     KitDialog shown(dialog, m_lines, m_parent);
@@ -92,12 +97,47 @@ int QtBackend::messageBox(std::wstring_view text, std::wstring_view caption, UIN
 }
 
 void QtBackend::windowChanged(HWND wnd) {
-    for (KitDialog* d : m_dialogs)
+    if (wnd == nullptr)
+        for (const auto& [popup, shown] : m_popups) shown->sync();
+    else if (isKitPopup(wnd))
+        syncPopup(wnd);
+    for (KitDialog* d : m_dialogs) {
+        d->adopt(wnd);
         if (d->shows(wnd)) d->scheduleSync();
+    }
 }
 
 void QtBackend::windowDestroyed(HWND wnd) {
     for (KitDialog* d : m_dialogs) d->forget(wnd);
+    m_popups.erase(wnd);
+}
+
+void QtBackend::syncPopup(HWND wnd) {
+    std::unique_ptr<KitPopup>& popup = m_popups[wnd];
+    if (!popup)
+        popup = std::make_unique<KitPopup>(
+            wnd, [this](QPoint kit) { return toGlobal(kit); },
+            [this](HWND painted, zk::win::DeviceContext* dc) {
+                m_paintingWnd = dc ? painted : nullptr;
+                m_paintingDc = dc;
+            });
+    popup->sync();
+}
+
+QPoint QtBackend::toGlobal(QPoint kit) const {
+    if (!m_dialogs.empty()) return m_dialogs.back()->toGlobal(kit);
+    return m_parent ? m_parent->mapToGlobal(kit) : kit;
+}
+
+zk::win::DeviceContext* QtBackend::paintContext(HWND wnd) {
+    if (wnd != nullptr && wnd == m_paintingWnd) return m_paintingDc;
+    if (!isKitPopup(wnd) || m_scripted()) return nullptr;
+    if (!m_measure) m_measure = std::make_unique<PainterContext>(m_measurePainter, QFont());
+    m_measure->state = zk::win::DrawState{};
+    m_measure->saved.clear();
+    m_measure->state.font = reinterpret_cast<HFONT>(zk::win::sendMessage(wnd, WM_GETFONT));
+    m_measure->clip = wnd->clientRect();
+    return m_measure.get();
 }
 
 }  // namespace zk::gui

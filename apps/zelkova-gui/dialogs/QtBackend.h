@@ -5,7 +5,10 @@
 #include <QElapsedTimer>
 #include <QObject>
 #include <functional>
+#include <QImage>
+#include <QPainter>
 #include <map>
+#include <memory>
 #include <utility>
 #include <vector>
 #include "win/mfc/HeadlessBackend.h"
@@ -15,6 +18,8 @@ class QWidget;
 namespace zk::gui {
 
 class KitDialog;
+class KitPopup;
+class PainterContext;
 
 class QtBackend : public QObject, public zk::win::WindowBackend {
     Q_OBJECT
@@ -24,11 +29,15 @@ public:
     // which cancels the dialog; parent: the window the dialogs are centred on.
     QtBackend(zk::win::DialogLineSource& lines, std::function<bool()> scripted, std::function<bool()> inputEnded,
               QWidget* parent);
+    ~QtBackend() override;
 
     void runModalLoop(CDialog& dialog) override;
     int messageBox(std::wstring_view text, std::wstring_view caption, UINT type) override;
     void windowChanged(HWND wnd) override;
     void windowDestroyed(HWND wnd) override;
+    // While a pop-up paints: its context; a pop-up measuring its text outside its painting gets
+    // a context with Qt's metrics (not while a script drives the window, which keeps the kit's).
+    zk::win::DeviceContext* paintContext(HWND wnd) override;
 
     // The dialogs shown now, the innermost last.
     const std::vector<KitDialog*>& dialogs() const { return m_dialogs; }
@@ -39,6 +48,9 @@ signals:
 
 private:
     void fireDueTimers();
+    void syncPopup(HWND wnd);
+    // A point of the kit's screen on Qt's: by the innermost dialog shown, else by the parent.
+    QPoint toGlobal(QPoint kit) const;
 
     zk::win::DialogLineSource& m_lines;
     zk::win::HeadlessBackend m_headless;
@@ -49,6 +61,12 @@ private:
     // The time each running timer last fired (or started, as the loop first saw it).
     std::map<std::pair<HWND, UINT_PTR>, qint64> m_lastFired;
     QElapsedTimer m_clock;
+    std::map<HWND, std::unique_ptr<KitPopup>> m_popups;
+    HWND m_paintingWnd = nullptr;
+    zk::win::DeviceContext* m_paintingDc = nullptr;
+    QImage m_measureImage{1, 1, QImage::Format_ARGB32};
+    QPainter m_measurePainter{&m_measureImage};
+    std::unique_ptr<PainterContext> m_measure;
 };
 
 }  // namespace zk::gui

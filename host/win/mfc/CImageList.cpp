@@ -32,6 +32,6 @@ COLORREF CImageList::pixel(int image, int x, int y) const {
 
 BOOL CImageList::Draw(CDC* dc, int image, POINT at, UINT style) {
     if (!dc || !dc->GetSafeHdc() || image < 0 || image >= GetImageCount()) return FALSE;
-    dc->GetSafeHdc()->image(std::to_wstring(m_bitmapId), image, CPoint(at));
+    dc->GetSafeHdc()->image(*this, image, CPoint(at));
     return TRUE;
 }

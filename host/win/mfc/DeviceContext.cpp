@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "win/mfc/CFont.h"
+#include "win/mfc/CImageList.h"
 
 namespace zk::win {
 
@@ -47,8 +48,8 @@ void RecordingContext::line(CPoint from, CPoint to) {
     operations.push_back(L"line " + pointText(from) + L" " + pointText(to));
 }
 
-void RecordingContext::image(const std::wstring& list, int index, CPoint at) {
-    operations.push_back(L"image " + list + L" " + std::to_wstring(index) + L" " + pointText(at));
+void RecordingContext::image(const CImageList& list, int index, CPoint at) {
+    operations.push_back(L"image " + std::to_wstring(list.bitmapId()) + L" " + std::to_wstring(index) + L" " + pointText(at));
 }
 
 }  // namespace zk::win

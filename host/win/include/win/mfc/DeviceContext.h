@@ -10,6 +10,8 @@
 #include "win/mfc/WinGeometry.h"
 #include "win/mfc/WinMessages.h"
 
+class CImageList;
+
 #define TRANSPARENT 1
 #define OPAQUE 2
 
@@ -42,7 +44,8 @@ struct DeviceContext {
     virtual void fillRect(const CRect& rect, COLORREF color) = 0;
     virtual void text(int x, int y, const std::wstring& text) = 0;
     virtual void line(CPoint from, CPoint to) = 0;
-    virtual void image(const std::wstring& list, int index, CPoint at) = 0;
+    // The list's image; the recording names the list by its bitmap's id.
+    virtual void image(const CImageList& list, int index, CPoint at) = 0;
     // Size of a text in the current font. Headless: the font's character height by half of
     // it per character below U+0100, by the whole height for every other character.
     virtual CSize textExtent(const std::wstring& text) const;
@@ -54,7 +57,7 @@ struct RecordingContext : DeviceContext {
     void fillRect(const CRect& rect, COLORREF color) override;
     void text(int x, int y, const std::wstring& text) override;
     void line(CPoint from, CPoint to) override;
-    void image(const std::wstring& list, int index, CPoint at) override;
+    void image(const CImageList& list, int index, CPoint at) override;
 };
 
 // The character height in pixels of a font (12 for none).
