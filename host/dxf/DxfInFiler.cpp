@@ -120,17 +120,19 @@ bool DxfInFiler::nextItem(zk::db::DxfItem& item) {
             ended_ = true;
             return false;
         }
-        item_.code = group_.code;
-        item_.text = groupType(group_.code) == GroupType::String ? valueOf(group_) : checkedValue(group_, number_);
-        item_.number = group_.number;
-        if (item_.code == 100) subclass_.assign(item_.text);
-        else if (item_.code == 67 && isEntity_ && (subclass_.empty() || subclass_ == "AcDbEntity"))
+        const int code = group_.code;
+        const std::string_view text = groupType(code) == GroupType::String ? valueOf(group_) : checkedValue(group_, number_);
+        // Both set field by field, not one copied from the other (see GroupReader::next).
+        item_.code = item.code = code;
+        item_.text = item.text = text;
+        item_.number = item.number = group_.number;
+        if (code == 100) subclass_.assign(text);
+        else if (code == 67 && isEntity_ && (subclass_.empty() || subclass_ == "AcDbEntity"))
             paperSpace_ = asGroup(item_).asInt() != 0;
     } catch (const DxfError& e) {
         fail(e);
         return false;
     }
-    item = item_;
     return true;
 }
 
