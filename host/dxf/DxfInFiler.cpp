@@ -122,10 +122,15 @@ bool DxfInFiler::nextItem(zk::db::DxfItem& item) {
         }
         const int code = group_.code;
         const std::string_view text = groupType(code) == GroupType::String ? valueOf(group_) : checkedValue(group_, number_);
-        // Both set field by field, not one copied from the other (see GroupReader::next).
-        item_.code = item.code = code;
-        item_.text = item.text = text;
-        item_.number = item.number = group_.number;
+        // Both set field by field from values at hand, not one copied from the other (see
+        // GroupReader::next).
+        const zk::db::DxfNumber number = group_.number;
+        item.code = code;
+        item.text = text;
+        item.number = number;
+        item_.code = code;
+        item_.text = text;
+        item_.number = number;
         if (code == 100) subclass_.assign(text);
         else if (code == 67 && isEntity_ && (subclass_.empty() || subclass_ == "AcDbEntity"))
             paperSpace_ = asGroup(item_).asInt() != 0;
