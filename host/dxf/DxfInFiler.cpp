@@ -122,15 +122,14 @@ bool DxfInFiler::nextItem(zk::db::DxfItem& item) {
         }
         const int code = group_.code;
         const std::string_view text = groupType(code) == GroupType::String ? valueOf(group_) : checkedValue(group_, number_);
-        // Both set field by field from values at hand, not one copied from the other (see
+        // Both set field by field from the values at hand, not one copied from the other (see
         // GroupReader::next).
         const zk::db::DxfNumber number = group_.number;
-        item.code = code;
-        item.text = text;
-        item.number = number;
-        item_.code = code;
-        item_.text = text;
-        item_.number = number;
+        for (zk::db::DxfItem* to : {&item, &item_}) {
+            to->code = code;
+            to->text = text;
+            to->number = number;
+        }
         if (code == 100) subclass_.assign(text);
         else if (code == 67 && isEntity_ && (subclass_.empty() || subclass_ == "AcDbEntity"))
             paperSpace_ = asGroup(item_).asInt() != 0;
