@@ -13,6 +13,7 @@
 #include <stdexcept>
 #include <string>
 #include <system_error>
+#include <thread>
 
 namespace zk {
 namespace {
@@ -66,6 +67,17 @@ void removeStaleTemporaries(const std::filesystem::path& dir, const std::string&
 // A file this process may not replace: read-only, or not writable by this user.
 bool readOnly(const std::filesystem::path& file, const struct stat& st) {
     return S_ISREG(st.st_mode) && ((st.st_mode & 0222) == 0 || ::access(file.c_str(), W_OK) != 0);
+}
+
+// Closes the last hold on a file just replaced: the file system frees its blocks then, which
+// takes a while for a large file (about 0.5 ms a megabyte here). Done on a thread of its own
+// so that the caller goes on meanwhile; inline when no thread can be had.
+void releaseReplaced(int fd) {
+    try {
+        std::thread([fd] { ::close(fd); }).detach();
+    } catch (const std::system_error&) {
+        ::close(fd);
+    }
 }
 
 }  // namespace
@@ -138,9 +150,15 @@ void AtomicFile::commit() {
         return;
     }
     if (::fsync(fd_) != 0) fail("cannot write", errno);
+    // Held across the rename, so that freeing the old content does not hold up the save.
+    const int old = ::open(replaced_.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     // Renamed while still open, so that the lock holds until the temporary is the target.
-    if (::rename(temp_.c_str(), replaced_.c_str()) != 0) fail("cannot replace", errno);
+    if (::rename(temp_.c_str(), replaced_.c_str()) != 0) {
+        if (old >= 0) ::close(old);
+        fail("cannot replace", errno);
+    }
     temp_.clear();
+    if (old >= 0) releaseReplaced(old);
     ::close(fd_);  // the data is on the disk: fsync said so
     fd_ = -1;
     // Make the rename itself durable; the data is in place whatever this gives.

@@ -28,11 +28,15 @@ constexpr HexPairs kHexPairs;
 
 }  // namespace
 
+char* writeHex(const std::uint8_t* data, std::size_t size, char* out) {
+    for (std::size_t i = 0; i < size; ++i) std::memcpy(out + 2 * i, kHexPairs.pairs[data[i]], 2);
+    return out + 2 * size;
+}
+
 void appendHex(const std::uint8_t* data, std::size_t size, std::string& out) {
     const std::size_t start = out.size();
     out.resize(start + 2 * size);
-    char* to = out.data() + start;
-    for (std::size_t i = 0; i < size; ++i) std::memcpy(to + 2 * i, kHexPairs.pairs[data[i]], 2);
+    writeHex(data, size, out.data() + start);
 }
 
 bool appendHexBytes(std::string_view hex, std::vector<std::uint8_t>& out) {

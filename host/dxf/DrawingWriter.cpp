@@ -227,8 +227,7 @@ void DrawingWriter::writeSeqEnd(const AcDbEntity* owner, std::uint64_t handle) {
 void DrawingWriter::writeWithProxyGraphics(const AcDbEntity* ent) {
     graphics_ = db::recordProxyGraphics(const_cast<AcDbEntity*>(ent), std::move(graphics_));
     if (graphics_.empty()) return writeObject(ent);
-    if (graphicsAddition_.empty()) graphicsAddition_.push_back({"AcDbEntity", 0, {}});
-    db::proxyGraphicsGroupsInto(graphics_, graphicsAddition_[0].groups);
+    if (graphicsAddition_.empty()) graphicsAddition_.push_back({"AcDbEntity", 0, {}, &graphics_});
     writeObject(ent, {}, nullptr, &graphicsAddition_);
 }
 

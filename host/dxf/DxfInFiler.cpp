@@ -120,17 +120,23 @@ bool DxfInFiler::nextItem(zk::db::DxfItem& item) {
             ended_ = true;
             return false;
         }
-        item_.code = group_.code;
-        item_.text = groupType(group_.code) == GroupType::String ? valueOf(group_) : checkedValue(group_, number_);
-        item_.number = group_.number;
-        if (item_.code == 100) subclass_.assign(item_.text);
-        else if (item_.code == 67 && isEntity_ && (subclass_.empty() || subclass_ == "AcDbEntity"))
+        const int code = group_.code;
+        const std::string_view text = groupType(code) == GroupType::String ? valueOf(group_) : checkedValue(group_, number_);
+        // Both set field by field from the values at hand, not one copied from the other (see
+        // GroupReader::next).
+        const zk::db::DxfNumber number = group_.number;
+        for (zk::db::DxfItem* to : {&item, &item_}) {
+            to->code = code;
+            to->text = text;
+            to->number = number;
+        }
+        if (code == 100) subclass_.assign(text);
+        else if (code == 67 && isEntity_ && (subclass_.empty() || subclass_ == "AcDbEntity"))
             paperSpace_ = asGroup(item_).asInt() != 0;
     } catch (const DxfError& e) {
         fail(e);
         return false;
     }
-    item = item_;
     return true;
 }
 

@@ -1,7 +1,11 @@
 #include "dxf/DxfOutFiler.h"
 
+#include <algorithm>
+#include <charconv>
+
 #include "db/AcDbObject.h"
 #include "db/LiveObjects.h"
+#include "db/proxies/ProxyGraphicsGroups.h"
 
 namespace zk::dxf {
 
@@ -19,6 +23,15 @@ void DxfOutFiler::writeGroups(Pending& p) {
     p.written = true;
     if (open_ == &p) open_ = nullptr;
     for (const auto& g : *p.groups) writer_.write(g.code, g.text);
+    if (p.graphics != nullptr) writeProxyGraphics(*p.graphics);
+}
+
+void DxfOutFiler::writeProxyGraphics(const std::vector<std::uint8_t>& graphics) {
+    char size[24];
+    const char* end = std::to_chars(size, size + sizeof size, graphics.size()).ptr;
+    writer_.write(92, std::string_view(size, static_cast<std::size_t>(end - size)));
+    for (std::size_t at = 0; at < graphics.size(); at += db::kProxyGraphicsChunkBytes)
+        writer_.writeBinary(310, graphics.data() + at, std::min(db::kProxyGraphicsChunkBytes, graphics.size() - at));
 }
 
 void DxfOutFiler::afterGroup(int code) {
@@ -38,10 +51,10 @@ void DxfOutFiler::writeObject(const AcDbObject* obj, std::string_view dxfName, s
     anchored_ = false;
     const zk::db::ObjectExtras* ex = obj->extras();
     if (ex != nullptr)
-        for (const auto& k : ex->kept) pending_.push_back({&k.subclass, &k.groups, 0, false});
+        for (const auto& k : ex->kept) pending_.push_back({&k.subclass, &k.groups, nullptr, 0, false});
     if (additions != nullptr)
         for (const auto& a : *additions) {
-            pending_.push_back({&a.subclass, &a.groups, a.afterCode, false});
+            pending_.push_back({&a.subclass, &a.groups, a.graphics, a.afterCode, false});
             anchored_ = anchored_ || a.afterCode != 0;
         }
     writer_.write(0, dxfName);

@@ -1,6 +1,5 @@
 #include "dxf/Group.h"
 
-#include <array>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -10,39 +9,6 @@
 
 namespace zk::dxf {
 namespace {
-
-constexpr auto kGroupTypes = [] {
-    std::array<GroupType, kMaxGroupCode - kMinGroupCode + 1> types{};
-    types.fill(GroupType::String);
-    auto set = [&](int from, int to, GroupType type) {
-        for (int code = from; code <= to; ++code) types[code - kMinGroupCode] = type;
-    };
-    set(10, 59, GroupType::Double);
-    set(60, 79, GroupType::Int16);
-    set(90, 99, GroupType::Int32);
-    set(105, 105, GroupType::Handle);
-    set(110, 149, GroupType::Double);
-    set(160, 169, GroupType::Int64);
-    set(170, 179, GroupType::Int16);
-    set(210, 239, GroupType::Double);
-    set(270, 289, GroupType::Int16);
-    set(290, 299, GroupType::Bool);
-    set(310, 319, GroupType::Binary);
-    set(320, 369, GroupType::Handle);
-    set(370, 389, GroupType::Int16);
-    set(390, 399, GroupType::Handle);
-    set(400, 409, GroupType::Int16);
-    set(420, 429, GroupType::Int32);
-    set(440, 459, GroupType::Int32);
-    set(460, 469, GroupType::Double);
-    set(480, 481, GroupType::Handle);
-    set(1004, 1004, GroupType::Binary);
-    set(1005, 1005, GroupType::Handle);
-    set(1010, 1059, GroupType::Double);
-    set(1060, 1070, GroupType::Int16);
-    set(1071, 1071, GroupType::Int32);
-    return types;
-}();
 
 [[noreturn]] void notA(const Group& g, const char* kind) {
     throw DxfError(g.line, "group code " + std::to_string(g.code) + ": expected " + kind + ", found " +
@@ -94,11 +60,6 @@ std::string quotedValue(std::string_view s) {
     }
     if (!s.empty()) q += "...";
     return q + "'";
-}
-
-GroupType groupType(int code) {
-    if (code < kMinGroupCode || code > kMaxGroupCode) return GroupType::String;
-    return kGroupTypes[code - kMinGroupCode];
 }
 
 double Group::asDouble() const {

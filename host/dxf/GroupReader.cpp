@@ -83,13 +83,20 @@ bool GroupReader::next(Group& group) {
         return true;
     }
     // Comments (999) may stand anywhere in a file and are skipped.
-    do {
+    for (;;) {
         while (index_ == chunk_->groups.size())
             if (!nextChunk()) return false;
-        group = chunk_->groups[index_++];
-    } while (group.code == 999);
-    group.codePage = &codePage_;
-    return true;
+        const Group& g = chunk_->groups[index_++];
+        if (g.code == 999) continue;
+        // Field by field: the caller reads them so, and a copy in other widths would make
+        // each of its reads wait for the copy's stores.
+        group.code = g.code;
+        group.value = g.value;
+        group.line = g.line;
+        group.codePage = &codePage_;
+        group.number = g.number;
+        return true;
+    }
 }
 
 void GroupReader::pushBack(const Group& group) {

@@ -78,12 +78,13 @@ public:
             return current_.get();
         }
         std::unique_lock lock(mutex_);
-        if (done != nullptr) free_.push_back(std::move(current_));
-        changed_.notify_all();
-        changed_.wait(lock, [&] { return !full_.empty(); });
+        if (done != nullptr) {
+            free_.push_back(std::move(current_));
+            freed_.notify_one();
+        }
+        numbered_.wait(lock, [&] { return !full_.empty(); });
         current_ = std::move(full_.front());
         full_.pop_front();
-        changed_.notify_all();
         return current_.get();
     }
 
@@ -96,7 +97,8 @@ private:
             std::lock_guard lock(mutex_);
             stopping_ = true;
         }
-        changed_.notify_all();
+        freed_.notify_all();
+        splitDone_.notify_all();
         if (splitter_.joinable()) splitter_.join();
         if (numberer_.joinable()) numberer_.join();
     }
@@ -107,7 +109,7 @@ private:
             std::unique_ptr<GroupChunk> chunk;
             {
                 std::unique_lock lock(mutex_);
-                changed_.wait(lock, [&] { return stopping_ || !free_.empty() || made_ < kChunks; });
+                freed_.wait(lock, [&] { return stopping_ || !free_.empty() || made_ < kChunks; });
                 if (stopping_) return;
                 if (!free_.empty()) {
                     chunk = std::move(free_.back());
@@ -123,7 +125,7 @@ private:
                 std::lock_guard lock(mutex_);
                 split_.push_back(std::move(chunk));
             }
-            changed_.notify_all();
+            splitDone_.notify_one();
             if (last) return;
         }
     }
@@ -134,7 +136,7 @@ private:
             std::unique_ptr<GroupChunk> chunk;
             {
                 std::unique_lock lock(mutex_);
-                changed_.wait(lock, [&] { return stopping_ || !split_.empty(); });
+                splitDone_.wait(lock, [&] { return stopping_ || !split_.empty(); });
                 if (stopping_) return;
                 chunk = std::move(split_.front());
                 split_.pop_front();
@@ -145,7 +147,7 @@ private:
                 std::lock_guard lock(mutex_);
                 full_.push_back(std::move(chunk));
             }
-            changed_.notify_all();
+            numbered_.notify_one();
             if (last) return;
         }
     }
@@ -219,7 +221,10 @@ private:
     std::thread splitter_;
     std::thread numberer_;
     std::mutex mutex_;
-    std::condition_variable changed_;
+    // One for each waiter, so that a hand-over wakes only the thread it concerns.
+    std::condition_variable freed_;      // the splitter's: a chunk is free again
+    std::condition_variable splitDone_;  // the numberer's: a chunk is split
+    std::condition_variable numbered_;   // the reader's: a chunk is ready
     std::deque<std::unique_ptr<GroupChunk>> split_;  // split into groups, in order
     std::deque<std::unique_ptr<GroupChunk>> full_;   // numbers read too, in order
     std::vector<std::unique_ptr<GroupChunk>> free_;  // read, to be filled again

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cstring>
 
+#include "base/HexText.h"
 #include "dxf/GroupReader.h"
 
 namespace zk::dxf {
@@ -114,6 +115,13 @@ void GroupText::writeHandle(int code, std::uint64_t handle) {
     for (int i = 0; i < n; ++i) p[i] = digits[n - 1 - i];
     p[n] = '\n';
     commit(p + n + 1);
+}
+
+void GroupText::writeHex(int code, const std::uint8_t* data, std::size_t size) {
+    writeCode(code);
+    char* end = zk::writeHex(data, size, room(2 * size + 1));
+    *end++ = '\n';
+    commit(end);
 }
 
 

@@ -64,7 +64,7 @@ char* GroupWriter::reserve(std::size_t n) {
 }
 
 void GroupWriter::record(int code, Kind kind, const void* value, std::size_t size) {
-    const bool text = kind == kText;
+    const bool text = kind == kText || kind == kBinary;
     char* p = reserve(3 + (text ? 4 : 0) + size);
     const auto c = static_cast<std::int16_t>(code);
     std::memcpy(p, &c, 2);
@@ -103,6 +103,11 @@ void GroupWriter::writeHandle(int code, std::uint64_t handle) {
 
 void GroupWriter::writeBool(int code, bool value) { writeInt(code, value ? 1 : 0); }
 
+void GroupWriter::writeBinary(int code, const std::uint8_t* data, std::size_t size) {
+    checkCode(code);
+    record(code, kBinary, data, size);
+}
+
 void GroupWriter::send() {
     std::unique_lock lock(mutex_);
     changed_.wait(lock, [&] { return sent_ - written_ < kChunksInFlight || failure_; });
@@ -138,10 +143,11 @@ static void format(GroupText& text, const char* p, const char* end) {
         std::memcpy(&code, p, 2);
         const char kind = p[2];
         p += 3;
-        if (kind == 0) {
+        if (kind == 0 || kind == 4) {
             std::uint32_t n;
             std::memcpy(&n, p, 4);
-            text.write(code, std::string_view(p + 4, n));
+            if (kind == 0) text.write(code, std::string_view(p + 4, n));
+            else text.writeHex(code, reinterpret_cast<const std::uint8_t*>(p + 4), n);
             p += 4 + n;
             continue;
         }

@@ -1,7 +1,5 @@
 #include "module/frame/DrawingStyles.h"
 
-#include <memory>
-
 #include "db/AcDbBlockTable.h"
 #include "db/AcDbDatabase.h"
 #include "db/AcDbHostApplicationServices.h"
@@ -18,18 +16,17 @@ struct HeldKinds {
     bool both() const { return coordinates && elevations; }
 };
 
+// Looks at the entities' classes through their ids: opening a million entities one by one
+// would cost a large drawing a good part of its load.
 void noteKinds(AcDbObjectId blockId, HeldKinds& held) {
     AcDbBlockTableRecord* block = nullptr;
     if (acdbOpenObject(block, blockId, AcDb::kForRead) != Acad::eOk) return;
-    AcDbBlockTableRecordIterator* raw = nullptr;
-    block->newIterator(raw);
-    std::unique_ptr<AcDbBlockTableRecordIterator> it(raw);
-    for (; it && !it->done() && !held.both(); it->step()) {
-        AcDbEntity* entity = nullptr;
-        if (it->getEntity(entity, AcDb::kForRead) != Acad::eOk) continue;
-        held.coordinates = held.coordinates || entity->isKindOf(AcDbCoordinate::desc());
-        held.elevations = held.elevations || entity->isKindOf(AcDbElevation::desc());
-        entity->close();
+    for (const AcDbObjectId& id : block->entityIds()) {
+        if (held.both()) break;
+        const AcRxClass* cls = id.isErased() ? nullptr : id.objectClass();
+        if (cls == nullptr) continue;
+        held.coordinates = held.coordinates || cls->isDerivedFrom(AcDbCoordinate::desc());
+        held.elevations = held.elevations || cls->isDerivedFrom(AcDbElevation::desc());
     }
     block->close();
 }

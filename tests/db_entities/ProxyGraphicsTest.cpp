@@ -169,10 +169,6 @@ TEST(ProxyGraphics, ARecordInAReusedBufferIsTheSameAsAFreshOne) {
     EXPECT_TRUE(buffer.empty());
     buffer = reusing(sampler, std::move(buffer));
     EXPECT_EQ(buffer, recorded(sampler));
-    std::vector<zk::db::KeptGroup> groups = zk::db::proxyGraphicsGroups(recorded(sampler));
-    zk::db::proxyGraphicsGroupsInto(recorded(oneLine), groups);
-    EXPECT_EQ(groups.size(), zk::db::proxyGraphicsGroups(recorded(oneLine)).size());
-    EXPECT_EQ(groups.back().text, zk::db::proxyGraphicsGroups(recorded(oneLine)).back().text);
 }
 
 TEST(ProxyGraphics, GroupsCarryTheRecordInChunksOf127Bytes) {

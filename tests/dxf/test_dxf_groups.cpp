@@ -387,10 +387,13 @@ TEST_F(DxfFiles, WriterLaysOutGroupsAsAutoCad) {
     w.write(100, "AcDbEntity");
     w.write(1001, "a\nb^c");
     w.write(-4, "");
+    const std::uint8_t bytes[] = {0x00, 0x0A, 0x5E, 0xAB, 0xFF};
+    w.writeBinary(310, bytes, sizeof bytes);
+    w.writeBinary(1004, bytes, 0);
     w.commit();
     EXPECT_EQ(slurp(file),
               "  0\nSECTION\n 10\n1.0\n 20\n-0.25\n 40\n1e+20\n 70\n-3\n  5\nABCDEF\n290\n1\n"
-              "100\nAcDbEntity\n1001\na^Jb^ c\n -4\n\n");
+              "100\nAcDbEntity\n1001\na^Jb^ c\n -4\n\n310\n000A5EABFF\n1004\n\n");
 }
 
 TEST_F(DxfFiles, WrittenGroupsReadBackUnchanged) {

@@ -7,34 +7,18 @@
 
 namespace zk::db {
 
-namespace {
-constexpr std::size_t kChunkBytes = 127;
-}
-
 std::vector<KeptGroup> proxyGraphicsGroups(const std::vector<std::uint8_t>& graphics) {
     std::vector<KeptGroup> groups;
-    proxyGraphicsGroupsInto(graphics, groups);
-    return groups;
-}
-
-void proxyGraphicsGroupsInto(const std::vector<std::uint8_t>& graphics, std::vector<KeptGroup>& groups) {
-    if (graphics.empty()) {
-        groups.clear();
-        return;
-    }
-    const std::size_t chunks = (graphics.size() + kChunkBytes - 1) / kChunkBytes;
-    groups.resize(1 + chunks);
+    if (graphics.empty()) return groups;
     char size[24];
     const auto end = std::to_chars(size, size + sizeof size, graphics.size()).ptr;
-    groups[0].code = 92;
-    groups[0].text.assign(size, end);
-    for (std::size_t i = 0; i < chunks; ++i) {
-        const std::size_t at = i * kChunkBytes;
-        KeptGroup& g = groups[1 + i];
+    groups.push_back({92, std::string(size, end)});
+    for (std::size_t at = 0; at < graphics.size(); at += kProxyGraphicsChunkBytes) {
+        KeptGroup& g = groups.emplace_back();
         g.code = 310;
-        g.text.clear();
-        appendHex(graphics.data() + at, std::min(kChunkBytes, graphics.size() - at), g.text);
+        appendHex(graphics.data() + at, std::min(kProxyGraphicsChunkBytes, graphics.size() - at), g.text);
     }
+    return groups;
 }
 
 std::vector<std::uint8_t> proxyGraphicsIn(const std::vector<KeptGroup>& groups) {

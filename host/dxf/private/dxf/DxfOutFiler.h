@@ -2,6 +2,7 @@
 // each object whole: type, handle, the object's fields, the groups kept from the file that
 // no class wrote, and the extended data.
 #pragma once
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +18,8 @@ struct Addition {
     std::string subclass;
     int afterCode = 0;
     std::vector<zk::db::KeptGroup> groups;
+    // Proxy graphics written after the groups (their size, then their binary chunks); may be null.
+    const std::vector<std::uint8_t>* graphics = nullptr;
 };
 
 class DxfOutFiler final : public db::WritingFiler {
@@ -43,11 +46,13 @@ private:
     struct Pending {
         const std::string* subclass;
         const std::vector<zk::db::KeptGroup>* groups;
+        const std::vector<std::uint8_t>* graphics;
         int afterCode;
         bool written;
     };
     Pending* find(std::string_view subclass);
     void writeGroups(Pending& p);
+    void writeProxyGraphics(const std::vector<std::uint8_t>& graphics);
     // Writes the additions anchored after a group just written.
     void afterGroup(int code);
     void writeExtendedData(const resbuf* xdata);

@@ -1,5 +1,6 @@
 // One group code / value pair of an ASCII DXF file, and the kinds of value codes hold.
 #pragma once
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -16,7 +17,46 @@ enum class GroupType { String, Double, Int16, Int32, Int64, Bool, Handle, Binary
 constexpr int kMinGroupCode = -5;
 constexpr int kMaxGroupCode = 1071;
 
-GroupType groupType(int code);
+namespace detail {
+inline constexpr auto kGroupTypes = [] {
+    std::array<GroupType, kMaxGroupCode - kMinGroupCode + 1> types{};
+    types.fill(GroupType::String);
+    auto set = [&](int from, int to, GroupType type) {
+        for (int code = from; code <= to; ++code) types[code - kMinGroupCode] = type;
+    };
+    set(10, 59, GroupType::Double);
+    set(60, 79, GroupType::Int16);
+    set(90, 99, GroupType::Int32);
+    set(105, 105, GroupType::Handle);
+    set(110, 149, GroupType::Double);
+    set(160, 169, GroupType::Int64);
+    set(170, 179, GroupType::Int16);
+    set(210, 239, GroupType::Double);
+    set(270, 289, GroupType::Int16);
+    set(290, 299, GroupType::Bool);
+    set(310, 319, GroupType::Binary);
+    set(320, 369, GroupType::Handle);
+    set(370, 389, GroupType::Int16);
+    set(390, 399, GroupType::Handle);
+    set(400, 409, GroupType::Int16);
+    set(420, 429, GroupType::Int32);
+    set(440, 459, GroupType::Int32);
+    set(460, 469, GroupType::Double);
+    set(480, 481, GroupType::Handle);
+    set(1004, 1004, GroupType::Binary);
+    set(1005, 1005, GroupType::Handle);
+    set(1010, 1059, GroupType::Double);
+    set(1060, 1070, GroupType::Int16);
+    set(1071, 1071, GroupType::Int32);
+    return types;
+}();
+}  // namespace detail
+
+// Looked up for every group read, hence inline.
+inline GroupType groupType(int code) {
+    if (code < kMinGroupCode || code > kMaxGroupCode) return GroupType::String;
+    return detail::kGroupTypes[code - kMinGroupCode];
+}
 
 struct Group {
     int code = 0;

@@ -40,6 +40,8 @@ public:
     void writeDouble(int code, double value);
     void writeInt(int code, std::int64_t value);
     void writeHandle(int code, std::uint64_t handle);
+    // Binary data as upper-case hexadecimal digits, as binary chunk groups (310) hold it.
+    void writeHex(int code, const std::uint8_t* data, std::size_t size);
 
 private:
     void writeCode(int code);

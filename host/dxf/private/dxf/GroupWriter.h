@@ -44,14 +44,17 @@ public:
     void writeInt(int code, std::int64_t value);
     void writeHandle(int code, std::uint64_t handle);
     void writeBool(int code, bool value);
+    // One binary chunk group, kept as bytes here and turned into hexadecimal text by the
+    // formatting threads.
+    void writeBinary(int code, const std::uint8_t* data, std::size_t size);
 
     // Writes out what is recorded and replaces the file. Without it, nothing is changed.
     void commit();
 
 private:
-    enum Kind : std::uint8_t { kText = 0, kDouble = 1, kInt = 2, kHandle = 3 };
+    enum Kind : std::uint8_t { kText = 0, kDouble = 1, kInt = 2, kHandle = 3, kBinary = 4 };
     // Recorded groups: code (2 bytes), kind (1), then 8 bytes of value, or a length (4) and
-    // the text's bytes; and the text they make.
+    // the text's or binary data's bytes; and the text they make.
     struct Chunk {
         std::vector<char> data;
         std::size_t used = 0;
