@@ -1,4 +1,5 @@
 #include "dxf/GroupScanner.h"
+#include "base/Blanks.h"
 
 #include <bit>
 #include <charconv>
