@@ -4,12 +4,10 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <condition_variable>
 #include <cstring>
-#include <deque>
-#include <mutex>
 #include <thread>
 
+#include "base/BoundedQueue.h"
 #include "dxf/DxfError.h"
 #include "dxf/GroupScanner.h"
 
@@ -77,76 +75,55 @@ public:
             produce(*current_);
             return current_.get();
         }
-        std::unique_lock lock(mutex_);
-        if (done != nullptr) free_.push_back(std::move(current_));
-        changed_.notify_all();
-        changed_.wait(lock, [&] { return !full_.empty(); });
-        current_ = std::move(full_.front());
-        full_.pop_front();
-        changed_.notify_all();
+        if (done != nullptr) free_.push(std::move(current_));
+        // The threads deliver every chunk up to the last; the queue closes only when stopping.
+        current_ = std::move(*full_.pop());
         return current_.get();
     }
 
 private:
     // Chunks in flight at most: the reader's, and those read ahead.
     static constexpr std::size_t kChunks = 8;
+    using ChunkQueue = zk::BoundedQueue<std::unique_ptr<GroupChunk>>;
 
     void stopThreads() {
-        {
-            std::lock_guard lock(mutex_);
-            stopping_ = true;
-        }
-        changed_.notify_all();
+        free_.close();
+        split_.close();
+        full_.close();
         if (splitter_.joinable()) splitter_.join();
         if (numberer_.joinable()) numberer_.join();
+    }
+
+    // A chunk to fill: one the reader is done with, or a new one while fewer than kChunks exist.
+    std::unique_ptr<GroupChunk> freeChunk() {
+        if (auto chunk = free_.tryPop()) return std::move(*chunk);
+        if (made_ < kChunks) {
+            ++made_;
+            return std::make_unique<GroupChunk>();
+        }
+        auto chunk = free_.pop();
+        return chunk ? std::move(*chunk) : nullptr;
     }
 
     // The first thread's work: chunks split into groups while the reader reads earlier ones.
     void splitAhead() {
         for (;;) {
-            std::unique_ptr<GroupChunk> chunk;
-            {
-                std::unique_lock lock(mutex_);
-                changed_.wait(lock, [&] { return stopping_ || !free_.empty() || made_ < kChunks; });
-                if (stopping_) return;
-                if (!free_.empty()) {
-                    chunk = std::move(free_.back());
-                    free_.pop_back();
-                } else {
-                    chunk = std::make_unique<GroupChunk>();
-                    ++made_;
-                }
-            }
+            std::unique_ptr<GroupChunk> chunk = freeChunk();
+            if (!chunk) return;
             produce(*chunk);
             const bool last = chunk->last;
-            {
-                std::lock_guard lock(mutex_);
-                split_.push_back(std::move(chunk));
-            }
-            changed_.notify_all();
-            if (last) return;
+            if (!split_.push(std::move(chunk)) || last) return;
         }
     }
 
     // The second thread's: the numbers of split chunks, in order.
     void readNumbersAhead() {
         for (;;) {
-            std::unique_ptr<GroupChunk> chunk;
-            {
-                std::unique_lock lock(mutex_);
-                changed_.wait(lock, [&] { return stopping_ || !split_.empty(); });
-                if (stopping_) return;
-                chunk = std::move(split_.front());
-                split_.pop_front();
-            }
-            GroupScanner::readNumbers(chunk->groups);
-            const bool last = chunk->last;
-            {
-                std::lock_guard lock(mutex_);
-                full_.push_back(std::move(chunk));
-            }
-            changed_.notify_all();
-            if (last) return;
+            auto chunk = split_.pop();
+            if (!chunk) return;
+            GroupScanner::readNumbers((*chunk)->groups);
+            const bool last = (*chunk)->last;
+            if (!full_.push(std::move(*chunk)) || last) return;
         }
     }
 
@@ -218,13 +195,10 @@ private:
     std::unique_ptr<GroupChunk> current_;  // the reader's
     std::thread splitter_;
     std::thread numberer_;
-    std::mutex mutex_;
-    std::condition_variable changed_;
-    std::deque<std::unique_ptr<GroupChunk>> split_;  // split into groups, in order
-    std::deque<std::unique_ptr<GroupChunk>> full_;   // numbers read too, in order
-    std::vector<std::unique_ptr<GroupChunk>> free_;  // read, to be filled again
-    std::size_t made_ = 0;
-    bool stopping_ = false;
+    ChunkQueue free_{kChunks};   // read, to be filled again
+    ChunkQueue split_{kChunks};  // split into groups, in order
+    ChunkQueue full_{kChunks};   // numbers read too, in order
+    std::size_t made_ = 0;       // chunks made, by the splitting thread
 };
 
 }  // namespace

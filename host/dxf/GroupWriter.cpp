@@ -1,6 +1,7 @@
 #include "dxf/GroupWriter.h"
 
 #include <bit>
+#include <optional>
 #include <cmath>
 #include <cstring>
 #include <stdexcept>
@@ -33,17 +34,13 @@ GroupWriter::~GroupWriter() {
     {
         std::lock_guard lock(mutex_);
         abandoned_ = true;  // not committed: nothing more is written
-        todo_.clear();
     }
     stop();
 }
 
 void GroupWriter::stop() {
-    {
-        std::lock_guard lock(mutex_);
-        ending_ = true;
-    }
-    changed_.notify_all();
+    todo_.close();
+    spare_.close();
     for (auto& w : workers_)
         if (w.joinable()) w.join();
 }
@@ -104,20 +101,25 @@ void GroupWriter::writeHandle(int code, std::uint64_t handle) {
 void GroupWriter::writeBool(int code, bool value) { writeInt(code, value ? 1 : 0); }
 
 void GroupWriter::send() {
-    std::unique_lock lock(mutex_);
-    changed_.wait(lock, [&] { return sent_ - written_ < kChunksInFlight || failure_; });
-    if (failure_) std::rethrow_exception(failure_);
-    chunk_->seq = sent_++;
-    todo_.push_back(std::move(chunk_));
-    if (!spare_.empty()) {
-        chunk_ = std::move(spare_.back());
-        spare_.pop_back();
+    chunk_->seq = sent_;
+    if (!todo_.push(std::move(chunk_))) {
+        std::lock_guard lock(mutex_);
+        if (failure_) std::rethrow_exception(failure_);
+        throw std::logic_error("GroupWriter: written to after commit");
+    }
+    ++sent_;
+    // Another chunk while fewer than the most are in flight, else one that was written.
+    std::optional<std::unique_ptr<Chunk>> spare = spare_.tryPop();
+    if (!spare && made_ > kChunksInFlight) spare = spare_.pop();
+    if (spare) {
+        chunk_ = std::move(*spare);
     } else {
+        std::lock_guard lock(mutex_);
+        if (failure_) std::rethrow_exception(failure_);
         chunk_ = newChunk();
+        ++made_;
     }
     chunk_->used = 0;
-    lock.unlock();
-    changed_.notify_all();
 }
 
 void GroupWriter::commit() {
@@ -154,46 +156,58 @@ static void format(GroupText& text, const char* p, const char* end) {
     }
 }
 
+void GroupWriter::fail(std::exception_ptr failure) {
+    {
+        std::lock_guard lock(mutex_);
+        if (!failure_) failure_ = std::move(failure);
+    }
+    changed_.notify_all();
+    // The recording thread, waiting for room or for a spare chunk, sees the failure.
+    todo_.close();
+    spare_.close();
+}
+
 void GroupWriter::work() {
-    std::unique_lock lock(mutex_);
-    for (;;) {
-        changed_.wait(lock, [&] { return !todo_.empty() || ending_ || failure_; });
-        if (todo_.empty() || failure_) return;
-        std::unique_ptr<Chunk> chunk = std::move(todo_.front());
-        todo_.pop_front();
-        lock.unlock();
+    while (auto chunk = todo_.pop()) {
         try {
-            chunk->text.clear();
-            GroupText text(chunk->text);
-            format(text, chunk->data.data(), chunk->data.data() + chunk->used);
+            (*chunk)->text.clear();
+            GroupText text((*chunk)->text);
+            format(text, (*chunk)->data.data(), (*chunk)->data.data() + (*chunk)->used);
         } catch (...) {
-            lock.lock();
-            failure_ = std::current_exception();
-            changed_.notify_all();
+            fail(std::current_exception());
+            return;
+        }
+        writeInTurn(std::move(*chunk));
+    }
+}
+
+// Chunks are written in order, by whichever worker finds the next one ready.
+void GroupWriter::writeInTurn(std::unique_ptr<Chunk> chunk) {
+    std::unique_lock lock(mutex_);
+    formatted_.emplace(chunk->seq, std::move(chunk));
+    while (!writing_ && !failure_ && !formatted_.empty() && formatted_.begin()->first == written_) {
+        std::unique_ptr<Chunk> next = std::move(formatted_.begin()->second);
+        formatted_.erase(formatted_.begin());
+        writing_ = true;
+        const bool skip = abandoned_;
+        lock.unlock();
+        std::exception_ptr failed;
+        try {
+            if (!skip) file_.write(next->text.view());
+        } catch (...) {
+            failed = std::current_exception();
+        }
+        if (failed) {
+            fail(failed);
             return;
         }
         lock.lock();
-        formatted_.emplace(chunk->seq, std::move(chunk));
-        // Chunks are written in order, by whichever worker finds the next one ready.
-        while (!writing_ && !failure_ && !formatted_.empty() && formatted_.begin()->first == written_) {
-            std::unique_ptr<Chunk> next = std::move(formatted_.begin()->second);
-            formatted_.erase(formatted_.begin());
-            writing_ = true;
-            const bool skip = abandoned_;
-            lock.unlock();
-            std::exception_ptr failed;
-            try {
-                if (!skip) file_.write(next->text.view());
-            } catch (...) {
-                failed = std::current_exception();
-            }
-            lock.lock();
-            writing_ = false;
-            if (failed) failure_ = failed;
-            ++written_;
-            spare_.push_back(std::move(next));
-            changed_.notify_all();
-        }
+        writing_ = false;
+        ++written_;
+        lock.unlock();
+        spare_.push(std::move(next));
+        changed_.notify_all();
+        lock.lock();
     }
 }
 

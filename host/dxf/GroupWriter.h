@@ -14,7 +14,6 @@
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <exception>
 #include <filesystem>
 #include <map>
@@ -25,6 +24,7 @@
 #include <vector>
 
 #include "base/AtomicFile.h"
+#include "base/BoundedQueue.h"
 #include "dxf/GroupText.h"
 
 namespace zk::dxf {
@@ -61,25 +61,29 @@ private:
     static constexpr std::size_t kChunkSize = std::size_t{128} << 10;
     static constexpr std::size_t kChunksInFlight = 8;
 
+    using ChunkQueue = zk::BoundedQueue<std::unique_ptr<Chunk>>;
+
     static std::unique_ptr<Chunk> newChunk();
     void record(int code, Kind kind, const void* value, std::size_t size);
     char* reserve(std::size_t n);
     void send();   // hands the current chunk to the workers
     void stop();   // ends the workers
     void work();   // a worker: formats chunks, writes those whose turn has come
+    void writeInTurn(std::unique_ptr<Chunk> chunk);
+    void fail(std::exception_ptr failure);
     void checkCode(int code) const;
 
     zk::AtomicFile file_;
     std::unique_ptr<Chunk> chunk_;
     std::uint64_t sent_ = 0;  // chunks handed over
-    std::mutex mutex_;
+    std::size_t made_ = 1;    // chunks made: at most one being recorded and kChunksInFlight others
+    ChunkQueue todo_{kChunksInFlight};   // to be formatted
+    ChunkQueue spare_{kChunksInFlight + 1};  // written, to be recorded into again
+    std::mutex mutex_;                   // guards what follows
     std::condition_variable changed_;
-    std::deque<std::unique_ptr<Chunk>> todo_;
     std::map<std::uint64_t, std::unique_ptr<Chunk>> formatted_;  // waiting for their turn
-    std::vector<std::unique_ptr<Chunk>> spare_;
     std::uint64_t written_ = 0;  // chunks written
     bool writing_ = false;       // a worker is writing
-    bool ending_ = false;        // no more chunks come
     bool abandoned_ = false;     // what is recorded is not to be written
     std::exception_ptr failure_;
     std::vector<std::thread> workers_;
