@@ -14,60 +14,60 @@ namespace zk {
 template <class T>
 class BoundedQueue {
 public:
-    explicit BoundedQueue(std::size_t capacity) : capacity_(capacity > 0 ? capacity : 1) {}
+    explicit BoundedQueue(std::size_t capacity) : m_capacity(capacity > 0 ? capacity : 1) {}
     BoundedQueue(const BoundedQueue&) = delete;
     BoundedQueue& operator=(const BoundedQueue&) = delete;
 
     // Waits for room; false once the queue is closed, the item then left as it was.
     bool push(T&& item) {
         {
-            std::unique_lock lock(mutex_);
-            notFull_.wait(lock, [&] { return closed_ || items_.size() < capacity_; });
-            if (closed_) return false;
-            items_.push_back(std::move(item));
+            std::unique_lock lock(m_mutex);
+            m_notFull.wait(lock, [&] { return m_closed || m_items.size() < m_capacity; });
+            if (m_closed) return false;
+            m_items.push_back(std::move(item));
         }
-        notEmpty_.notify_one();
+        m_notEmpty.notify_one();
         return true;
     }
 
     // Waits for an item; nothing once the queue is closed.
     std::optional<T> pop() {
-        std::unique_lock lock(mutex_);
-        notEmpty_.wait(lock, [&] { return closed_ || !items_.empty(); });
+        std::unique_lock lock(m_mutex);
+        m_notEmpty.wait(lock, [&] { return m_closed || !m_items.empty(); });
         return take(lock);
     }
 
     // The first item if there is one, without waiting.
     std::optional<T> tryPop() {
-        std::unique_lock lock(mutex_);
+        std::unique_lock lock(m_mutex);
         return take(lock);
     }
 
     void close() {
         {
-            std::lock_guard lock(mutex_);
-            closed_ = true;
+            std::lock_guard lock(m_mutex);
+            m_closed = true;
         }
-        notFull_.notify_all();
-        notEmpty_.notify_all();
+        m_notFull.notify_all();
+        m_notEmpty.notify_all();
     }
 
 private:
     std::optional<T> take(std::unique_lock<std::mutex>& lock) {
-        if (closed_ || items_.empty()) return std::nullopt;
-        std::optional<T> item(std::move(items_.front()));
-        items_.pop_front();
+        if (m_closed || m_items.empty()) return std::nullopt;
+        std::optional<T> item(std::move(m_items.front()));
+        m_items.pop_front();
         lock.unlock();
-        notFull_.notify_one();
+        m_notFull.notify_one();
         return item;
     }
 
-    const std::size_t capacity_;
-    std::mutex mutex_;
-    std::condition_variable notFull_;
-    std::condition_variable notEmpty_;
-    std::deque<T> items_;
-    bool closed_ = false;
+    const std::size_t m_capacity;
+    std::mutex m_mutex;
+    std::condition_variable m_notFull;
+    std::condition_variable m_notEmpty;
+    std::deque<T> m_items;
+    bool m_closed = false;
 };
 
 }  // namespace zk

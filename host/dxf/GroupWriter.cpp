@@ -19,11 +19,11 @@ std::unique_ptr<GroupWriter::Chunk> GroupWriter::newChunk() {
     return chunk;
 }
 
-GroupWriter::GroupWriter(const std::filesystem::path& path) : file_(path), chunk_(newChunk()) {
+GroupWriter::GroupWriter(const std::filesystem::path& path) : m_file(path), m_chunk(newChunk()) {
     // Two formatters keep up with the objects' own writing on most machines.
     const unsigned n = std::thread::hardware_concurrency() > 2 ? 2 : 1;
     try {
-        for (unsigned i = 0; i < n; ++i) workers_.emplace_back([this] { work(); });
+        for (unsigned i = 0; i < n; ++i) m_workers.emplace_back([this] { work(); });
     } catch (...) {
         stop();
         throw;
@@ -32,16 +32,16 @@ GroupWriter::GroupWriter(const std::filesystem::path& path) : file_(path), chunk
 
 GroupWriter::~GroupWriter() {
     {
-        std::lock_guard lock(mutex_);
-        abandoned_ = true;  // not committed: nothing more is written
+        std::lock_guard lock(m_mutex);
+        m_abandoned = true;  // not committed: nothing more is written
     }
     stop();
 }
 
 void GroupWriter::stop() {
-    todo_.close();
-    spare_.close();
-    for (auto& w : workers_)
+    m_todo.close();
+    m_spare.close();
+    for (auto& w : m_workers)
         if (w.joinable()) w.join();
 }
 
@@ -51,12 +51,12 @@ void GroupWriter::checkCode(int code) const {
 }
 
 char* GroupWriter::reserve(std::size_t n) {
-    if (chunk_->data.size() - chunk_->used < n) {
+    if (m_chunk->data.size() - m_chunk->used < n) {
         send();
-        if (chunk_->data.size() < n) chunk_->data.resize(n);
+        if (m_chunk->data.size() < n) m_chunk->data.resize(n);
     }
-    char* p = chunk_->data.data() + chunk_->used;
-    chunk_->used += n;
+    char* p = m_chunk->data.data() + m_chunk->used;
+    m_chunk->used += n;
     return p;
 }
 
@@ -101,36 +101,36 @@ void GroupWriter::writeHandle(int code, std::uint64_t handle) {
 void GroupWriter::writeBool(int code, bool value) { writeInt(code, value ? 1 : 0); }
 
 void GroupWriter::send() {
-    chunk_->seq = sent_;
-    if (!todo_.push(std::move(chunk_))) {
-        std::lock_guard lock(mutex_);
-        if (failure_) std::rethrow_exception(failure_);
+    m_chunk->seq = m_sent;
+    if (!m_todo.push(std::move(m_chunk))) {
+        std::lock_guard lock(m_mutex);
+        if (m_failure) std::rethrow_exception(m_failure);
         throw std::logic_error("GroupWriter: written to after commit");
     }
-    ++sent_;
+    ++m_sent;
     // Another chunk while fewer than the most are in flight, else one that was written.
-    std::optional<std::unique_ptr<Chunk>> spare = spare_.tryPop();
-    if (!spare && made_ > kChunksInFlight) spare = spare_.pop();
+    std::optional<std::unique_ptr<Chunk>> spare = m_spare.tryPop();
+    if (!spare && m_made > kChunksInFlight) spare = m_spare.pop();
     if (spare) {
-        chunk_ = std::move(*spare);
+        m_chunk = std::move(*spare);
     } else {
-        std::lock_guard lock(mutex_);
-        if (failure_) std::rethrow_exception(failure_);
-        chunk_ = newChunk();
-        ++made_;
+        std::lock_guard lock(m_mutex);
+        if (m_failure) std::rethrow_exception(m_failure);
+        m_chunk = newChunk();
+        ++m_made;
     }
-    chunk_->used = 0;
+    m_chunk->used = 0;
 }
 
 void GroupWriter::commit() {
     send();
     {
-        std::unique_lock lock(mutex_);
-        changed_.wait(lock, [&] { return written_ == sent_ || failure_; });
-        if (failure_) std::rethrow_exception(failure_);
+        std::unique_lock lock(m_mutex);
+        m_changed.wait(lock, [&] { return m_written == m_sent || m_failure; });
+        if (m_failure) std::rethrow_exception(m_failure);
     }
     stop();
-    file_.commit();
+    m_file.commit();
 }
 
 // Turns a chunk's groups into text.
@@ -158,17 +158,17 @@ static void format(GroupText& text, const char* p, const char* end) {
 
 void GroupWriter::fail(std::exception_ptr failure) {
     {
-        std::lock_guard lock(mutex_);
-        if (!failure_) failure_ = std::move(failure);
+        std::lock_guard lock(m_mutex);
+        if (!m_failure) m_failure = std::move(failure);
     }
-    changed_.notify_all();
+    m_changed.notify_all();
     // The recording thread, waiting for room or for a spare chunk, sees the failure.
-    todo_.close();
-    spare_.close();
+    m_todo.close();
+    m_spare.close();
 }
 
 void GroupWriter::work() {
-    while (auto chunk = todo_.pop()) {
+    while (auto chunk = m_todo.pop()) {
         try {
             (*chunk)->text.clear();
             GroupText text((*chunk)->text);
@@ -183,17 +183,17 @@ void GroupWriter::work() {
 
 // Chunks are written in order, by whichever worker finds the next one ready.
 void GroupWriter::writeInTurn(std::unique_ptr<Chunk> chunk) {
-    std::unique_lock lock(mutex_);
-    formatted_.emplace(chunk->seq, std::move(chunk));
-    while (!writing_ && !failure_ && !formatted_.empty() && formatted_.begin()->first == written_) {
-        std::unique_ptr<Chunk> next = std::move(formatted_.begin()->second);
-        formatted_.erase(formatted_.begin());
-        writing_ = true;
-        const bool skip = abandoned_;
+    std::unique_lock lock(m_mutex);
+    m_formatted.emplace(chunk->seq, std::move(chunk));
+    while (!m_writing && !m_failure && !m_formatted.empty() && m_formatted.begin()->first == m_written) {
+        std::unique_ptr<Chunk> next = std::move(m_formatted.begin()->second);
+        m_formatted.erase(m_formatted.begin());
+        m_writing = true;
+        const bool skip = m_abandoned;
         lock.unlock();
         std::exception_ptr failed;
         try {
-            if (!skip) file_.write(next->text.view());
+            if (!skip) m_file.write(next->text.view());
         } catch (...) {
             failed = std::current_exception();
         }
@@ -202,11 +202,11 @@ void GroupWriter::writeInTurn(std::unique_ptr<Chunk> chunk) {
             return;
         }
         lock.lock();
-        writing_ = false;
-        ++written_;
+        m_writing = false;
+        ++m_written;
         lock.unlock();
-        spare_.push(std::move(next));
-        changed_.notify_all();
+        m_spare.push(std::move(next));
+        m_changed.notify_all();
         lock.lock();
     }
 }

@@ -73,20 +73,20 @@ private:
     void fail(std::exception_ptr failure);
     void checkCode(int code) const;
 
-    zk::AtomicFile file_;
-    std::unique_ptr<Chunk> chunk_;
-    std::uint64_t sent_ = 0;  // chunks handed over
-    std::size_t made_ = 1;    // chunks made: at most one being recorded and kChunksInFlight others
-    ChunkQueue todo_{kChunksInFlight};   // to be formatted
-    ChunkQueue spare_{kChunksInFlight + 1};  // written, to be recorded into again
-    std::mutex mutex_;                   // guards what follows
-    std::condition_variable changed_;
-    std::map<std::uint64_t, std::unique_ptr<Chunk>> formatted_;  // waiting for their turn
-    std::uint64_t written_ = 0;  // chunks written
-    bool writing_ = false;       // a worker is writing
-    bool abandoned_ = false;     // what is recorded is not to be written
-    std::exception_ptr failure_;
-    std::vector<std::thread> workers_;
+    zk::AtomicFile m_file;
+    std::unique_ptr<Chunk> m_chunk;
+    std::uint64_t m_sent = 0;  // chunks handed over
+    std::size_t m_made = 1;    // chunks made: at most one being recorded and kChunksInFlight others
+    ChunkQueue m_todo{kChunksInFlight};   // to be formatted
+    ChunkQueue m_spare{kChunksInFlight + 1};  // written, to be recorded into again
+    std::mutex m_mutex;                   // guards what follows
+    std::condition_variable m_changed;
+    std::map<std::uint64_t, std::unique_ptr<Chunk>> m_formatted;  // waiting for their turn
+    std::uint64_t m_written = 0;  // chunks written
+    bool m_writing = false;       // a worker is writing
+    bool m_abandoned = false;     // what is recorded is not to be written
+    std::exception_ptr m_failure;
+    std::vector<std::thread> m_workers;
 };
 
 }  // namespace zk::dxf

@@ -60,7 +60,7 @@ bool readQuoted(std::wstring_view& s, std::wstring& out, std::string& problem) {
 
 class LineParser {
 public:
-    explicit LineParser(SettingsDocument& doc) : doc_(doc) {}
+    explicit LineParser(SettingsDocument& doc) : m_doc(doc) {}
 
     bool parse(std::wstring_view line, std::string& problem) {
         if (!line.empty() && line.back() == L'\r') line.remove_suffix(1);
@@ -98,12 +98,12 @@ private:
             problem = "text after the section";
             return false;
         }
-        key_ = &doc_.addKey(path);
+        m_key = &m_doc.addKey(path);
         return true;
     }
 
     bool parseValue(std::wstring_view rest, std::string& problem) {
-        if (!key_) {
+        if (!m_key) {
             problem = "value before the first section";
             return false;
         }
@@ -135,13 +135,13 @@ private:
         } else {
             text = rest;
         }
-        auto [it, added] = key_->values.try_emplace(foldName(name), SettingsDocument::Value{name, {}});
+        auto [it, added] = m_key->values.try_emplace(foldName(name), SettingsDocument::Value{name, {}});
         it->second.text = std::move(text);
         return true;
     }
 
-    SettingsDocument& doc_;
-    SettingsDocument::Key* key_ = nullptr;
+    SettingsDocument& m_doc;
+    SettingsDocument::Key* m_key = nullptr;
 };
 
 enum class Role { Path, Name, Text };
