@@ -3,6 +3,7 @@
 #include <unicode/utf8.h>
 
 #include <cstdint>
+#include <cstring>
 
 namespace zk {
 
@@ -32,31 +33,58 @@ void appendUtf8(std::string& out, std::wstring_view s) {
     out.resize(static_cast<std::size_t>(to - out.data()));
 }
 
+namespace {
+
+// The code point at bytes[i] (i < n), i moved past it; U+FFFD and one byte for bytes that are
+// not valid UTF-8 there; valid is then false.
+inline char32_t nextCodePoint(const uint8_t* bytes, std::size_t& i, std::size_t n, bool& valid) {
+    if (bytes[i] < 0x80) {
+        valid = true;
+        return bytes[i++];
+    }
+    const std::size_t start = i;
+    // At most the four bytes of the longest sequence are looked at.
+    const auto length = static_cast<int32_t>(n - start < U8_MAX_LENGTH ? n - start : U8_MAX_LENGTH);
+    int32_t k = 0;
+    UChar32 c;
+    U8_NEXT(bytes + start, k, length, c);
+    valid = c >= 0;
+    i = start + (valid ? static_cast<std::size_t>(k) : 1);
+    return valid ? static_cast<char32_t>(c) : U'\uFFFD';
+}
+
+// The length of the ASCII run at the start of the bytes, eight at a time.
+inline std::size_t asciiPrefix(const uint8_t* bytes, std::size_t n) {
+    std::size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        uint64_t word;
+        std::memcpy(&word, bytes + i, 8);
+        if (word & 0x8080808080808080ull) break;
+    }
+    while (i < n && bytes[i] < 0x80) ++i;
+    return i;
+}
+
+}  // namespace
+
 std::size_t decodeUtf8(std::string_view s, char32_t& cp) {
     if (s.empty()) return 0;
-    const auto* bytes = reinterpret_cast<const uint8_t*>(s.data());
-    const int32_t length = static_cast<int32_t>(s.size() < 4 ? s.size() : 4);
-    int32_t i = 0;
-    UChar32 c;
-    U8_NEXT(bytes, i, length, c);
-    if (c < 0) return 0;
-    cp = static_cast<char32_t>(c);
-    return static_cast<std::size_t>(i);
+    std::size_t i = 0;
+    bool valid;
+    const char32_t c = nextCodePoint(reinterpret_cast<const uint8_t*>(s.data()), i, s.size(), valid);
+    if (!valid) return 0;
+    cp = c;
+    return i;
 }
 
 bool isValidUtf8(std::string_view s) {
     const auto* bytes = reinterpret_cast<const uint8_t*>(s.data());
     const std::size_t n = s.size();
-    std::size_t i = 0;
+    std::size_t i = asciiPrefix(bytes, n);
     while (i < n) {
-        if (bytes[i] < 0x80) {
-            ++i;
-            continue;
-        }
-        char32_t cp;
-        const std::size_t len = decodeUtf8(s.substr(i), cp);
-        if (len == 0) return false;
-        i += len;
+        bool valid;
+        nextCodePoint(bytes, i, n, valid);
+        if (!valid) return false;
     }
     return true;
 }
@@ -64,19 +92,12 @@ bool isValidUtf8(std::string_view s) {
 std::wstring utf8ToWide(std::string_view s) {
     std::wstring out(s.size(), L'\0');  // never more characters than bytes
     wchar_t* to = out.data();
-    std::size_t i = 0;
+    const auto* bytes = reinterpret_cast<const uint8_t*>(s.data());
     const std::size_t n = s.size();
+    std::size_t i = 0;
     while (i < n) {
-        const unsigned char c = static_cast<unsigned char>(s[i]);
-        if (c < 0x80) {
-            *to++ = c;
-            ++i;
-            continue;
-        }
-        char32_t cp = 0;
-        const std::size_t len = decodeUtf8(s.substr(i), cp);
-        *to++ = len == 0 ? 0xFFFD : static_cast<wchar_t>(cp);
-        i += len == 0 ? 1 : len;
+        bool valid;
+        *to++ = static_cast<wchar_t>(nextCodePoint(bytes, i, n, valid));
     }
     out.resize(static_cast<std::size_t>(to - out.data()));
     return out;
