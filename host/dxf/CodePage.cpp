@@ -5,8 +5,8 @@
 #include <charconv>
 #include <cstring>
 
-#include "base/Utf.h"
 #include "base/Blanks.h"
+#include "base/Utf.h"
 
 namespace zk::dxf {
 namespace {

@@ -3,11 +3,11 @@
 #include <charconv>
 #include <new>
 
+#include "base/Blanks.h"
 #include "db/AcDbSymbolTable.h"
 #include "db/HeaderVars.h"
 #include "db/LineWeights.h"
 #include "db/ObjectAccess.h"
-#include "base/Blanks.h"
 #include "dxf/DxfError.h"
 
 namespace zk::dxf {

@@ -5,9 +5,9 @@
 #include <cstring>
 
 #include "base/AcutString.h"
+#include "base/Blanks.h"
 #include "base/Utf.h"
 #include "db/AcDbDatabase.h"
-#include "base/Blanks.h"
 #include "dxf/DxfError.h"
 
 namespace zk::dxf {

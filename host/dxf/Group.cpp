@@ -1,11 +1,11 @@
 #include "dxf/Group.h"
-#include "base/Blanks.h"
 
 #include <array>
 #include <charconv>
 #include <cmath>
 #include <limits>
 
+#include "base/Blanks.h"
 #include "base/Utf.h"
 #include "dxf/DxfError.h"
 

@@ -1,5 +1,4 @@
 #include "dxf/GroupScanner.h"
-#include "base/Blanks.h"
 
 #include <bit>
 #include <charconv>
@@ -8,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "base/Blanks.h"
 #include "dxf/DxfError.h"
 
 namespace zk::dxf {

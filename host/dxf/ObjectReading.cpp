@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "base/Blanks.h"
 #include "base/Utf.h"
 #include "db/AcDbBlockTable.h"
 #include "db/AcDbDictionary.h"
@@ -15,7 +16,6 @@
 #include "db/entities/AcDb3dPolyline.h"
 #include "db/proxies/AcDbProxyEntity.h"
 #include "db/proxies/AcDbProxyObject.h"
-#include "base/Blanks.h"
 #include "dxf/DxfError.h"
 #include "rx/AcRxClass.h"
 

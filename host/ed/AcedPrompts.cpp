@@ -1,7 +1,7 @@
 #include "ed/AcedPrompts.h"
-#include "base/Blanks.h"
 #include <cmath>
 #include <numbers>
+#include "base/Blanks.h"
 #include "ed/InputParse.h"
 #include "ed/PointInput.h"
 #include "ed/PromptLoop.h"

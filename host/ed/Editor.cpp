@@ -1,7 +1,7 @@
 #include "ed/Editor.h"
-#include "base/Blanks.h"
 #include <cwctype>
 #include <utility>
+#include "base/Blanks.h"
 
 namespace zk::ed {
 

@@ -1,10 +1,10 @@
 #include "ed/InputParse.h"
-#include "base/Blanks.h"
 #include <cctype>
 #include <charconv>
 #include <cmath>
 #include <numbers>
 #include <vector>
+#include "base/Blanks.h"
 #include "ed/InputSource.h"
 
 namespace zk::ed {

@@ -1,6 +1,6 @@
 #include "ed/InputSource.h"
-#include "base/Blanks.h"
 #include <sstream>
+#include "base/Blanks.h"
 #include "base/Utf.h"
 
 namespace zk::ed {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "base/Utf.h"
 #include "base/Blanks.h"
+#include "base/Utf.h"
 
 namespace zk::registry {
 

@@ -1,11 +1,11 @@
 #include "ArxBase/ArxDraw.h"
-#include "base/Blanks.h"
 #include <cmath>
 #include <limits>
 #include <vector>
 #include "ArxBase/ArxPolyline.h"
 #include "ArxBase/OpenedObject.h"
 #include "ArxBase/PolylineShape.h"
+#include "base/Blanks.h"
 #include "db/AdsCodes.h"
 #include "db/entities/AcDbLine.h"
 #include "ed/AcedPrompts.h"

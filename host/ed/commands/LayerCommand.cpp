@@ -1,7 +1,7 @@
 // -LAYER: make and set, set, new, lock, unlock and colour, until an empty answer.
 #include <string>
-#include "base/Blanks.h"
 #include <vector>
+#include "base/Blanks.h"
 #include "db/AcCmColor.h"
 #include "db/AcDbDatabase.h"
 #include "db/AcDbSymbolTables.h"
