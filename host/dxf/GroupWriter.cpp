@@ -114,12 +114,12 @@ void GroupWriter::send() {
     if (spare) {
         m_chunk = std::move(*spare);
     } else {
-        std::lock_guard lock(m_mutex);
-        if (m_failure) std::rethrow_exception(m_failure);
-        m_chunk = newChunk();
+        m_chunk = newChunk();  // also after a failure: the writer stays usable until it is thrown away
         ++m_made;
     }
     m_chunk->used = 0;
+    std::lock_guard lock(m_mutex);
+    if (m_failure) std::rethrow_exception(m_failure);
 }
 
 void GroupWriter::commit() {
