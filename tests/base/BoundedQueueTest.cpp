@@ -38,7 +38,7 @@ TEST(BoundedQueue, ClosingWakesWaitersAndRefusesItems) {
 
     auto item = std::make_unique<int>(7);
     EXPECT_FALSE(queue.push(std::move(item)));
-    ASSERT_TRUE(item);  // a refused item stays with the caller
+    ASSERT_TRUE(item);  // NOLINT(bugprone-use-after-move): a refused item stays with the caller
     EXPECT_EQ(*item, 7);
 }
 
