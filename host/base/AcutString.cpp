@@ -1,9 +1,9 @@
 #include "base/AcutString.h"
+
 #include <cstdlib>
 #include <cwchar>
 
-// The result code of success in the ads interface.
-static constexpr int kRtNorm = 5100;
+#include "base/AdsResult.h"
 
 ACHAR* acutNewString(const ACHAR* s) {
     if (s == nullptr) s = L"";
@@ -15,13 +15,13 @@ ACHAR* acutNewString(const ACHAR* s) {
 
 int acutNewString(const ACHAR* s, ACHAR*& out) {
     out = acutNewString(s);
-    return kRtNorm;
+    return RTNORM;
 }
 
 int acutDelString(ACHAR*& str) {
     std::free(str);
     str = nullptr;
-    return kRtNorm;
+    return RTNORM;
 }
 
 int acutDelBuffer(ACHAR*& str) { return acutDelString(str); }

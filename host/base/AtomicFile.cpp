@@ -84,85 +84,85 @@ void releaseReplaced(int fd) {
 
 void AtomicFile::open(const std::filesystem::path& target, mode_t newFileMode) {
     rollback();
-    target_ = target;
-    if (target_.filename().empty()) fail("cannot create", EISDIR);
+    m_target = target;
+    if (m_target.filename().empty()) fail("cannot create", EISDIR);
     struct stat st {};  // of the file a link names, as stat follows links
-    const bool exists = ::stat(target_.c_str(), &st) == 0;
+    const bool exists = ::stat(m_target.c_str(), &st) == 0;
     if (exists && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode)) {
-        int fd = ::open(target_.c_str(), O_WRONLY | O_CLOEXEC);
+        int fd = ::open(m_target.c_str(), O_WRONLY | O_CLOEXEC);
         if (fd < 0) fail("cannot open", errno);
-        fd_ = fd;
-        direct_ = true;
-        written_ = 0;
+        m_fd = fd;
+        m_direct = true;
+        m_written = 0;
         return;
     }
-    if (exists && readOnly(target_, st)) fail("cannot replace the read-only file", EACCES);
-    replaced_ = followLinks(target_);
-    std::filesystem::path dir = replaced_.parent_path();
+    if (exists && readOnly(m_target, st)) fail("cannot replace the read-only file", EACCES);
+    m_replaced = followLinks(m_target);
+    std::filesystem::path dir = m_replaced.parent_path();
     if (dir.empty()) dir = ".";
-    const std::string prefix = "." + replaced_.filename().string() + ".saving-";
+    const std::string prefix = "." + m_replaced.filename().string() + ".saving-";
     removeStaleTemporaries(dir, prefix);
     for (;;) {
         std::string name = dir / (prefix + "XXXXXX");
         int fd = ::mkostemp(name.data(), O_CLOEXEC);
         if (fd < 0) fail("cannot create", errno);
-        fd_ = fd;
-        temp_ = name;
+        m_fd = fd;
+        m_temp = name;
         // Locked before anything is written; a save that took it for stale in between removed
         // it, and another is made.
         struct stat mine {}, named {};
-        if (::flock(fd_, LOCK_EX) != 0) fail("cannot create", errno);
-        if (::fstat(fd_, &mine) == 0 && ::stat(name.c_str(), &named) == 0 && mine.st_ino == named.st_ino &&
+        if (::flock(m_fd, LOCK_EX) != 0) fail("cannot create", errno);
+        if (::fstat(m_fd, &mine) == 0 && ::stat(name.c_str(), &named) == 0 && mine.st_ino == named.st_ino &&
             mine.st_dev == named.st_dev)
             break;
-        ::close(fd_);
-        fd_ = -1;
-        temp_.clear();
+        ::close(m_fd);
+        m_fd = -1;
+        m_temp.clear();
     }
-    written_ = 0;
+    m_written = 0;
     // The new file gets the old one's permissions, or those a new file would get.
     mode_t mode = exists ? (st.st_mode & 07777) : (newFileMode & ~processUmask());
-    if (::fchmod(fd_, mode) != 0) fail("cannot create", errno);
+    if (::fchmod(m_fd, mode) != 0) fail("cannot create", errno);
 }
 
 void AtomicFile::write(std::string_view data) {
-    if (fd_ < 0) throw std::logic_error("AtomicFile::write: no file is open");
+    if (m_fd < 0) throw std::logic_error("AtomicFile::write: no file is open");
     while (!data.empty()) {
-        ssize_t n = ::write(fd_, data.data(), data.size());
+        ssize_t n = ::write(m_fd, data.data(), data.size());
         if (n < 0) {
             if (errno == EINTR) continue;
             fail("cannot write", errno);
         }
         data.remove_prefix(static_cast<size_t>(n));
         // Start writing the new data to the disk now, so that commit's sync waits for less.
-        if (!direct_) ::sync_file_range(fd_, written_, n, SYNC_FILE_RANGE_WRITE);
-        written_ += static_cast<off_t>(n);
+        if (!m_direct) ::sync_file_range(m_fd, m_written, n, SYNC_FILE_RANGE_WRITE);
+        m_written += static_cast<off_t>(n);
     }
 }
 
 void AtomicFile::commit() {
-    if (fd_ < 0) throw std::logic_error("AtomicFile::commit: no file is open");
-    if (direct_) {
-        int fd = fd_;
-        fd_ = -1;
-        direct_ = false;
+    if (m_fd < 0) throw std::logic_error("AtomicFile::commit: no file is open");
+    if (m_direct) {
+        int fd = m_fd;
+        m_fd = -1;
+        m_direct = false;
         if (::close(fd) != 0) fail("cannot write", errno);
         return;
     }
-    if (::fsync(fd_) != 0) fail("cannot write", errno);
+    if (::fsync(m_fd) != 0) fail("cannot write", errno);
     // Held across the rename, so that freeing the old content does not hold up the save.
-    const int old = ::open(replaced_.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    const int old = ::open(m_replaced.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     // Renamed while still open, so that the lock holds until the temporary is the target.
-    if (::rename(temp_.c_str(), replaced_.c_str()) != 0) {
+    if (::rename(m_temp.c_str(), m_replaced.c_str()) != 0) {
         if (old >= 0) ::close(old);
         fail("cannot replace", errno);
     }
-    temp_.clear();
+    m_temp.clear();
     if (old >= 0) releaseReplaced(old);
-    ::close(fd_);  // the data is on the disk: fsync said so
-    fd_ = -1;
+    ::close(m_fd);  // the data is on the disk: fsync said so
+    m_fd = -1;
     // Make the rename itself durable; the data is in place whatever this gives.
-    std::filesystem::path dir = replaced_.parent_path();
+    std::filesystem::path dir = m_replaced.parent_path();
     int dfd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dfd >= 0) {
         ::fsync(dfd);
@@ -171,20 +171,20 @@ void AtomicFile::commit() {
 }
 
 void AtomicFile::rollback() noexcept {
-    if (fd_ >= 0) {
-        ::close(fd_);
-        fd_ = -1;
+    if (m_fd >= 0) {
+        ::close(m_fd);
+        m_fd = -1;
     }
-    direct_ = false;
-    if (!temp_.empty()) {
-        ::unlink(temp_.c_str());
-        temp_.clear();
+    m_direct = false;
+    if (!m_temp.empty()) {
+        ::unlink(m_temp.c_str());
+        m_temp.clear();
     }
 }
 
 void AtomicFile::fail(const char* what, int err) {
     rollback();
-    throw std::system_error(err, std::generic_category(), std::string(what) + " '" + target_.string() + "'");
+    throw std::system_error(err, std::generic_category(), std::string(what) + " '" + m_target.string() + "'");
 }
 
 }  // namespace zk

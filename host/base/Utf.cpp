@@ -1,88 +1,105 @@
 #include "base/Utf.h"
 
+#include <unicode/utf8.h>
+
+#include <cstdint>
+#include <cstring>
+
 namespace zk {
 
 namespace {
 
 // Writes the UTF-8 form of the code point (invalid ones as U+FFFD) at to; returns its length.
 int encodeUtf8(char32_t cp, char* to) {
-    if (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) cp = 0xFFFD;
-    if (cp < 0x80) {
-        to[0] = static_cast<char>(cp);
-        return 1;
-    }
-    if (cp < 0x800) {
-        to[0] = static_cast<char>(0xC0 | (cp >> 6));
-        to[1] = static_cast<char>(0x80 | (cp & 0x3F));
-        return 2;
-    }
-    if (cp < 0x10000) {
-        to[0] = static_cast<char>(0xE0 | (cp >> 12));
-        to[1] = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        to[2] = static_cast<char>(0x80 | (cp & 0x3F));
-        return 3;
-    }
-    to[0] = static_cast<char>(0xF0 | (cp >> 18));
-    to[1] = static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-    to[2] = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    to[3] = static_cast<char>(0x80 | (cp & 0x3F));
-    return 4;
+    UChar32 c = static_cast<UChar32>(cp);
+    if (c < 0 || c > 0x10FFFF || U_IS_SURROGATE(c)) c = 0xFFFD;
+    int32_t len = 0;
+    U8_APPEND_UNSAFE(reinterpret_cast<uint8_t*>(to), len, c);
+    return len;
 }
 
 }  // namespace
 
 void appendUtf8(std::string& out, char32_t cp) {
-    char bytes[4];
+    char bytes[U8_MAX_LENGTH];
     out.append(bytes, static_cast<std::size_t>(encodeUtf8(cp, bytes)));
 }
 
 void appendUtf8(std::string& out, std::wstring_view s) {
     const std::size_t start = out.size();
-    out.resize(start + 4 * s.size());
+    out.resize(start + U8_MAX_LENGTH * s.size());
     char* to = out.data() + start;
     for (wchar_t w : s) to += encodeUtf8(static_cast<char32_t>(w), to);
     out.resize(static_cast<std::size_t>(to - out.data()));
 }
 
+namespace {
+
+// The code point at bytes[i] (i < n), i moved past it; U+FFFD and one byte for bytes that are
+// not valid UTF-8 there; valid is then false.
+inline char32_t nextCodePoint(const uint8_t* bytes, std::size_t& i, std::size_t n, bool& valid) {
+    if (bytes[i] < 0x80) {
+        valid = true;
+        return bytes[i++];
+    }
+    const std::size_t start = i;
+    // At most the four bytes of the longest sequence are looked at.
+    const auto length = static_cast<int32_t>(n - start < U8_MAX_LENGTH ? n - start : U8_MAX_LENGTH);
+    int32_t k = 0;
+    UChar32 c;
+    U8_NEXT(bytes + start, k, length, c);
+    valid = c >= 0;
+    i = start + (valid ? static_cast<std::size_t>(k) : 1);
+    return valid ? static_cast<char32_t>(c) : U'\uFFFD';
+}
+
+// The length of the ASCII run at the start of the bytes, eight at a time.
+inline std::size_t asciiPrefix(const uint8_t* bytes, std::size_t n) {
+    std::size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        uint64_t word;
+        std::memcpy(&word, bytes + i, 8);
+        if (word & 0x8080808080808080ull) break;
+    }
+    while (i < n && bytes[i] < 0x80) ++i;
+    return i;
+}
+
+}  // namespace
+
 std::size_t decodeUtf8(std::string_view s, char32_t& cp) {
     if (s.empty()) return 0;
-    const unsigned char c = static_cast<unsigned char>(s[0]);
-    if (c < 0x80) {
-        cp = c;
-        return 1;
+    std::size_t i = 0;
+    bool valid;
+    const char32_t c = nextCodePoint(reinterpret_cast<const uint8_t*>(s.data()), i, s.size(), valid);
+    if (!valid) return 0;
+    cp = c;
+    return i;
+}
+
+bool isValidUtf8(std::string_view s) {
+    const auto* bytes = reinterpret_cast<const uint8_t*>(s.data());
+    const std::size_t n = s.size();
+    std::size_t i = asciiPrefix(bytes, n);
+    while (i < n) {
+        bool valid;
+        nextCodePoint(bytes, i, n, valid);
+        if (!valid) return false;
     }
-    const std::size_t len = c >= 0xF0 && c < 0xF8 ? 4 : c >= 0xE0 && c < 0xF0 ? 3 : c >= 0xC2 && c < 0xE0 ? 2 : 0;
-    if (len == 0 || len > s.size()) return 0;
-    char32_t v = len == 2 ? (c & 0x1F) : len == 3 ? (c & 0x0F) : (c & 0x07);
-    for (std::size_t k = 1; k < len; ++k) {
-        const unsigned char cc = static_cast<unsigned char>(s[k]);
-        if ((cc & 0xC0) != 0x80) return 0;
-        v = (v << 6) | (cc & 0x3F);
-    }
-    if ((len == 3 && v < 0x800) || (len == 4 && (v < 0x10000 || v > 0x10FFFF)) || (v >= 0xD800 && v <= 0xDFFF))
-        return 0;
-    cp = v;
-    return len;
+    return true;
 }
 
 std::wstring utf8ToWide(std::string_view s) {
     std::wstring out(s.size(), L'\0');  // never more characters than bytes
     wchar_t* to = out.data();
-    size_t i = 0;
-    const size_t n = s.size();
+    const auto* bytes = reinterpret_cast<const uint8_t*>(s.data());
+    const std::size_t n = s.size();
+    std::size_t i = 0;
     while (i < n) {
-        const unsigned char c = static_cast<unsigned char>(s[i]);
-        if (c < 0x80) {
-            *to++ = c;
-            ++i;
-            continue;
-        }
-        char32_t cp = 0;
-        const std::size_t len = decodeUtf8(s.substr(i), cp);
-        *to++ = len == 0 ? 0xFFFD : static_cast<wchar_t>(cp);
-        i += len == 0 ? 1 : len;
+        bool valid;
+        *to++ = static_cast<wchar_t>(nextCodePoint(bytes, i, n, valid));
     }
-    out.resize(static_cast<size_t>(to - out.data()));
+    out.resize(static_cast<std::size_t>(to - out.data()));
     return out;
 }
 

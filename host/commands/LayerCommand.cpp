@@ -1,6 +1,7 @@
 // -LAYER: make and set, set, new, lock, unlock and colour, until an empty answer.
 #include <string>
 #include <vector>
+#include "base/Blanks.h"
 #include "db/AcCmColor.h"
 #include "db/AcDbDatabase.h"
 #include "db/AcDbSymbolTables.h"
@@ -20,7 +21,7 @@ std::vector<std::wstring> splitList(const std::wstring& list) {
     while (start <= list.size()) {
         size_t comma = list.find(L',', start);
         if (comma == std::wstring::npos) comma = list.size();
-        std::wstring name = zk::ed::trimBlanks(std::wstring_view(list).substr(start, comma - start));
+        std::wstring name(zk::trimBlanks(std::wstring_view(list).substr(start, comma - start)));
         if (!name.empty()) names.push_back(name);
         start = comma + 1;
     }

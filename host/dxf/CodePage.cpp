@@ -5,8 +5,8 @@
 #include <charconv>
 #include <cstring>
 
+#include "base/Blanks.h"
 #include "base/Utf.h"
-#include "dxf/Blanks.h"
 
 namespace zk::dxf {
 namespace {
@@ -57,28 +57,6 @@ bool plainAscii(std::string_view s, bool escapesToo) {
     for (char c : s) {
         if (static_cast<unsigned char>(c) >= 0x80) return false;
         if (escapesToo && (c == '\\' || c == '^')) return false;
-    }
-    return true;
-}
-
-// Well-formed UTF-8: no overlong forms, surrogates or code points past U+10FFFF.
-bool validUtf8(std::string_view s) {
-    const auto* p = reinterpret_cast<const unsigned char*>(s.data());
-    const auto* end = p + s.size();
-    while (p < end) {
-        unsigned c = *p;
-        if (c < 0x80) {
-            ++p;
-            continue;
-        }
-        int len = c >= 0xC2 && c <= 0xDF ? 2 : c >= 0xE0 && c <= 0xEF ? 3 : c >= 0xF0 && c <= 0xF4 ? 4 : 0;
-        if (len == 0 || end - p < len) return false;
-        for (int k = 1; k < len; ++k)
-            if ((p[k] & 0xC0) != 0x80) return false;
-        if ((c == 0xE0 && p[1] < 0xA0) || (c == 0xED && p[1] > 0x9F) || (c == 0xF0 && p[1] < 0x90) ||
-            (c == 0xF4 && p[1] > 0x8F))
-            return false;
-        p += len;
     }
     return true;
 }
@@ -206,7 +184,7 @@ void expandEscapes(std::string_view s, std::string& out) {
 
 }  // namespace
 
-CodePage::CodePage(std::string_view dwgCodePage) : name_(trimmed(dwgCodePage)), iconvName_("CP1252"), known_(false) {
+CodePage::CodePage(std::string_view dwgCodePage) : name_(trimBlanks(dwgCodePage)), iconvName_("CP1252"), known_(false) {
     for (const NamedCodePage& cp : kCodePages) {
         if (sameName(name_, cp.dxf)) {
             iconvName_ = cp.iconv;
@@ -217,8 +195,8 @@ CodePage::CodePage(std::string_view dwgCodePage) : name_(trimmed(dwgCodePage)), 
 }
 
 CodePage CodePage::forDrawing(std::string_view acadVer, std::string_view dwgCodePage) {
-    acadVer = trimmed(acadVer);
-    if (acadVer.empty() && trimmed(dwgCodePage).empty()) return undeclared();
+    acadVer = trimBlanks(acadVer);
+    if (acadVer.empty() && trimBlanks(dwgCodePage).empty()) return undeclared();
     int release = 0;
     if (acadVer.size() > 2 && sameName(acadVer.substr(0, 2), "AC")) {
         auto [end, ec] = std::from_chars(acadVer.data() + 2, acadVer.data() + acadVer.size(), release);
@@ -264,10 +242,10 @@ CodePage::~CodePage() {
 void CodePage::decode(std::string_view bytes, std::string& out) const {
     if (plainAscii(bytes, false)) {
         out.append(bytes);
-    } else if (utf8WhenValid_ && validUtf8(bytes)) {
+    } else if (utf8WhenValid_ && zk::isValidUtf8(bytes)) {
         out.append(bytes);
     } else if (isUtf8()) {
-        if (validUtf8(bytes)) out.append(bytes);
+        if (zk::isValidUtf8(bytes)) out.append(bytes);
         else out.append(zk::wideToUtf8(zk::utf8ToWide(bytes)));
     } else {
         if (!opened_) {

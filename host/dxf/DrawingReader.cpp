@@ -3,12 +3,12 @@
 #include <charconv>
 #include <new>
 
+#include "base/Blanks.h"
 #include "db/AcDbSymbolTable.h"
 #include "db/HeaderVars.h"
 #include "db/LineWeights.h"
 #include "db/LiveObjects.h"
 #include "db/ReaderAccess.h"
-#include "dxf/Blanks.h"
 #include "dxf/DxfError.h"
 
 namespace zk::dxf {
@@ -18,7 +18,7 @@ namespace zk::dxf {
 db::KeptGroup keptGroup(const Group& g, const CodePage* codePage) {
     db::KeptGroup k{g.code, {}};
     std::string mended;
-    if (groupType(g.code) != GroupType::String) k.text.assign(trimmed(checkedValue(g, mended)));
+    if (groupType(g.code) != GroupType::String) k.text.assign(trimBlanks(checkedValue(g, mended)));
     else if (codePage != nullptr) codePage->decodeText(g.value, k.text);
     else k.text.assign(g.value);
     return k;
@@ -56,7 +56,7 @@ void DrawingReader::nextType() {
     Group g = next();
     if (g.code != 0)
         throw DxfError(g.line, "expected the start of an object (group code 0), found group code " + std::to_string(g.code));
-    type_.assign(trimmed(g.value));
+    type_.assign(trimBlanks(g.value));
     typeLine_ = g.line;
 }
 
@@ -78,14 +78,14 @@ void DrawingReader::readSections() {
         }
         lastLine_ = g.line;
         any = true;
-        std::string_view v = trimmed(g.value);
+        std::string_view v = trimBlanks(g.value);
         if (g.code != 0 || (v != "SECTION" && v != "EOF"))
             throw DxfError(g.line, "expected \"0 SECTION\" or \"0 EOF\", found group code " + std::to_string(g.code) +
                                        " with " + quotedValue(v));
         if (v == "EOF") break;
         Group name = next();
         if (name.code != 2) throw DxfError(name.line, "expected the section name (group code 2)");
-        section_.assign(trimmed(name.value));
+        section_.assign(trimBlanks(name.value));
         if (section_ == "HEADER") readHeader();
         else if (section_ == "CLASSES") readClasses();
         else if (section_ == "TABLES") readTables();
@@ -110,7 +110,7 @@ void DrawingReader::readHeader() {
     for (;;) {
         Group g = next();
         if (g.code == 0) {
-            if (trimmed(g.value) != "ENDSEC") throw DxfError(g.line, "expected \"0 ENDSEC\" at the end of the HEADER section");
+            if (trimBlanks(g.value) != "ENDSEC") throw DxfError(g.line, "expected \"0 ENDSEC\" at the end of the HEADER section");
             // dxflib 2 ends the header early, after $HANDSEED, and goes on with the rest.
             Group after;
             if (!reader_.next(after)) break;
@@ -119,7 +119,7 @@ void DrawingReader::readHeader() {
             continue;
         }
         if (g.code == 9) {
-            vars.push_back({db::HeaderVars::normalize(trimmed(g.value)), {}});
+            vars.push_back({db::HeaderVars::normalize(trimBlanks(g.value)), {}});
             continue;
         }
         if (vars.empty()) throw DxfError(g.line, "a header value (group code " + std::to_string(g.code) + ") before the first variable name");
@@ -173,7 +173,7 @@ void DrawingReader::readClasses() {
         Group g;
         while (nextInRecord(g)) {
             switch (g.code) {
-                case 1: c.dxfName.assign(trimmed(g.value)); break;
+                case 1: c.dxfName.assign(trimBlanks(g.value)); break;
                 case 2: c.cppName = g.asString(); break;
                 case 3: c.appName = g.asString(); break;
                 case 90: c.proxyFlags = g.asInt(); break;
@@ -194,7 +194,7 @@ void DrawingReader::readRawSection(std::string name) {
     for (;;) {
         Group g = next();
         if (g.code == 0) {
-            std::string_view v = trimmed(g.value);
+            std::string_view v = trimBlanks(g.value);
             if (v == "ENDSEC") break;
             if (v == "EOF" || v == "SECTION")
                 throw DxfError(g.line, "the " + block.name + " section has no \"0 ENDSEC\"");

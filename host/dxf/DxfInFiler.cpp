@@ -5,9 +5,9 @@
 #include <cstring>
 
 #include "base/AcutString.h"
+#include "base/Blanks.h"
 #include "base/Utf.h"
 #include "db/AcDbDatabase.h"
-#include "dxf/Blanks.h"
 #include "dxf/DxfError.h"
 
 namespace zk::dxf {
@@ -39,7 +39,7 @@ int hexDigit(char c) {
 
 // A binary chunk (hexadecimal text) on the host heap, as result buffers hold it.
 void toBinary(const Group& g, ads_binary& out) {
-    std::string_view hex = trimmed(g.value);
+    std::string_view hex = trimBlanks(g.value);
     if (hex.size() % 2 != 0 || hex.size() / 2 > 32767)
         throw DxfError(g.line, "group code " + std::to_string(g.code) + ": expected binary data in hexadecimal");
     auto n = hex.size() / 2;
@@ -204,7 +204,7 @@ void DxfInFiler::keepUnknown(AcDbObject* obj, const zk::db::DxfItem& item) {
         if (it->subclass == subclass_) section = &*it;
     if (section == nullptr) section = &kept.emplace_back(zk::db::KeptSection{subclass_, {}});
     if (item.code == 100) return;
-    std::string_view text = groupType(item.code) == GroupType::String ? item.text : trimmed(item.text);
+    std::string_view text = groupType(item.code) == GroupType::String ? item.text : trimBlanks(item.text);
     section->groups.push_back({item.code, std::string(text)});
 }
 
@@ -242,7 +242,7 @@ bool DxfInFiler::atEOF() {
     Group g;
     if (!reader_.next(g)) return true;
     reader_.pushBack(g);
-    return g.code == 0 && trimmed(g.value) == "EOF";
+    return g.code == 0 && trimBlanks(g.value) == "EOF";
 }
 
 void DxfInFiler::toResBuf(const zk::db::DxfItem& item, resbuf* rb) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "base/Blanks.h"
 #include "base/Utf.h"
 #include "dxf/DxfError.h"
 
@@ -32,12 +33,6 @@ bool parseAll(std::string_view s, T& value, int base = 10) {
 }
 
 }  // namespace
-
-std::string_view trimBlanks(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
-    return s;
-}
 
 std::string quotedValue(std::string_view s) {
     if (s.empty()) return "an empty line";

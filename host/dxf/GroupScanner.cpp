@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "base/Blanks.h"
 #include "dxf/DxfError.h"
 
 namespace zk::dxf {

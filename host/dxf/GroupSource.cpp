@@ -4,12 +4,10 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <condition_variable>
 #include <cstring>
-#include <deque>
-#include <mutex>
 #include <thread>
 
+#include "base/BoundedQueue.h"
 #include "dxf/DxfError.h"
 #include "dxf/GroupScanner.h"
 
@@ -20,30 +18,30 @@ namespace {
 class MemorySource final : public GroupSource {
 public:
     MemorySource(std::string_view text, std::size_t start, ReaderLimits limits)
-        : text_(text), pos_(start), scanner_(limits.maxLine, true) {
-        size_ = text.size();
+        : m_text(text), m_pos(start), m_scanner(limits.maxLine, true) {
+        m_size = text.size();
     }
 
     GroupChunk* next(GroupChunk*) override {
-        chunk_.groups.clear();
-        chunk_.error = nullptr;
+        m_chunk.groups.clear();
+        m_chunk.error = nullptr;
         try {
-            pos_ += scanner_.scan(text_.data() + pos_, text_.size() - pos_, true, chunk_.groups, kGroupsPerChunk);
-            chunk_.last = pos_ == text_.size();
+            m_pos += m_scanner.scan(m_text.data() + m_pos, m_text.size() - m_pos, true, m_chunk.groups, kGroupsPerChunk);
+            m_chunk.last = m_pos == m_text.size();
         } catch (...) {
-            chunk_.error = std::current_exception();
-            chunk_.last = true;
+            m_chunk.error = std::current_exception();
+            m_chunk.last = true;
         }
-        chunk_.endOffset = pos_;
-        return &chunk_;
+        m_chunk.endOffset = m_pos;
+        return &m_chunk;
     }
 
 private:
     static constexpr std::size_t kGroupsPerChunk = 8192;
-    std::string_view text_;
-    std::size_t pos_;
-    GroupScanner scanner_;
-    GroupChunk chunk_;
+    std::string_view m_text;
+    std::size_t m_pos;
+    GroupScanner m_scanner;
+    GroupChunk m_chunk;
 };
 
 // Groups of a file, read a block at a time into the chunk's own text. A group cut by the
@@ -52,14 +50,14 @@ private:
 class FileSource final : public GroupSource {
 public:
     FileSource(OpenedFile file, std::size_t start, ReaderLimits limits)
-        : file_(std::move(file)), limits_(limits), ahead_(file_.regular && file_.size > limits.bufferSize),
-          scanner_(limits.maxLine, !ahead_), carry_(file_.head.substr(start)), offset_(start), eof_(file_.atEnd) {
-        size_ = file_.size;
-        limits_.bufferSize = std::max<std::size_t>(limits_.bufferSize, 1);
-        if (!ahead_) return;
-        splitter_ = std::thread([this] { splitAhead(); });
+        : m_file(std::move(file)), m_limits(limits), m_ahead(m_file.regular && m_file.size > limits.bufferSize),
+          m_scanner(limits.maxLine, !m_ahead), m_carry(m_file.head.substr(start)), m_offset(start), m_eof(m_file.atEnd) {
+        m_size = m_file.size;
+        m_limits.bufferSize = std::max<std::size_t>(m_limits.bufferSize, 1);
+        if (!m_ahead) return;
+        m_splitter = std::thread([this] { splitAhead(); });
         try {
-            numberer_ = std::thread([this] { readNumbersAhead(); });
+            m_numberer = std::thread([this] { readNumbersAhead(); });
         } catch (...) {
             stopThreads();
             throw;
@@ -68,87 +66,64 @@ public:
 
     ~FileSource() override {
         stopThreads();
-        ::close(file_.fd);
+        ::close(m_file.fd);
     }
 
     GroupChunk* next(GroupChunk* done) override {
-        if (!ahead_) {
-            if (!current_) current_ = std::make_unique<GroupChunk>();
-            produce(*current_);
-            return current_.get();
+        if (!m_ahead) {
+            if (!m_current) m_current = std::make_unique<GroupChunk>();
+            produce(*m_current);
+            return m_current.get();
         }
-        std::unique_lock lock(mutex_);
-        if (done != nullptr) {
-            free_.push_back(std::move(current_));
-            freed_.notify_one();
-        }
-        numbered_.wait(lock, [&] { return !full_.empty(); });
-        current_ = std::move(full_.front());
-        full_.pop_front();
-        return current_.get();
+        if (done != nullptr) m_free.push(std::move(m_current));
+        // The threads deliver every chunk up to the last; the queue closes only when stopping.
+        m_current = std::move(*m_full.pop());
+        return m_current.get();
     }
 
 private:
     // Chunks in flight at most: the reader's, and those read ahead.
     static constexpr std::size_t kChunks = 8;
+    using ChunkQueue = zk::BoundedQueue<std::unique_ptr<GroupChunk>>;
 
     void stopThreads() {
-        {
-            std::lock_guard lock(mutex_);
-            stopping_ = true;
+        m_free.close();
+        m_split.close();
+        m_full.close();
+        if (m_splitter.joinable()) m_splitter.join();
+        if (m_numberer.joinable()) m_numberer.join();
+    }
+
+    // A chunk to fill: one the reader is done with, or a new one while fewer than kChunks exist.
+    std::unique_ptr<GroupChunk> freeChunk() {
+        if (auto chunk = m_free.tryPop()) return std::move(*chunk);
+        if (m_made < kChunks) {
+            ++m_made;
+            return std::make_unique<GroupChunk>();
         }
-        freed_.notify_all();
-        splitDone_.notify_all();
-        if (splitter_.joinable()) splitter_.join();
-        if (numberer_.joinable()) numberer_.join();
+        auto chunk = m_free.pop();
+        return chunk ? std::move(*chunk) : nullptr;
     }
 
     // The first thread's work: chunks split into groups while the reader reads earlier ones.
     void splitAhead() {
         for (;;) {
-            std::unique_ptr<GroupChunk> chunk;
-            {
-                std::unique_lock lock(mutex_);
-                freed_.wait(lock, [&] { return stopping_ || !free_.empty() || made_ < kChunks; });
-                if (stopping_) return;
-                if (!free_.empty()) {
-                    chunk = std::move(free_.back());
-                    free_.pop_back();
-                } else {
-                    chunk = std::make_unique<GroupChunk>();
-                    ++made_;
-                }
-            }
+            std::unique_ptr<GroupChunk> chunk = freeChunk();
+            if (!chunk) return;
             produce(*chunk);
             const bool last = chunk->last;
-            {
-                std::lock_guard lock(mutex_);
-                split_.push_back(std::move(chunk));
-            }
-            splitDone_.notify_one();
-            if (last) return;
+            if (!m_split.push(std::move(chunk)) || last) return;
         }
     }
 
     // The second thread's: the numbers of split chunks, in order.
     void readNumbersAhead() {
         for (;;) {
-            std::unique_ptr<GroupChunk> chunk;
-            {
-                std::unique_lock lock(mutex_);
-                splitDone_.wait(lock, [&] { return stopping_ || !split_.empty(); });
-                if (stopping_) return;
-                chunk = std::move(split_.front());
-                split_.pop_front();
-            }
-            GroupScanner::readNumbers(chunk->groups);
-            const bool last = chunk->last;
-            {
-                std::lock_guard lock(mutex_);
-                full_.push_back(std::move(chunk));
-            }
-            numbered_.notify_one();
-            if (last) return;
+            auto chunk = m_split.pop();
+            if (!chunk) return;
+            GroupScanner::readNumbers((*chunk)->groups);
+            const bool last = (*chunk)->last;
+            if (!m_full.push(std::move(*chunk)) || last) return;
         }
     }
 
@@ -166,26 +141,26 @@ private:
 
     // Reads until the chunk's text holds at least one whole group, or the file ends.
     void fill(GroupChunk& chunk) {
-        std::size_t len = carry_.size();
+        std::size_t len = m_carry.size();
         // Room for a read after the cut group, kept when the chunk is filled again.
-        reserve(chunk, std::max(2 * limits_.bufferSize, len + limits_.bufferSize), 0);
-        std::memcpy(chunk.text.get(), carry_.data(), len);
+        reserve(chunk, std::max(2 * m_limits.bufferSize, len + m_limits.bufferSize), 0);
+        std::memcpy(chunk.text.get(), m_carry.data(), len);
         bool cut = false;  // the text holds no whole group yet
         for (;;) {
-            if (!eof_) {
+            if (!m_eof) {
                 if (len == chunk.textCapacity) reserve(chunk, chunk.textCapacity * 2, len);
                 len += readSome(chunk.text.get() + len, chunk.textCapacity - len);
             }
             // A group longer than a block is scanned again only once its text has filled the
             // room (which doubles), not after every read: pipes give small reads.
-            if (cut && !eof_ && len < chunk.textCapacity) continue;
-            const std::size_t used = scanner_.scan(chunk.text.get(), len, eof_, chunk.groups, SIZE_MAX);
+            if (cut && !m_eof && len < chunk.textCapacity) continue;
+            const std::size_t used = m_scanner.scan(chunk.text.get(), len, m_eof, chunk.groups, SIZE_MAX);
             cut = chunk.groups.empty();
-            if (cut && !eof_) continue;
-            carry_.assign(chunk.text.get() + used, len - used);
-            offset_ += used;
-            chunk.endOffset = offset_;
-            chunk.last = eof_;
+            if (cut && !m_eof) continue;
+            m_carry.assign(chunk.text.get() + used, len - used);
+            m_offset += used;
+            chunk.endOffset = m_offset;
+            chunk.last = m_eof;
             return;
         }
     }
@@ -201,35 +176,29 @@ private:
 
     std::size_t readSome(char* into, std::size_t room) {
         ssize_t n;
-        do n = ::read(file_.fd, into, room);
+        do n = ::read(m_file.fd, into, room);
         while (n < 0 && errno == EINTR);
         if (n < 0)
-            throw DxfError(scanner_.lines() + 1, "cannot read '" + file_.path.string() + "': " + std::strerror(errno));
-        if (n == 0) eof_ = true;
+            throw DxfError(m_scanner.lines() + 1, "cannot read '" + m_file.path.string() + "': " + std::strerror(errno));
+        if (n == 0) m_eof = true;
         return static_cast<std::size_t>(n);
     }
 
-    OpenedFile file_;
-    ReaderLimits limits_;
-    bool ahead_;  // read ahead on threads of its own
-    GroupScanner scanner_;
-    std::string carry_;  // the start of a group cut by the end of the last chunk's text
-    std::uint64_t offset_;
-    bool eof_;
+    OpenedFile m_file;
+    ReaderLimits m_limits;
+    bool m_ahead;  // read ahead on threads of its own
+    GroupScanner m_scanner;
+    std::string m_carry;  // the start of a group cut by the end of the last chunk's text
+    std::uint64_t m_offset;
+    bool m_eof;
 
-    std::unique_ptr<GroupChunk> current_;  // the reader's
-    std::thread splitter_;
-    std::thread numberer_;
-    std::mutex mutex_;
-    // One for each waiter, so that a hand-over wakes only the thread it concerns.
-    std::condition_variable freed_;      // the splitter's: a chunk is free again
-    std::condition_variable splitDone_;  // the numberer's: a chunk is split
-    std::condition_variable numbered_;   // the reader's: a chunk is ready
-    std::deque<std::unique_ptr<GroupChunk>> split_;  // split into groups, in order
-    std::deque<std::unique_ptr<GroupChunk>> full_;   // numbers read too, in order
-    std::vector<std::unique_ptr<GroupChunk>> free_;  // read, to be filled again
-    std::size_t made_ = 0;
-    bool stopping_ = false;
+    std::unique_ptr<GroupChunk> m_current;  // the reader's
+    std::thread m_splitter;
+    std::thread m_numberer;
+    ChunkQueue m_free{kChunks};   // read, to be filled again
+    ChunkQueue m_split{kChunks};  // split into groups, in order
+    ChunkQueue m_full{kChunks};   // numbers read too, in order
+    std::size_t m_made = 0;       // chunks made, by the splitting thread
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "dxf/GroupWriter.h"
 
 #include <bit>
+#include <optional>
 #include <cmath>
 #include <cstring>
 #include <stdexcept>
@@ -18,11 +19,11 @@ std::unique_ptr<GroupWriter::Chunk> GroupWriter::newChunk() {
     return chunk;
 }
 
-GroupWriter::GroupWriter(const std::filesystem::path& path) : file_(path), chunk_(newChunk()) {
+GroupWriter::GroupWriter(const std::filesystem::path& path) : m_file(path), m_chunk(newChunk()) {
     // Two formatters keep up with the objects' own writing on most machines.
     const unsigned n = std::thread::hardware_concurrency() > 2 ? 2 : 1;
     try {
-        for (unsigned i = 0; i < n; ++i) workers_.emplace_back([this] { work(); });
+        for (unsigned i = 0; i < n; ++i) m_workers.emplace_back([this] { work(); });
     } catch (...) {
         stop();
         throw;
@@ -31,20 +32,16 @@ GroupWriter::GroupWriter(const std::filesystem::path& path) : file_(path), chunk
 
 GroupWriter::~GroupWriter() {
     {
-        std::lock_guard lock(mutex_);
-        abandoned_ = true;  // not committed: nothing more is written
-        todo_.clear();
+        std::lock_guard lock(m_mutex);
+        m_abandoned = true;  // not committed: nothing more is written
     }
     stop();
 }
 
 void GroupWriter::stop() {
-    {
-        std::lock_guard lock(mutex_);
-        ending_ = true;
-    }
-    changed_.notify_all();
-    for (auto& w : workers_)
+    m_todo.close();
+    m_spare.close();
+    for (auto& w : m_workers)
         if (w.joinable()) w.join();
 }
 
@@ -54,12 +51,12 @@ void GroupWriter::checkCode(int code) const {
 }
 
 char* GroupWriter::reserve(std::size_t n) {
-    if (chunk_->data.size() - chunk_->used < n) {
+    if (m_chunk->data.size() - m_chunk->used < n) {
         send();
-        if (chunk_->data.size() < n) chunk_->data.resize(n);
+        if (m_chunk->data.size() < n) m_chunk->data.resize(n);
     }
-    char* p = chunk_->data.data() + chunk_->used;
-    chunk_->used += n;
+    char* p = m_chunk->data.data() + m_chunk->used;
+    m_chunk->used += n;
     return p;
 }
 
@@ -109,31 +106,36 @@ void GroupWriter::writeBinary(int code, const std::uint8_t* data, std::size_t si
 }
 
 void GroupWriter::send() {
-    std::unique_lock lock(mutex_);
-    changed_.wait(lock, [&] { return sent_ - written_ < kChunksInFlight || failure_; });
-    if (failure_) std::rethrow_exception(failure_);
-    chunk_->seq = sent_++;
-    todo_.push_back(std::move(chunk_));
-    if (!spare_.empty()) {
-        chunk_ = std::move(spare_.back());
-        spare_.pop_back();
-    } else {
-        chunk_ = newChunk();
+    m_chunk->seq = m_sent;
+    if (!m_todo.push(std::move(m_chunk))) {
+        std::lock_guard lock(m_mutex);
+        if (m_failure) std::rethrow_exception(m_failure);
+        throw std::logic_error("GroupWriter: written to after commit");
     }
-    chunk_->used = 0;
-    lock.unlock();
-    changed_.notify_all();
+    ++m_sent;
+    // Another chunk while fewer than the most are in flight, else one that was written.
+    std::optional<std::unique_ptr<Chunk>> spare = m_spare.tryPop();
+    if (!spare && m_made > kChunksInFlight) spare = m_spare.pop();
+    if (spare) {
+        m_chunk = std::move(*spare);
+    } else {
+        m_chunk = newChunk();  // also after a failure: the writer stays usable until it is thrown away
+        ++m_made;
+    }
+    m_chunk->used = 0;
+    std::lock_guard lock(m_mutex);
+    if (m_failure) std::rethrow_exception(m_failure);
 }
 
 void GroupWriter::commit() {
     send();
     {
-        std::unique_lock lock(mutex_);
-        changed_.wait(lock, [&] { return written_ == sent_ || failure_; });
-        if (failure_) std::rethrow_exception(failure_);
+        std::unique_lock lock(m_mutex);
+        m_changed.wait(lock, [&] { return m_written == m_sent || m_failure; });
+        if (m_failure) std::rethrow_exception(m_failure);
     }
     stop();
-    file_.commit();
+    m_file.commit();
 }
 
 // Turns a chunk's groups into text.
@@ -160,46 +162,58 @@ static void format(GroupText& text, const char* p, const char* end) {
     }
 }
 
+void GroupWriter::fail(std::exception_ptr failure) {
+    {
+        std::lock_guard lock(m_mutex);
+        if (!m_failure) m_failure = std::move(failure);
+    }
+    m_changed.notify_all();
+    // The recording thread, waiting for room or for a spare chunk, sees the failure.
+    m_todo.close();
+    m_spare.close();
+}
+
 void GroupWriter::work() {
-    std::unique_lock lock(mutex_);
-    for (;;) {
-        changed_.wait(lock, [&] { return !todo_.empty() || ending_ || failure_; });
-        if (todo_.empty() || failure_) return;
-        std::unique_ptr<Chunk> chunk = std::move(todo_.front());
-        todo_.pop_front();
-        lock.unlock();
+    while (auto chunk = m_todo.pop()) {
         try {
-            chunk->text.clear();
-            GroupText text(chunk->text);
-            format(text, chunk->data.data(), chunk->data.data() + chunk->used);
+            (*chunk)->text.clear();
+            GroupText text((*chunk)->text);
+            format(text, (*chunk)->data.data(), (*chunk)->data.data() + (*chunk)->used);
         } catch (...) {
-            lock.lock();
-            failure_ = std::current_exception();
-            changed_.notify_all();
+            fail(std::current_exception());
+            return;
+        }
+        writeInTurn(std::move(*chunk));
+    }
+}
+
+// Chunks are written in order, by whichever worker finds the next one ready.
+void GroupWriter::writeInTurn(std::unique_ptr<Chunk> chunk) {
+    std::unique_lock lock(m_mutex);
+    m_formatted.emplace(chunk->seq, std::move(chunk));
+    while (!m_writing && !m_failure && !m_formatted.empty() && m_formatted.begin()->first == m_written) {
+        std::unique_ptr<Chunk> next = std::move(m_formatted.begin()->second);
+        m_formatted.erase(m_formatted.begin());
+        m_writing = true;
+        const bool skip = m_abandoned;
+        lock.unlock();
+        std::exception_ptr failed;
+        try {
+            if (!skip) m_file.write(next->text.view());
+        } catch (...) {
+            failed = std::current_exception();
+        }
+        if (failed) {
+            fail(failed);
             return;
         }
         lock.lock();
-        formatted_.emplace(chunk->seq, std::move(chunk));
-        // Chunks are written in order, by whichever worker finds the next one ready.
-        while (!writing_ && !failure_ && !formatted_.empty() && formatted_.begin()->first == written_) {
-            std::unique_ptr<Chunk> next = std::move(formatted_.begin()->second);
-            formatted_.erase(formatted_.begin());
-            writing_ = true;
-            const bool skip = abandoned_;
-            lock.unlock();
-            std::exception_ptr failed;
-            try {
-                if (!skip) file_.write(next->text.view());
-            } catch (...) {
-                failed = std::current_exception();
-            }
-            lock.lock();
-            writing_ = false;
-            if (failed) failure_ = failed;
-            ++written_;
-            spare_.push_back(std::move(next));
-            changed_.notify_all();
-        }
+        m_writing = false;
+        ++m_written;
+        lock.unlock();
+        m_spare.push(std::move(next));
+        m_changed.notify_all();
+        lock.lock();
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "base/Blanks.h"
 #include "base/Utf.h"
 #include "db/AcDbBlockTable.h"
 #include "db/AcDbDictionary.h"
@@ -16,7 +17,6 @@
 #include "db/entities/AcDb3dPolyline.h"
 #include "db/proxies/AcDbProxyEntity.h"
 #include "db/proxies/AcDbProxyObject.h"
-#include "dxf/Blanks.h"
 #include "dxf/DxfError.h"
 #include "rx/AcRxClass.h"
 
@@ -191,7 +191,7 @@ void DrawingReader::readTable() {
     std::uint64_t handle = 0;
     for (;;) {
         Group g = next();
-        if (g.code == 2 && name.empty()) name.assign(trimmed(g.value));
+        if (g.code == 2 && name.empty()) name.assign(trimBlanks(g.value));
         else if (g.code == 5 && handle == 0) handle = g.asHandle();
         else {
             reader_.pushBack(g);
@@ -231,7 +231,7 @@ void DrawingReader::keepRawTable(std::string name, std::uint64_t handle) {
     if (handle != 0) block.groups.push_back({5, AcDbHandle(handle).hex()});
     for (;;) {
         Group g = next();
-        std::string_view v = trimmed(g.value);
+        std::string_view v = trimBlanks(g.value);
         if (g.code == 0 && v == "ENDTAB") break;
         if (g.code == 0 && isStructureName(v)) throw DxfError(g.line, "the " + block.name + " table has no \"0 ENDTAB\"");
         if (g.code == 5 || g.code == 105) {
@@ -343,7 +343,7 @@ void DrawingReader::readSubentities(AcDbEntity* ent) {
     } reset{parent_};
     for (;;) {
         Group g = next();
-        std::string_view t = trimmed(g.value);
+        std::string_view t = trimBlanks(g.value);
         if (g.code != 0 || (t != "SEQEND" && t != "VERTEX" && t != "ATTRIB")) {
             reader_.pushBack(g);
             return;

@@ -1,6 +1,7 @@
 #include "ed/AcedPrompts.h"
 #include <cmath>
 #include <numbers>
+#include "base/Blanks.h"
 #include "ed/InputParse.h"
 #include "ed/PointInput.h"
 #include "ed/PromptLoop.h"
@@ -128,7 +129,7 @@ int zk::ed::getString(int cronly, const ACHAR* prompt, std::wstring& result) {
     if (cronly == 0) {
         const size_t blank = result.find_first_of(L" \t");
         if (blank != std::wstring::npos) {
-            std::wstring rest = zk::ed::trimBlanks(std::wstring_view(result).substr(blank));
+            std::wstring rest(zk::trimBlanks(std::wstring_view(result).substr(blank)));
             result.resize(blank);
             if (!rest.empty()) ed.unread(Input::line(std::move(rest)));
         }

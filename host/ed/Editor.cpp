@@ -1,6 +1,7 @@
 #include "ed/Editor.h"
 #include <cwctype>
 #include <utility>
+#include "base/Blanks.h"
 
 namespace zk::ed {
 
@@ -69,7 +70,7 @@ Input Editor::readBelowFrames(std::wstring_view prompt, InputKind kind, size_t d
         if (++m_promptsAfterEnd > kPromptsAfterEnd) throw InputEnded();
         return Input{Input::Kind::kEnd, {}, {}, {}};
     }
-    return fromLine(trimBlanks(*line), !m_source->echoesInput());
+    return fromLine(std::wstring(zk::trimBlanks(*line)), !m_source->echoesInput());
 }
 
 Input Editor::fromLine(std::wstring line, bool echo) {
@@ -79,7 +80,7 @@ Input Editor::fromLine(std::wstring line, bool echo) {
     return Input::line(std::move(line));
 }
 
-void Editor::postInput(std::wstring line) { m_posted.push_back(trimBlanks(line)); }
+void Editor::postInput(std::wstring line) { m_posted.emplace_back(zk::trimBlanks(line)); }
 
 void Editor::unread(Input input) { m_unread.push_front(std::move(input)); }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 #include <vector>
+#include "base/Blanks.h"
 #include "ed/InputSource.h"
 
 namespace zk::ed {
@@ -85,11 +86,11 @@ std::optional<long long> parseInteger(std::wstring_view text) {
 
 std::optional<AcGePoint3d> parsePoint(std::wstring_view text, const AcGePoint3d& lastPoint,
                                       const AcGeMatrix3d& ucsToWcs) {
-    std::wstring t = trimBlanks(text);
+    std::wstring_view t = zk::trimBlanks(text);
     if (t.empty()) return std::nullopt;
     if (t[0] == L'@') {
-        std::wstring_view rest = std::wstring_view(t).substr(1);
-        if (trimBlanks(rest).empty()) return lastPoint;
+        std::wstring_view rest = t.substr(1);
+        if (zk::trimBlanks(rest).empty()) return lastPoint;
         if (auto polar = parsePolar(rest)) return lastPoint + *polar;
         auto d = parseCoordinates(rest);
         if (!d) return std::nullopt;

@@ -2,34 +2,14 @@
 
 #include <algorithm>
 
+#include "base/Blanks.h"
 #include "base/Utf.h"
 
 namespace zk::registry {
 
 namespace {
 
-constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
-
-// The lenient decoder turns every invalid sequence into U+FFFD, so the text was valid exactly
-// when the decoded text holds no more U+FFFD than the bytes spelled out themselves.
-bool decodeStrict(std::string_view bytes, std::wstring& out) {
-    out = utf8ToWide(bytes);
-    size_t spelled = 0;
-    for (size_t at = bytes.find(kReplacement); at != std::string_view::npos;
-         at = bytes.find(kReplacement, at + kReplacement.size())) {
-        ++spelled;
-    }
-    return static_cast<size_t>(std::count(out.begin(), out.end(), L'\xFFFD')) == spelled;
-}
-
-bool isBlank(wchar_t c) { return c == L' ' || c == L'\t'; }
 bool isControl(wchar_t c) { return (c >= 0 && c < 0x20) || c == 0x7F; }
-
-std::wstring_view trim(std::wstring_view s) {
-    while (!s.empty() && isBlank(s.front())) s.remove_prefix(1);
-    while (!s.empty() && isBlank(s.back())) s.remove_suffix(1);
-    return s;
-}
 
 int hexDigit(wchar_t c) {
     if (c >= L'0' && c <= L'9') return c - L'0';
@@ -80,7 +60,7 @@ bool readQuoted(std::wstring_view& s, std::wstring& out, std::string& problem) {
 
 class LineParser {
 public:
-    explicit LineParser(SettingsDocument& doc) : doc_(doc) {}
+    explicit LineParser(SettingsDocument& doc) : m_doc(doc) {}
 
     bool parse(std::wstring_view line, std::string& problem) {
         if (!line.empty() && line.back() == L'\r') line.remove_suffix(1);
@@ -88,7 +68,7 @@ public:
             problem = "control character";
             return false;
         }
-        line = trim(line);
+        line = trimBlanks(line);
         if (line.empty() || line.front() == L';' || line.front() == L'#') return true;
         if (line.front() == L'[') return parseSection(line.substr(1), problem);
         return parseValue(line, problem);
@@ -96,11 +76,11 @@ public:
 
 private:
     bool parseSection(std::wstring_view rest, std::string& problem) {
-        rest = trim(rest);
+        rest = trimBlanks(rest);
         std::wstring path;
         if (!rest.empty() && rest.front() == L'"') {
             if (!readQuoted(rest, path, problem)) return false;
-            rest = trim(rest);
+            rest = trimBlanks(rest);
             if (rest.empty() || rest.front() != L']') {
                 problem = "no ']' after the key path";
                 return false;
@@ -111,26 +91,26 @@ private:
                 problem = "no ']' after the key path";
                 return false;
             }
-            path = trim(rest.substr(0, close));
+            path = trimBlanks(rest.substr(0, close));
             rest.remove_prefix(close);
         }
-        if (!trim(rest.substr(1)).empty()) {
+        if (!trimBlanks(rest.substr(1)).empty()) {
             problem = "text after the section";
             return false;
         }
-        key_ = &doc_.addKey(path);
+        m_key = &m_doc.addKey(path);
         return true;
     }
 
     bool parseValue(std::wstring_view rest, std::string& problem) {
-        if (!key_) {
+        if (!m_key) {
             problem = "value before the first section";
             return false;
         }
         std::wstring name;
         if (rest.front() == L'"') {
             if (!readQuoted(rest, name, problem)) return false;
-            rest = trim(rest);
+            rest = trimBlanks(rest);
             if (rest.empty() || rest.front() != L'=') {
                 problem = "no '=' after the value name";
                 return false;
@@ -141,27 +121,27 @@ private:
                 problem = "neither a section nor a value";
                 return false;
             }
-            name = trim(rest.substr(0, equals));
+            name = trimBlanks(rest.substr(0, equals));
             rest.remove_prefix(equals);
         }
-        rest = trim(rest.substr(1));
+        rest = trimBlanks(rest.substr(1));
         std::wstring text;
         if (!rest.empty() && rest.front() == L'"') {
             if (!readQuoted(rest, text, problem)) return false;
-            if (!trim(rest).empty()) {
+            if (!trimBlanks(rest).empty()) {
                 problem = "text after the closing quote";
                 return false;
             }
         } else {
             text = rest;
         }
-        auto [it, added] = key_->values.try_emplace(foldName(name), SettingsDocument::Value{name, {}});
+        auto [it, added] = m_key->values.try_emplace(foldName(name), SettingsDocument::Value{name, {}});
         it->second.text = std::move(text);
         return true;
     }
 
-    SettingsDocument& doc_;
-    SettingsDocument::Key* key_ = nullptr;
+    SettingsDocument& m_doc;
+    SettingsDocument::Key* m_key = nullptr;
 };
 
 enum class Role { Path, Name, Text };
@@ -216,11 +196,11 @@ ParseResult parseIni(std::string_view bytes) {
         return result;
     }
     if (bytes.starts_with("\xEF\xBB\xBF")) bytes.remove_prefix(3);
-    std::wstring text;
-    if (!decodeStrict(bytes, text)) {
+    if (!isValidUtf8(bytes)) {
         result.problem = "not valid UTF-8";
         return result;
     }
+    const std::wstring text = utf8ToWide(bytes);
     SettingsDocument doc;
     LineParser parser(doc);
     std::wstring_view rest = text;

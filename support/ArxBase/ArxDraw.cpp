@@ -5,6 +5,7 @@
 #include "ArxBase/ArxPolyline.h"
 #include "ArxBase/OpenedObject.h"
 #include "ArxBase/PolylineShape.h"
+#include "base/Blanks.h"
 #include "db/AdsCodes.h"
 #include "db/entities/AcDbLine.h"
 #include "ed/AcedPrompts.h"
@@ -122,7 +123,7 @@ int ArxDraw::Arx_getPtOfReferToPt(AcGePoint3d& point) {
     for (;;) {
         std::wstring text;
         if (zk::ed::getString(1, L"\n输入偏移量(dx,dy 或 距离<角度)<0,0>:", text) != RTNORM) return 0;
-        const std::wstring typed = zk::ed::trimBlanks(text);
+        const std::wstring typed(zk::trimBlanks(text));
         if (typed.empty()) return pointSetOut(base, point);
         // Read as a point relative to the origin: "dx,dy", "@dx,dy", "d<a" and "@d<a".
         if (typed[0] != L'*') {

@@ -7,41 +7,16 @@
 #include <iterator>
 #include <optional>
 
+#include "base/Blanks.h"
+#include "base/Utf.h"
 #include "dxf/CodePage.h"
 
 namespace {
 
-// True when the bytes are well-formed UTF-8 (no overlong forms, no surrogates).
-bool isUtf8(std::string_view s) {
-    size_t i = 0;
-    while (i < s.size()) {
-        const auto c = static_cast<unsigned char>(s[i]);
-        const size_t n = c < 0x80 ? 0 : (c >> 5) == 0x6 ? 1 : (c >> 4) == 0xE ? 2 : (c >> 3) == 0x1E ? 3 : 4;
-        if (n == 4 || (n == 1 && c < 0xC2) || i + n >= s.size() + (n == 0 ? 1 : 0)) return false;
-        char32_t cp = n == 0 ? c : c & (0x3F >> n);
-        for (size_t k = 1; k <= n; ++k) {
-            const auto d = static_cast<unsigned char>(s[i + k]);
-            if ((d & 0xC0) != 0x80) return false;
-            cp = (cp << 6) | (d & 0x3F);
-        }
-        if ((n == 2 && (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF))) || (n == 3 && (cp < 0x10000 || cp > 0x10FFFF)))
-            return false;
-        i += n + 1;
-    }
-    return true;
-}
-
-std::string_view trim(std::string_view s) {
-    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-    while (!s.empty() && blank(s.front())) s.remove_prefix(1);
-    while (!s.empty() && blank(s.back())) s.remove_suffix(1);
-    return s;
-}
-
 // A field trimmed, without the quotes around it.
 std::string_view field(std::string_view s) {
-    s = trim(s);
-    if (s.size() >= 2 && s.front() == '"' && s.back() == '"') s = trim(s.substr(1, s.size() - 2));
+    s = zk::trimBlanks(s);
+    if (s.size() >= 2 && s.front() == '"' && s.back() == '"') s = zk::trimBlanks(s.substr(1, s.size() - 2));
     return s;
 }
 
@@ -155,7 +130,7 @@ PointFileContents parsePointFile(std::string_view bytes) {
     PointFileContents out;
     if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
     std::string text;
-    if (isUtf8(bytes)) {
+    if (zk::isValidUtf8(bytes)) {
         text = bytes;
     } else {
         out.gbk = true;
@@ -167,7 +142,7 @@ PointFileContents parsePointFile(std::string_view bytes) {
     for (size_t pos = 0; pos <= text.size();) {
         size_t end = text.find('\n', pos);
         if (end == std::string::npos) end = text.size();
-        const std::string_view line = trim(std::string_view(text).substr(pos, end - pos));
+        const std::string_view line = zk::trimBlanks(std::string_view(text).substr(pos, end - pos));
         ++lineNumber;
         pos = end + 1;
         if (line.empty()) continue;

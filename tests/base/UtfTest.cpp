@@ -46,3 +46,23 @@ TEST(Utf, AppendingKeepsWhatTheStringHeld) {
     zk::appendUtf8(out, U'A');
     EXPECT_EQ(out, "层:坐标A");
 }
+
+TEST(Utf, ValidatesStrictly) {
+    const struct {
+        std::string bytes;
+        bool valid;
+    } cases[] = {
+        {"", true},
+        {"坐标 X=1.5", true},
+        {"\xf4\x8f\xbf\xbf", true},   // U+10FFFF, the last code point
+        {"\xef\xbf\xbd", true},       // U+FFFD spelled out is valid
+        {"\xf4\x90\x80\x80", false},  // past U+10FFFF
+        {"\xc0\xaf", false},          // overlong
+        {"\xe0\x80\xaf", false},      // overlong in three bytes
+        {"\xed\xa0\x80", false},      // a surrogate
+        {"\xe5\x9d", false},          // cut short at the end
+        {"\xe5\x9d" "a", false},      // cut short before ASCII
+        {"\x80", false},              // a lone continuation byte
+    };
+    for (const auto& c : cases) EXPECT_EQ(zk::isValidUtf8(c.bytes), c.valid) << c.bytes;
+}

@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 #include <span>
+#include "base/Blanks.h"
 #include "db/AcDbDxfFiler.h"
 
 namespace zk::db {
@@ -83,8 +84,7 @@ int flagsOf(const std::vector<KeptGroup>& groups) {
     for (const auto& g : groups) {
         if (g.code != 70) continue;
         int v = 0;
-        std::string_view t = g.text;
-        while (!t.empty() && t.front() == ' ') t.remove_prefix(1);
+        const std::string_view t = zk::trimBlanks(g.text);
         std::from_chars(t.data(), t.data() + t.size(), v);
         return v;
     }

@@ -36,18 +36,18 @@ public:
     // Discards what was written; does nothing when closed.
     void rollback() noexcept;
 
-    bool isOpen() const { return fd_ >= 0; }
-    const std::filesystem::path& target() const { return target_; }
+    bool isOpen() const { return m_fd >= 0; }
+    const std::filesystem::path& target() const { return m_target; }
 
 private:
     [[noreturn]] void fail(const char* what, int err);
 
-    std::filesystem::path target_;
-    std::filesystem::path replaced_;  // the file replaced: target_, or the file a link there names
-    std::filesystem::path temp_;
-    int fd_ = -1;
-    bool direct_ = false;  // writing to the target itself, a device or a pipe
-    off_t written_ = 0;    // bytes written so far
+    std::filesystem::path m_target;
+    std::filesystem::path m_replaced;  // the file replaced: m_target, or the file a link there names
+    std::filesystem::path m_temp;
+    int m_fd = -1;
+    bool m_direct = false;  // writing to the target itself, a device or a pipe
+    off_t m_written = 0;    // bytes written so far
 };
 
 }  // namespace zk

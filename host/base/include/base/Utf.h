@@ -6,9 +6,13 @@
 
 namespace zk {
 
-// Invalid UTF-8 sequences become U+FFFD; wide characters are UTF-32 code points.
+// Invalid UTF-8 bytes become U+FFFD, one for each byte; wide characters are UTF-32 code points.
 std::wstring utf8ToWide(std::string_view s);
 std::string wideToUtf8(std::wstring_view s);
+
+// Whether the bytes are well-formed UTF-8: no overlong forms, surrogates or code points past
+// U+10FFFF, no sequence cut short.
+bool isValidUtf8(std::string_view s);
 
 // The code point of the UTF-8 sequence at the start of s, and its length in bytes; 0 when the
 // bytes there are not valid UTF-8 (cp is then left alone).

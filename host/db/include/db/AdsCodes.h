@@ -2,20 +2,11 @@
 #pragma once
 #include "base/Adesk.h"
 #include "base/AcutString.h"
+#include "base/AdsResult.h"
 #include "ge/AcGeAds.h"
 
 typedef Adesk::LongPtr ads_name[2];
 typedef Adesk::LongPtr* ads_namep;
-
-// Result codes.
-#define RTNORM 5100
-#define RTNONE 5000
-#define RTERROR (-5001)
-#define RTCAN (-5002)
-#define RTREJ (-5003)
-#define RTFAIL (-5004)
-#define RTKWORD (-5005)
-#define RTINPUTTRUNCATED (-5008)
 
 // Value type codes of result buffers.
 #define RTREAL 5001

@@ -88,8 +88,6 @@ struct Group {
 // written.
 std::string_view checkedValue(const Group& g, std::string& buffer);
 
-// The text without blanks (and a trailing carriage return) around it.
-std::string_view trimBlanks(std::string_view s);
 // The value as a user can read it in a message: at most 40 characters, in quotes; valid UTF-8
 // as it stands (Chinese text shows), control characters and bytes that are not UTF-8 as \xNN.
 std::string quotedValue(std::string_view s);

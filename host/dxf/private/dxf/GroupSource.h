@@ -34,10 +34,10 @@ public:
     // The chunk after done (which the source may reuse); done is null at the start.
     // Not called again after a last chunk.
     virtual GroupChunk* next(GroupChunk* done) = 0;
-    std::uint64_t size() const { return size_; }
+    std::uint64_t size() const { return m_size; }
 
 protected:
-    std::uint64_t size_ = 0;  // of the whole input, for progress
+    std::uint64_t m_size = 0;  // of the whole input, for progress
 };
 
 // text must outlive the source. It is scanned from start, a chunk at a time, when asked.

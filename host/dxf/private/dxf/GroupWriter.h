@@ -14,7 +14,6 @@
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <exception>
 #include <filesystem>
 #include <map>
@@ -25,6 +24,7 @@
 #include <vector>
 
 #include "base/AtomicFile.h"
+#include "base/BoundedQueue.h"
 #include "dxf/GroupText.h"
 
 namespace zk::dxf {
@@ -64,28 +64,32 @@ private:
     static constexpr std::size_t kChunkSize = std::size_t{128} << 10;
     static constexpr std::size_t kChunksInFlight = 8;
 
+    using ChunkQueue = zk::BoundedQueue<std::unique_ptr<Chunk>>;
+
     static std::unique_ptr<Chunk> newChunk();
     void record(int code, Kind kind, const void* value, std::size_t size);
     char* reserve(std::size_t n);
     void send();   // hands the current chunk to the workers
     void stop();   // ends the workers
     void work();   // a worker: formats chunks, writes those whose turn has come
+    void writeInTurn(std::unique_ptr<Chunk> chunk);
+    void fail(std::exception_ptr failure);
     void checkCode(int code) const;
 
-    zk::AtomicFile file_;
-    std::unique_ptr<Chunk> chunk_;
-    std::uint64_t sent_ = 0;  // chunks handed over
-    std::mutex mutex_;
-    std::condition_variable changed_;
-    std::deque<std::unique_ptr<Chunk>> todo_;
-    std::map<std::uint64_t, std::unique_ptr<Chunk>> formatted_;  // waiting for their turn
-    std::vector<std::unique_ptr<Chunk>> spare_;
-    std::uint64_t written_ = 0;  // chunks written
-    bool writing_ = false;       // a worker is writing
-    bool ending_ = false;        // no more chunks come
-    bool abandoned_ = false;     // what is recorded is not to be written
-    std::exception_ptr failure_;
-    std::vector<std::thread> workers_;
+    zk::AtomicFile m_file;
+    std::unique_ptr<Chunk> m_chunk;
+    std::uint64_t m_sent = 0;  // chunks handed over
+    std::size_t m_made = 1;    // chunks made: at most one being recorded and kChunksInFlight others
+    ChunkQueue m_todo{kChunksInFlight};   // to be formatted
+    ChunkQueue m_spare{kChunksInFlight + 1};  // written, to be recorded into again
+    std::mutex m_mutex;                   // guards what follows
+    std::condition_variable m_changed;
+    std::map<std::uint64_t, std::unique_ptr<Chunk>> m_formatted;  // waiting for their turn
+    std::uint64_t m_written = 0;  // chunks written
+    bool m_writing = false;       // a worker is writing
+    bool m_abandoned = false;     // what is recorded is not to be written
+    std::exception_ptr m_failure;
+    std::vector<std::thread> m_workers;
 };
 
 }  // namespace zk::dxf

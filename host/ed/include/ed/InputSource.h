@@ -57,7 +57,4 @@ private:
     std::string m_error;
 };
 
-// Drops blanks (spaces, tabs, CR, LF) at both ends.
-std::wstring trimBlanks(std::wstring_view s);
-
 }  // namespace zk::ed
