@@ -127,31 +127,12 @@ AcGeVector3d sanitizedNormal(const AcGeVector3d& normal) {
     return normal.normal();
 }
 
-bool readCircleGroup(AcDbDxfFiler* filer, const DxfItem& item, AcGePoint3d& center, double& radius,
-                     double& thickness, AcGeVector3d& normal) {
-    switch (item.code) {
-        case 10: center = filer->toPoint(item); return true;
-        case 40: radius = filer->toDouble(item); return true;
-        case 39: thickness = filer->toDouble(item); return true;
-        case 210: normal = sanitizedNormal(filer->toPoint(item).asVector()); return true;
-        default: return false;
-    }
-}
-
 void writeThickness(AcDbDxfFiler* filer, double thickness) {
     if (thickness != 0.0) filer->writeDouble(39, thickness);
 }
 
 void writeNormal(AcDbDxfFiler* filer, const AcGeVector3d& normal) {
     if (normal.x != 0.0 || normal.y != 0.0 || normal.z != 1.0) filer->writeVector3d(210, normal);
-}
-
-void writeCircleGroups(AcDbDxfFiler* filer, const AcGePoint3d& center, double radius, double thickness,
-                       const AcGeVector3d& normal) {
-    writeThickness(filer, thickness);
-    filer->writePoint3d(10, center);
-    filer->writeDouble(40, radius);
-    writeNormal(filer, normal);
 }
 
 }  // namespace zk::db
