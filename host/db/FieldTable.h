@@ -132,11 +132,14 @@ constexpr Field<Owner, V, Kind> field(int code, V Owner::*member) {
 }
 
 // A subclass marker (group 100): the fields after it are written under it, and the groups
-// kept for it follow them.
+// kept for it follow them. Files without markers (R12) give the fields of host classes all
+// the same; a class that never stood in such files reads its fields only under its marker.
 struct Subclass {
     const char* name;
+    bool fieldsOnlyUnderIt = false;
 };
 constexpr Subclass subclass(const char* name) { return {name}; }
+constexpr Subclass markedSubclass(const char* name) { return {name, true}; }
 
 // Rules fields share.
 inline bool isZero(const double& v) { return v == 0.0; }
@@ -165,13 +168,15 @@ public:
     Acad::ErrorStatus dxfOut(const Owner& o, AcDbDxfFiler* f) const {
         const char* open = nullptr;
         std::apply([&](const auto&... p) { (dxfPartOut(o, f, p, open), ...); }, parts_);
-        return open != nullptr ? f->writeKept(&o, open) : f->filerStatus();
+        const Acad::ErrorStatus kept = open != nullptr ? f->writeKept(&o, open) : Acad::eOk;
+        return kept != Acad::eOk ? kept : f->filerStatus();
     }
 
     // True when the group is one of the fields (and read into it).
     template <class Owner>
     bool dxfIn(Owner& o, AcDbDxfFiler* f, const DxfItem& item) const {
-        return std::apply([&](const auto&... p) { return (dxfPartIn(o, f, item, p) || ...); }, parts_);
+        bool open = true;
+        return std::apply([&](const auto&... p) { return (dxfPartIn(o, f, item, p, open) || ...); }, parts_);
     }
 
     bool hasSubclass(std::string_view marker) const {
@@ -198,9 +203,13 @@ private:
         }
     }
     template <class Owner, class F>
-    static bool dxfPartIn(Owner& o, AcDbDxfFiler* f, const DxfItem& item, const F& part) {
-        if constexpr (std::is_same_v<F, Subclass>) return false;
-        else return part.dxfIn(o, f, item);
+    static bool dxfPartIn(Owner& o, AcDbDxfFiler* f, const DxfItem& item, const F& part, bool& open) {
+        if constexpr (std::is_same_v<F, Subclass>) {
+            open = !part.fieldsOnlyUnderIt || f->currentSubclass() == part.name;
+            return false;
+        } else {
+            return open && part.dxfIn(o, f, item);
+        }
     }
     template <class F>
     static bool isMarker(const F& part, std::string_view marker) {
