@@ -1,4 +1,5 @@
 #include "db/AcDbSymbolTables.h"
+#include "db/FieldTable.h"
 #include <cmath>
 #include <cstdlib>
 #include "base/AcutString.h"
@@ -41,12 +42,34 @@ Adesk::Int16 recordFlags(const AcDbSymbolTableRecord* rec, Adesk::Int16 own, Ade
     return static_cast<Adesk::Int16>((rec->extraFlags() & ~ownMask) | own);
 }
 
+// Name 2 and flags 70, which every record writes after its marker (the record base reads
+// them back and copies them); the flags as the record class gives them.
+template <class Record>
+struct RecordHead {
+    Adesk::Int16 (*flags)(const Record&) = [](const Record& r) { return r.extraFlags(); };
+
+    void dwgOut(const Record&, AcDbDwgFiler*) const {}
+    void dwgIn(Record&, AcDbDwgFiler*) const {}
+    void dxfOut(const Record& r, AcDbDxfFiler* f, const char*&) const {
+        f->writeString(2, r.name());
+        f->writeInt(70, flags(r));
+    }
+    bool dxfIn(Record&, AcDbDxfFiler*, const zk::db::DxfItem&, bool&) const { return false; }
+    bool isMarker(std::string_view) const { return false; }
+};
+
 // The marker, name and flags every record writes first.
 void writeRecordHead(AcDbDxfFiler* f, const AcDbSymbolTableRecord* rec, const char* marker, Adesk::Int16 flags) {
     f->writeSubclass(marker);
     f->writeString(2, rec->name());
     f->writeInt(70, flags);
 }
+
+// An angle held in radians, filed in DXF in degrees.
+struct RecordDegrees : zk::db::FieldKind<double> {
+    static void dxfOut(AcDbDxfFiler* f, int code, double v) { f->writeDouble(code, v / kDegree); }
+    static double dxfIn(AcDbDxfFiler* f, const zk::db::DxfItem& item) { return f->toDouble(item) * kDegree; }
+};
 
 AcGePoint2d point2d(AcDbDxfFiler* f, const zk::db::DxfItem& item) {
     AcGePoint3d p = f->toPoint(item);
@@ -307,65 +330,22 @@ void AcDbTextStyleTableRecord::setOwnFlags(Adesk::Int16 flags) {
     m_vertical = (flags & kStyleVertical) != 0;
 }
 
+namespace zk::db {
+template <>
+struct FieldsOf<AcDbTextStyleTableRecord> {
+    using Rec = AcDbTextStyleTableRecord;
+    static constexpr FieldTable table{
+        subclass("AcDbTextStyleTableRecord"), RecordHead<Rec>{[](const Rec& r) {
+            return recordFlags(&r, r.ownFlags(), kStyleShapeFile | kStyleVertical);
+        }},
+        field(40, &Rec::m_textSize), field(41, &Rec::m_xScale), field<RecordDegrees>(50, &Rec::m_oblique),
+        field(71, &Rec::m_genFlags), field(42, &Rec::m_priorSize), field(3, &Rec::m_fileName),
+        field(4, &Rec::m_bigFont), stored(&Rec::m_shapeFile), stored(&Rec::m_vertical)};
+};
+}  // namespace zk::db
+
 // The typeface travels with the extended data, which the object base files.
-Acad::ErrorStatus AcDbTextStyleTableRecord::dwgOutFields(AcDbDwgFiler* f) const {
-    AcDbSymbolTableRecord::dwgOutFields(f);
-    f->writeString(m_fileName);
-    f->writeString(m_bigFont);
-    f->writeDouble(m_textSize);
-    f->writeDouble(m_xScale);
-    f->writeDouble(m_oblique);
-    f->writeDouble(m_priorSize);
-    f->writeUInt8(m_genFlags);
-    f->writeBool(m_shapeFile);
-    f->writeBool(m_vertical);
-    return f->filerStatus();
-}
-
-Acad::ErrorStatus AcDbTextStyleTableRecord::dwgInFields(AcDbDwgFiler* f) {
-    AcDbSymbolTableRecord::dwgInFields(f);
-    f->readString(m_fileName);
-    f->readString(m_bigFont);
-    f->readDouble(&m_textSize);
-    f->readDouble(&m_xScale);
-    f->readDouble(&m_oblique);
-    f->readDouble(&m_priorSize);
-    f->readUInt8(&m_genFlags);
-    f->readBool(&m_shapeFile);
-    f->readBool(&m_vertical);
-    return f->filerStatus();
-}
-
-bool AcDbTextStyleTableRecord::isOwnSubclassMarker(std::string_view m) const {
-    return m == "AcDbTextStyleTableRecord" || AcDbSymbolTableRecord::isOwnSubclassMarker(m);
-}
-
-bool AcDbTextStyleTableRecord::dxfInGroup(AcDbDxfFiler* filer, const zk::db::DxfItem& item) {
-    switch (item.code) {
-        case 40: m_textSize = filer->toDouble(item); return true;
-        case 41: m_xScale = filer->toDouble(item); return true;
-        case 50: m_oblique = filer->toDouble(item) * kDegree; return true;
-        case 71: m_genFlags = static_cast<Adesk::UInt8>(filer->toInt(item)); return true;
-        case 42: m_priorSize = filer->toDouble(item); return true;
-        case 3: m_fileName = filer->toString(item); return true;
-        case 4: m_bigFont = filer->toString(item); return true;
-        default: return AcDbSymbolTableRecord::dxfInGroup(filer, item);
-    }
-}
-
-Acad::ErrorStatus AcDbTextStyleTableRecord::dxfOutFields(AcDbDxfFiler* f) const {
-    AcDbSymbolTableRecord::dxfOutFields(f);
-    writeRecordHead(f, this, "AcDbTextStyleTableRecord",
-                    recordFlags(this, ownFlags(), kStyleShapeFile | kStyleVertical));
-    f->writeDouble(40, m_textSize);
-    f->writeDouble(41, m_xScale);
-    f->writeDouble(50, m_oblique / kDegree);
-    f->writeInt(71, m_genFlags);
-    f->writeDouble(42, m_priorSize);
-    f->writeString(3, m_fileName);
-    f->writeString(4, m_bigFont);
-    return f->writeKept(this, "AcDbTextStyleTableRecord");
-}
+ZK_DEFINE_FIELD_FILING(AcDbTextStyleTableRecord, AcDbSymbolTableRecord)
 
 // ---- line types ----
 
@@ -472,15 +452,14 @@ Acad::ErrorStatus AcDbLinetypeTableRecord::dxfOutFields(AcDbDxfFiler* f) const {
 
 // ---- registered applications ----
 
-bool AcDbRegAppTableRecord::isOwnSubclassMarker(std::string_view m) const {
-    return m == "AcDbRegAppTableRecord" || AcDbSymbolTableRecord::isOwnSubclassMarker(m);
-}
+namespace zk::db {
+template <>
+struct FieldsOf<AcDbRegAppTableRecord> {
+    static constexpr FieldTable table{subclass("AcDbRegAppTableRecord"), RecordHead<AcDbRegAppTableRecord>{}};
+};
+}  // namespace zk::db
 
-Acad::ErrorStatus AcDbRegAppTableRecord::dxfOutFields(AcDbDxfFiler* f) const {
-    AcDbSymbolTableRecord::dxfOutFields(f);
-    writeRecordHead(f, this, "AcDbRegAppTableRecord", extraFlags());
-    return f->writeKept(this, "AcDbRegAppTableRecord");
-}
+ZK_DEFINE_FIELD_FILING(AcDbRegAppTableRecord, AcDbSymbolTableRecord)
 
 // ---- views and viewports ----
 
@@ -635,52 +614,25 @@ void AcDbUCSTableRecord::setYAxis(const AcGeVector3d& v) {
     m_yAxis = v;
 }
 
-Acad::ErrorStatus AcDbUCSTableRecord::dwgOutFields(AcDbDwgFiler* f) const {
-    AcDbSymbolTableRecord::dwgOutFields(f);
-    f->writePoint3d(m_origin);
-    f->writeVector3d(m_xAxis);
-    f->writeVector3d(m_yAxis);
-    return f->filerStatus();
-}
+namespace zk::db {
+template <>
+struct FieldsOf<AcDbUCSTableRecord> {
+    using Rec = AcDbUCSTableRecord;
+    static constexpr FieldTable table{subclass("AcDbUCSTableRecord"), RecordHead<Rec>{}, field(10, &Rec::m_origin),
+                                      field(11, &Rec::m_xAxis), field(12, &Rec::m_yAxis)};
+};
+}  // namespace zk::db
 
-Acad::ErrorStatus AcDbUCSTableRecord::dwgInFields(AcDbDwgFiler* f) {
-    AcDbSymbolTableRecord::dwgInFields(f);
-    f->readPoint3d(&m_origin);
-    f->readVector3d(&m_xAxis);
-    f->readVector3d(&m_yAxis);
-    return f->filerStatus();
-}
-
-bool AcDbUCSTableRecord::isOwnSubclassMarker(std::string_view m) const {
-    return m == "AcDbUCSTableRecord" || AcDbSymbolTableRecord::isOwnSubclassMarker(m);
-}
-
-bool AcDbUCSTableRecord::dxfInGroup(AcDbDxfFiler* filer, const zk::db::DxfItem& item) {
-    switch (item.code) {
-        case 10: m_origin = filer->toPoint(item); return true;
-        case 11: m_xAxis = vector3d(filer, item); return true;
-        case 12: m_yAxis = vector3d(filer, item); return true;
-        default: return AcDbSymbolTableRecord::dxfInGroup(filer, item);
-    }
-}
-
-Acad::ErrorStatus AcDbUCSTableRecord::dxfOutFields(AcDbDxfFiler* f) const {
-    AcDbSymbolTableRecord::dxfOutFields(f);
-    writeRecordHead(f, this, "AcDbUCSTableRecord", extraFlags());
-    f->writePoint3d(10, m_origin);
-    f->writeVector3d(11, m_xAxis);
-    f->writeVector3d(12, m_yAxis);
-    return f->writeKept(this, "AcDbUCSTableRecord");
-}
+ZK_DEFINE_FIELD_FILING(AcDbUCSTableRecord, AcDbSymbolTableRecord)
 
 // ---- dimension styles: every group but the name and flags is kept as read ----
 
-bool AcDbDimStyleTableRecord::isOwnSubclassMarker(std::string_view m) const {
-    return m == "AcDbDimStyleTableRecord" || AcDbSymbolTableRecord::isOwnSubclassMarker(m);
-}
+namespace zk::db {
+template <>
+struct FieldsOf<AcDbDimStyleTableRecord> {
+    static constexpr FieldTable table{subclass("AcDbDimStyleTableRecord"), RecordHead<AcDbDimStyleTableRecord>{}};
+};
+}  // namespace zk::db
 
-Acad::ErrorStatus AcDbDimStyleTableRecord::dxfOutFields(AcDbDxfFiler* f) const {
-    AcDbSymbolTableRecord::dxfOutFields(f);
-    writeRecordHead(f, this, "AcDbDimStyleTableRecord", extraFlags());
-    return f->writeKept(this, "AcDbDimStyleTableRecord");
-}
+ZK_DEFINE_FIELD_FILING(AcDbDimStyleTableRecord, AcDbSymbolTableRecord)
+

@@ -82,11 +82,7 @@ public:
     bool isVertical() const { return m_vertical; }
     void setIsVertical(bool v);
 
-    Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
-    Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
-    Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
-    bool dxfInGroup(AcDbDxfFiler* filer, const zk::db::DxfItem& item) override;
-    bool isOwnSubclassMarker(std::string_view marker) const override;
+    ZK_DECLARE_FIELD_FILING(AcDbTextStyleTableRecord);
 
 protected:
     Adesk::Int16 ownFlags() const override;
@@ -131,8 +127,7 @@ private:
 class AcDbRegAppTableRecord : public AcDbSymbolTableRecord {
 public:
     ACRX_DECLARE_MEMBERS(AcDbRegAppTableRecord);
-    Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
-    bool isOwnSubclassMarker(std::string_view marker) const override;
+    ZK_DECLARE_FIELD_FILING(AcDbRegAppTableRecord);
 };
 
 // Views and viewports: centre, size and direction of a view.
@@ -196,11 +191,7 @@ public:
     void setXAxis(const AcGeVector3d& v);
     AcGeVector3d yAxis() const { return m_yAxis; }
     void setYAxis(const AcGeVector3d& v);
-    Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
-    Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
-    Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
-    bool dxfInGroup(AcDbDxfFiler* filer, const zk::db::DxfItem& item) override;
-    bool isOwnSubclassMarker(std::string_view marker) const override;
+    ZK_DECLARE_FIELD_FILING(AcDbUCSTableRecord);
 
 private:
     AcGePoint3d m_origin;
@@ -210,6 +201,5 @@ private:
 class AcDbDimStyleTableRecord : public AcDbSymbolTableRecord {
 public:
     ACRX_DECLARE_MEMBERS(AcDbDimStyleTableRecord);
-    Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
-    bool isOwnSubclassMarker(std::string_view marker) const override;
+    ZK_DECLARE_FIELD_FILING(AcDbDimStyleTableRecord);
 };

@@ -90,7 +90,7 @@ struct FieldKind<std::wstring> {
 // One field: group code, member, kind, and two optional rules of the DXF side.
 template <class Owner, class V, class Kind = FieldKind<V>>
 struct Field {
-    int code;
+    int code;  // kStoredOnly: filed by the binary filer only
     V Owner::*member;
     // Left out of the DXF output when this holds (a default that files leave out).
     bool (*omitted)(const V&) = nullptr;
@@ -110,15 +110,18 @@ struct Field {
 
     void dwgOut(const Owner& o, AcDbDwgFiler* f) const { Kind::dwgOut(f, o.*member); }
     void dwgIn(Owner& o, AcDbDwgFiler* f) const { Kind::dwgIn(f, o.*member); }
-    void dxfOut(const Owner& o, AcDbDxfFiler* f) const {
-        if (omitted == nullptr || !omitted(o.*member)) Kind::dxfOut(f, code, o.*member);
+    void dxfOut(const Owner& o, AcDbDxfFiler* f, const char*&) const {
+        if (code != kStoredOnly && (omitted == nullptr || !omitted(o.*member))) Kind::dxfOut(f, code, o.*member);
     }
-    bool dxfIn(Owner& o, AcDbDxfFiler* f, const DxfItem& item) const {
-        if (item.code != code) return false;
+    bool dxfIn(Owner& o, AcDbDxfFiler* f, const DxfItem& item, bool& open) const {
+        if (!open || item.code != code) return false;
         V v = Kind::dxfIn(f, item);
         if (mend == nullptr || mend(v)) o.*member = std::move(v);
         return true;
     }
+    bool isMarker(std::string_view) const { return false; }
+
+    static constexpr int kStoredOnly = -1;
 };
 
 template <class Owner, class V>
@@ -130,6 +133,35 @@ template <class Kind, class Owner, class V>
 constexpr Field<Owner, V, Kind> field(int code, V Owner::*member) {
     return {code, member};
 }
+// A member that copies and undo keep, while DXF carries it in a group of another field.
+template <class Owner, class V>
+constexpr Field<Owner, V> stored(V Owner::*member) {
+    return {Field<Owner, V>::kStoredOnly, member};
+}
+
+// Groups a class files by hand in their place among its fields: a value spread over several
+// groups, or one read by a rule of its own. Each hook may be left out.
+template <class Owner>
+struct Groups {
+    void (*out)(const Owner&, AcDbDxfFiler*) = nullptr;
+    bool (*in)(Owner&, AcDbDxfFiler*, const DxfItem&) = nullptr;
+    void (*binaryOut)(const Owner&, AcDbDwgFiler*) = nullptr;
+    void (*binaryIn)(Owner&, AcDbDwgFiler*) = nullptr;
+
+    void dwgOut(const Owner& o, AcDbDwgFiler* f) const {
+        if (binaryOut != nullptr) binaryOut(o, f);
+    }
+    void dwgIn(Owner& o, AcDbDwgFiler* f) const {
+        if (binaryIn != nullptr) binaryIn(o, f);
+    }
+    void dxfOut(const Owner& o, AcDbDxfFiler* f, const char*&) const {
+        if (out != nullptr) out(o, f);
+    }
+    bool dxfIn(Owner& o, AcDbDxfFiler* f, const DxfItem& item, bool& open) const {
+        return open && in != nullptr && in(o, f, item);
+    }
+    bool isMarker(std::string_view) const { return false; }
+};
 
 // A subclass marker (group 100): the fields after it are written under it, and the groups
 // kept for it follow them. Files without markers (R12) give the fields of host classes all
@@ -137,6 +169,23 @@ constexpr Field<Owner, V, Kind> field(int code, V Owner::*member) {
 struct Subclass {
     const char* name;
     bool fieldsOnlyUnderIt = false;
+
+    template <class Owner>
+    void dwgOut(const Owner&, AcDbDwgFiler*) const {}
+    template <class Owner>
+    void dwgIn(Owner&, AcDbDwgFiler*) const {}
+    template <class Owner>
+    void dxfOut(const Owner& o, AcDbDxfFiler* f, const char*& open) const {
+        if (open != nullptr) f->writeKept(&o, open);
+        f->writeSubclass(name);
+        open = name;
+    }
+    template <class Owner>
+    bool dxfIn(Owner&, AcDbDxfFiler* f, const DxfItem&, bool& open) const {
+        open = !fieldsOnlyUnderIt || f->currentSubclass() == name;
+        return false;
+    }
+    bool isMarker(std::string_view marker) const { return marker == name; }
 };
 constexpr Subclass subclass(const char* name) { return {name}; }
 constexpr Subclass markedSubclass(const char* name) { return {name, true}; }
@@ -154,20 +203,20 @@ public:
 
     template <class Owner>
     Acad::ErrorStatus dwgOut(const Owner& o, AcDbDwgFiler* f) const {
-        std::apply([&](const auto&... p) { (binaryOut(o, f, p), ...); }, parts_);
+        std::apply([&](const auto&... p) { (p.dwgOut(o, f), ...); }, parts_);
         return f->filerStatus();
     }
 
     template <class Owner>
     Acad::ErrorStatus dwgIn(Owner& o, AcDbDwgFiler* f) const {
-        std::apply([&](const auto&... p) { (binaryIn(o, f, p), ...); }, parts_);
+        std::apply([&](const auto&... p) { (p.dwgIn(o, f), ...); }, parts_);
         return f->filerStatus();
     }
 
     template <class Owner>
     Acad::ErrorStatus dxfOut(const Owner& o, AcDbDxfFiler* f) const {
         const char* open = nullptr;
-        std::apply([&](const auto&... p) { (dxfPartOut(o, f, p, open), ...); }, parts_);
+        std::apply([&](const auto&... p) { (p.dxfOut(o, f, open), ...); }, parts_);
         const Acad::ErrorStatus kept = open != nullptr ? f->writeKept(&o, open) : Acad::eOk;
         return kept != Acad::eOk ? kept : f->filerStatus();
     }
@@ -176,47 +225,14 @@ public:
     template <class Owner>
     bool dxfIn(Owner& o, AcDbDxfFiler* f, const DxfItem& item) const {
         bool open = true;
-        return std::apply([&](const auto&... p) { return (dxfPartIn(o, f, item, p, open) || ...); }, parts_);
+        return std::apply([&](const auto&... p) { return (p.dxfIn(o, f, item, open) || ...); }, parts_);
     }
 
     bool hasSubclass(std::string_view marker) const {
-        return std::apply([&](const auto&... p) { return (isMarker(p, marker) || ...); }, parts_);
+        return std::apply([&](const auto&... p) { return (p.isMarker(marker) || ...); }, parts_);
     }
 
 private:
-    template <class Owner, class F>
-    static void binaryOut(const Owner& o, AcDbDwgFiler* f, const F& part) {
-        if constexpr (!std::is_same_v<F, Subclass>) part.dwgOut(o, f);
-    }
-    template <class Owner, class F>
-    static void binaryIn(Owner& o, AcDbDwgFiler* f, const F& part) {
-        if constexpr (!std::is_same_v<F, Subclass>) part.dwgIn(o, f);
-    }
-    template <class Owner, class F>
-    static void dxfPartOut(const Owner& o, AcDbDxfFiler* f, const F& part, const char*& open) {
-        if constexpr (std::is_same_v<F, Subclass>) {
-            if (open != nullptr) f->writeKept(&o, open);
-            f->writeSubclass(part.name);
-            open = part.name;
-        } else {
-            part.dxfOut(o, f);
-        }
-    }
-    template <class Owner, class F>
-    static bool dxfPartIn(Owner& o, AcDbDxfFiler* f, const DxfItem& item, const F& part, bool& open) {
-        if constexpr (std::is_same_v<F, Subclass>) {
-            open = !part.fieldsOnlyUnderIt || f->currentSubclass() == part.name;
-            return false;
-        } else {
-            return open && part.dxfIn(o, f, item);
-        }
-    }
-    template <class F>
-    static bool isMarker(const F& part, std::string_view marker) {
-        if constexpr (std::is_same_v<F, Subclass>) return marker == part.name;
-        else return false;
-    }
-
     std::tuple<Parts...> parts_;
 };
 
