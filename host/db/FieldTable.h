@@ -239,7 +239,13 @@ private:
 }  // namespace zk::db
 
 // Defines the members ZK_DECLARE_FIELD_FILING declares: PARENT's fields, then the table's.
-#define ZK_DEFINE_FIELD_FILING(CLASS, PARENT)                                                    \
+// A class that files a part by hand defines the other parts with the macros below.
+#define ZK_DEFINE_FIELD_FILING(CLASS, PARENT)        \
+    ZK_DEFINE_BINARY_FIELD_FILING(CLASS, PARENT)     \
+    ZK_DEFINE_DXF_OUT_FIELD_FILING(CLASS, PARENT)    \
+    ZK_DEFINE_DXF_IN_FIELD_FILING(CLASS, PARENT)
+
+#define ZK_DEFINE_BINARY_FIELD_FILING(CLASS, PARENT)                                             \
     Acad::ErrorStatus CLASS::dwgOutFields(AcDbDwgFiler* filer) const {                           \
         const Acad::ErrorStatus es = PARENT::dwgOutFields(filer);                                \
         return es != Acad::eOk ? es : zk::db::FieldsOf<CLASS>::table.dwgOut(*this, filer);       \
@@ -247,11 +253,15 @@ private:
     Acad::ErrorStatus CLASS::dwgInFields(AcDbDwgFiler* filer) {                                  \
         const Acad::ErrorStatus es = PARENT::dwgInFields(filer);                                 \
         return es != Acad::eOk ? es : zk::db::FieldsOf<CLASS>::table.dwgIn(*this, filer);        \
-    }                                                                                            \
+    }
+
+#define ZK_DEFINE_DXF_OUT_FIELD_FILING(CLASS, PARENT)                                            \
     Acad::ErrorStatus CLASS::dxfOutFields(AcDbDxfFiler* filer) const {                           \
         const Acad::ErrorStatus es = PARENT::dxfOutFields(filer);                                \
         return es != Acad::eOk ? es : zk::db::FieldsOf<CLASS>::table.dxfOut(*this, filer);       \
-    }                                                                                            \
+    }
+
+#define ZK_DEFINE_DXF_IN_FIELD_FILING(CLASS, PARENT)                                             \
     bool CLASS::dxfInGroup(AcDbDxfFiler* filer, const zk::db::DxfItem& item) {                   \
         return zk::db::FieldsOf<CLASS>::table.dxfIn(*this, filer, item) ||                       \
                PARENT::dxfInGroup(filer, item);                                                  \

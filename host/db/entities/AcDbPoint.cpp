@@ -1,7 +1,5 @@
 #include "db/entities/AcDbPoint.h"
-#include "db/FieldTable.h"
-#include "db/entities/DxfUnits.h"
-#include "db/entities/Ocs.h"
+#include "db/entities/EntityFields.h"
 #include "gi/AcGiWorldDraw.h"
 
 ACRX_DEFINE_HOST_CLASS(AcDbPoint, AcDbEntity, L"POINT", ACRX_HOST_CTOR(AcDbPoint))
@@ -75,26 +73,12 @@ Acad::ErrorStatus AcDbPoint::subGetOsnapPoints(AcDb::OsnapMode osnapMode, Adesk:
     return Acad::eOk;
 }
 
-namespace {
-// An angle held in radians, filed in DXF in degrees.
-struct Degrees : zk::db::FieldKind<double> {
-    static void dxfOut(AcDbDxfFiler* f, int code, double v) { f->writeDouble(code, zk::db::radiansToDegrees(v)); }
-    static double dxfIn(AcDbDxfFiler* f, const zk::db::DxfItem& item) {
-        return zk::db::degreesToRadians(f->toDouble(item));
-    }
-};
-bool mendUnitNormal(AcGeVector3d& n) {
-    n = zk::db::unitNormal(n);
-    return true;
-}
-}  // namespace
-
 namespace zk::db {
 template <>
 struct FieldsOf<AcDbPoint> {
     static constexpr FieldTable table{
         subclass("AcDbPoint"), field(10, &AcDbPoint::m_position),
-        field(39, &AcDbPoint::m_thickness).omitWhen(isZero),
+        thicknessField(&AcDbPoint::m_thickness),
         field(210, &AcDbPoint::m_normal).omitWhen(isWorldZ).mendWith(mendUnitNormal),
         field<Degrees>(50, &AcDbPoint::m_ecsRotation).omitWhen(isZero)};
 };

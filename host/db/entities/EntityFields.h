@@ -1,7 +1,9 @@
-// Fields many entity tables share: thickness and normal, as files write them.
+// Fields and kinds many entity tables share: thickness, normal, angles in degrees.
 #pragma once
 #include "db/FieldTable.h"
 #include "db/entities/CurveGeometry.h"
+#include "db/entities/DxfUnits.h"
+#include "db/entities/Ocs.h"
 
 namespace zk::db {
 
@@ -10,6 +12,18 @@ inline bool mendNormal(AcGeVector3d& normal) {
     normal = sanitizedNormal(normal);
     return true;
 }
+
+// Mends a normal read from a file to unit length, +Z when zero.
+inline bool mendUnitNormal(AcGeVector3d& normal) {
+    normal = unitNormal(normal);
+    return true;
+}
+
+// An angle held in radians, filed in DXF in degrees.
+struct Degrees : FieldKind<double> {
+    static void dxfOut(AcDbDxfFiler* f, int code, double v) { f->writeDouble(code, radiansToDegrees(v)); }
+    static double dxfIn(AcDbDxfFiler* f, const DxfItem& item) { return degreesToRadians(f->toDouble(item)); }
+};
 
 // Thickness 39, left out when zero.
 template <class Owner>
