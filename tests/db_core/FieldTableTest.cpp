@@ -25,7 +25,7 @@ public:
 };
 
 bool isOne(const double& v) { return v == 1.0; }
-bool finite(double& v) { return std::isfinite(v); }
+bool keepFinite(double& v) { return std::isfinite(v); }
 
 }  // namespace
 
@@ -42,7 +42,7 @@ struct FieldsOf<FiledObject> {
     static constexpr FieldTable table{subclass("ZkFirst"),
                                       field(10, &O::point),
                                       field(40, &O::size).omitWhen(isOne),
-                                      field(50, &O::angle).mendWith(finite),
+                                      field(50, &O::angle).mendWith(keepFinite),
                                       markedSubclass("ZkSecond"),
                                       field(1, &O::name),
                                       field(70, &O::count),
