@@ -169,4 +169,22 @@ Acad::ErrorStatus readRbChain(AcDbDwgFiler* f, resbuf*& head) {
     return f->filerStatus();
 }
 
+Acad::ErrorStatus writeColor(AcDbDwgFiler* f, const AcCmColor& color) {
+    f->writeUInt8(static_cast<Adesk::UInt8>(color.colorMethod()));
+    f->writeUInt16(color.colorIndex());
+    return f->writeUInt32(color.isByColor() ? color.rgb() : 0);
+}
+
+Acad::ErrorStatus readColor(AcDbDwgFiler* f, AcCmColor& color) {
+    Adesk::UInt8 method = 0;
+    Adesk::UInt16 index = 0;
+    Adesk::UInt32 rgb = 0;
+    f->readUInt8(&method);
+    f->readUInt16(&index);
+    const Acad::ErrorStatus es = f->readUInt32(&rgb);
+    if (method == AcDb::kByColor) color.setRGB(rgb >> 16, (rgb >> 8) & 0xFF, rgb & 0xFF);
+    else color.setColorIndex(index);
+    return es;
+}
+
 }  // namespace zk::db

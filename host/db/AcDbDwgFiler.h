@@ -3,6 +3,7 @@
 #pragma once
 #include <string>
 #include "base/AcadStatus.h"
+#include "db/AcCmColor.h"
 #include "db/AcDb.h"
 #include "db/AcDbObjectId.h"
 #include "db/AdsCodes.h"
@@ -87,4 +88,7 @@ namespace zk::db {
 // Result-buffer chains (extended data, xrecord data) through a binary filer.
 Acad::ErrorStatus writeRbChain(AcDbDwgFiler* filer, const resbuf* rb);
 Acad::ErrorStatus readRbChain(AcDbDwgFiler* filer, resbuf*& rb);
+// A colour through a binary filer: its method, index and true colour.
+Acad::ErrorStatus writeColor(AcDbDwgFiler* filer, const AcCmColor& color);
+Acad::ErrorStatus readColor(AcDbDwgFiler* filer, AcCmColor& color);
 }  // namespace zk::db

@@ -149,21 +149,8 @@ struct FieldsOf<AcDbLayerTableRecord> {
             r.m_color.setRGB(rgb >> 16, (rgb >> 8) & 0xFF, rgb & 0xFF);
             return true;
         },
-        [](const Rec& r, AcDbDwgFiler* f) {
-            f->writeUInt8(static_cast<Adesk::UInt8>(r.m_color.colorMethod()));
-            f->writeUInt16(r.m_color.colorIndex());
-            f->writeUInt32(r.m_color.isByColor() ? r.m_color.rgb() : 0);
-        },
-        [](Rec& r, AcDbDwgFiler* f) {
-            Adesk::UInt8 method = 0;
-            Adesk::UInt16 index = 0;
-            Adesk::UInt32 rgb = 0;
-            f->readUInt8(&method);
-            f->readUInt16(&index);
-            f->readUInt32(&rgb);
-            if (method == AcDb::kByColor) r.m_color.setRGB(rgb >> 16, (rgb >> 8) & 0xFF, rgb & 0xFF);
-            else r.m_color.setColorIndex(index);
-        }};
+        [](const Rec& r, AcDbDwgFiler* f) { writeColor(f, r.m_color); },
+        [](Rec& r, AcDbDwgFiler* f) { readColor(f, r.m_color); }};
     static constexpr Groups<Rec> linetype{
         [](const Rec& r, AcDbDxfFiler* f) {
             const std::wstring name = recordName(r.m_linetype);

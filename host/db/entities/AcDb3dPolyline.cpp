@@ -1,8 +1,7 @@
 #include "db/entities/AcDb3dPolyline.h"
 #include <algorithm>
 #include <cmath>
-#include "db/AcDbDwgFiler.h"
-#include "db/AcDbDxfFiler.h"
+#include "db/FieldTable.h"
 #include "db/entities/AcDbLine.h"
 #include "db/entities/PolylineFit.h"
 #include "gi/AcGiWorldDraw.h"
@@ -76,48 +75,31 @@ Acad::ErrorStatus AcDb3dPolylineVertex::setPosition(const AcGePoint3d& pos) {
     return Acad::eOk;
 }
 
-Acad::ErrorStatus AcDb3dPolylineVertex::dwgOutFields(AcDbDwgFiler* f) const {
-    AcDbVertex::dwgOutFields(f);
-    f->writePoint3d(m_position);
-    f->writeUInt8(m_type);
-    return f->filerStatus();
-}
+namespace zk::db {
+template <>
+struct FieldsOf<AcDb3dPolylineVertex> {
+    using V = AcDb3dPolylineVertex;
+    // Flags 70: a 3D vertex, a control or a fitted one.
+    static constexpr Groups<V> flags{[](const V& v, AcDbDxfFiler* f) {
+                                         int bits = kVertex3d;
+                                         if (v.vertexType() == AcDb::k3dControlVertex) bits |= kVertexControl;
+                                         if (v.vertexType() == AcDb::k3dFitVertex) bits |= kVertexSplineFitted;
+                                         f->writeInt(70, bits);
+                                     },
+                                     [](V& v, AcDbDxfFiler* f, const DxfItem& item) {
+                                         if (item.code != 70) return false;
+                                         const auto bits = f->toInt(item);
+                                         v.m_type = (bits & kVertexControl)        ? AcDb::k3dControlVertex
+                                                    : (bits & kVertexSplineFitted) ? AcDb::k3dFitVertex
+                                                                                   : AcDb::k3dSimpleVertex;
+                                         return true;
+                                     }};
+    static constexpr FieldTable table{subclass("AcDb3dPolylineVertex"), field(10, &V::m_position), flags,
+                                      stored(&V::m_type)};
+};
+}  // namespace zk::db
 
-Acad::ErrorStatus AcDb3dPolylineVertex::dwgInFields(AcDbDwgFiler* f) {
-    AcDbVertex::dwgInFields(f);
-    f->readPoint3d(&m_position);
-    f->readUInt8(&m_type);
-    return f->filerStatus();
-}
-
-bool AcDb3dPolylineVertex::isOwnSubclassMarker(std::string_view marker) const {
-    return marker == "AcDb3dPolylineVertex" || AcDbVertex::isOwnSubclassMarker(marker);
-}
-
-bool AcDb3dPolylineVertex::dxfInGroup(AcDbDxfFiler* filer, const DxfItem& item) {
-    switch (item.code) {
-        case 10: m_position = filer->toPoint(item); return true;
-        case 70: {
-            const auto flags = filer->toInt(item);
-            m_type = (flags & kVertexControl) ? AcDb::k3dControlVertex
-                     : (flags & kVertexSplineFitted) ? AcDb::k3dFitVertex
-                                                     : AcDb::k3dSimpleVertex;
-            return true;
-        }
-        default: return AcDbVertex::dxfInGroup(filer, item);
-    }
-}
-
-Acad::ErrorStatus AcDb3dPolylineVertex::dxfOutFields(AcDbDxfFiler* filer) const {
-    AcDbVertex::dxfOutFields(filer);
-    filer->writeSubclass("AcDb3dPolylineVertex");
-    filer->writePoint3d(10, m_position);
-    int flags = kVertex3d;
-    if (vertexType() == AcDb::k3dControlVertex) flags |= kVertexControl;
-    if (vertexType() == AcDb::k3dFitVertex) flags |= kVertexSplineFitted;
-    filer->writeInt(70, flags);
-    return filer->writeKept(this, "AcDb3dPolylineVertex");
-}
+ZK_DEFINE_FIELD_FILING(AcDb3dPolylineVertex, AcDbVertex)
 
 // ---- AcDb3dPolyline ----
 
