@@ -418,17 +418,11 @@ struct FieldsOf<AcDbBlockReference> {
             f->readDouble(&r.m_scale.sy);
             f->readDouble(&r.m_scale.sz);
         }};
-    // The attributes and the end of sequence the reference owns, copied with it; the groups
-    // kept under either marker written after the fields.
-    static constexpr Groups<R> tail{[](const R& r, AcDbDxfFiler* f) {
-                                        f->writeKept(&r, "AcDbBlockReference");
-                                        f->writeKept(&r, "AcDbMInsertBlock");
-                                    },
-                                    nullptr, [](const R& r, AcDbDwgFiler* f) { r.m_subs.dwgOut(f); },
-                                    [](R& r, AcDbDwgFiler* f) {
-                                        r.m_subs.dwgIn(f);
-                                        if (r.database() && r.m_subs.hasPending()) r.m_subs.joinDatabase(&r, true);
-                                    }};
+    // The groups kept under either marker, written after the fields.
+    static constexpr Groups<R> kept{[](const R& r, AcDbDxfFiler* f) {
+        f->writeKept(&r, "AcDbBlockReference");
+        f->writeKept(&r, "AcDbMInsertBlock");
+    }};
     static constexpr FieldTable table{ReferenceMarker{},
                                       head,
                                       field<Degrees>(50, &R::m_rotation).omitWhen(isZero),
@@ -438,7 +432,8 @@ struct FieldsOf<AcDbBlockReference> {
                                       field(45, &R::m_rowSpacing).omitWhen(isZero),
                                       field(210, &R::m_normal).omitWhen(isWorldZ).mendWith(mendUnitNormal),
                                       stored(&R::m_attributesFollow),
-                                      tail};
+                                      kept,
+                                      OwnedSubentities<R>{&R::m_subs}};
 };
 }  // namespace zk::db
 

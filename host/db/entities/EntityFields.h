@@ -4,6 +4,7 @@
 #include "db/entities/CurveGeometry.h"
 #include "db/entities/DxfUnits.h"
 #include "db/entities/Ocs.h"
+#include "db/entities/SubentityList.h"
 
 namespace zk::db {
 
@@ -36,5 +37,22 @@ template <class Owner>
 constexpr auto normalField(AcGeVector3d Owner::*member) {
     return field(210, member).omitWhen(isPlusZ).mendWith(mendNormal);
 }
+
+// The sub-entities an owner keeps (vertices, attributes, their end of sequence): copied with
+// it, and joined to its drawing when the copy is in one. DXF writes them after the owner.
+template <class Owner>
+struct OwnedSubentities {
+    SubentityList SubentityOwner::*list;
+
+    void dwgOut(const Owner& o, AcDbDwgFiler* f) const { (o.*list).dwgOut(f); }
+    void dwgIn(Owner& o, AcDbDwgFiler* f) const {
+        SubentityList& subs = o.*list;
+        subs.dwgIn(f);
+        if (o.database() && subs.hasPending()) subs.joinDatabase(&o, true);
+    }
+    void dxfOut(const Owner&, AcDbDxfFiler*, const char*&) const {}
+    bool dxfIn(Owner&, AcDbDxfFiler*, const DxfItem&, bool&) const { return false; }
+    bool isMarker(std::string_view) const { return false; }
+};
 
 }  // namespace zk::db
