@@ -7,6 +7,7 @@
 #include "db/AcDbDxfFiler.h"
 #include "db/AcDbSymbolTable.h"
 #include "db/DbStub.h"
+#include "db/FieldTable.h"
 #include "db/ObjectAccess.h"
 #include "db/OwnedObjects.h"
 
@@ -180,63 +181,56 @@ Acad::ErrorStatus AcDbDictionary::subErase(bool erasing) {
     return zk::db::eraseOwnedObjects(owned, objectId(), erasing);
 }
 
-Acad::ErrorStatus AcDbDictionary::dwgOutFields(AcDbDwgFiler* f) const {
-    AcDbObject::dwgOutFields(f);
-    f->writeBool(m_hardOwner);
-    f->writeInt16(m_merge);
-    f->writeUInt32(static_cast<Adesk::UInt32>(m_entries.size()));
-    for (const auto& e : m_entries) {
-        f->writeString(e.name);
-        if (m_hardOwner) f->writeHardOwnershipId(e.id);
-        else f->writeSoftOwnershipId(e.id);
-    }
-    return f->filerStatus();
-}
-
-Acad::ErrorStatus AcDbDictionary::dwgInFields(AcDbDwgFiler* f) {
-    AcDbObject::dwgInFields(f);
-    f->readBool(&m_hardOwner);
-    f->readInt16(&m_merge);
-    Adesk::UInt32 n = 0;
-    f->readUInt32(&n);
-    m_entries.clear();
-    for (Adesk::UInt32 i = 0; i < n && f->filerStatus() == Acad::eOk; ++i) {
-        Entry e;
-        f->readString(e.name);
-        f->readObjectId(&e.id);
-        m_entries.push_back(std::move(e));
-    }
-    return f->filerStatus();
-}
-
-bool AcDbDictionary::isOwnSubclassMarker(std::string_view m) const { return m == "AcDbDictionary"; }
-
-bool AcDbDictionary::dxfInGroup(AcDbDxfFiler* filer, const zk::db::DxfItem& item) {
-    switch (item.code) {
-        case 280: m_hardOwner = filer->toInt(item) != 0; return true;
-        case 281: m_merge = static_cast<Adesk::Int16>(filer->toInt(item)); return true;
-        case 3: m_pendingName = filer->toString(item); return true;
-        case 350:
-        case 360:
-            appendEntry(std::move(m_pendingName), filer->toObjectId(item));
-            m_pendingName.clear();
+namespace zk::db {
+template <>
+struct FieldsOf<AcDbDictionary> {
+    using D = AcDbDictionary;
+    // Each entry is its name 3 and the id 350 (soft owner) or 360 (hard owner); entries whose
+    // object is gone are left out.
+    static constexpr Groups<D> entries{
+        [](const D& d, AcDbDxfFiler* f) {
+            for (const auto& e : d.m_entries) {
+                if (!isLive(e.id)) continue;
+                f->writeString(3, e.name);
+                f->writeObjectId(d.m_hardOwner ? 360 : 350, e.id);
+            }
+        },
+        [](D& d, AcDbDxfFiler* f, const DxfItem& item) {
+            if (item.code == 3) {
+                d.m_pendingName = f->toString(item);
+                return true;
+            }
+            if (item.code != 350 && item.code != 360) return false;
+            d.appendEntry(std::move(d.m_pendingName), f->toObjectId(item));
+            d.m_pendingName.clear();
             return true;
-        default: return AcDbObject::dxfInGroup(filer, item);
-    }
-}
+        },
+        [](const D& d, AcDbDwgFiler* f) {
+            f->writeUInt32(static_cast<Adesk::UInt32>(d.m_entries.size()));
+            for (const auto& e : d.m_entries) {
+                f->writeString(e.name);
+                if (d.m_hardOwner) f->writeHardOwnershipId(e.id);
+                else f->writeSoftOwnershipId(e.id);
+            }
+        },
+        [](D& d, AcDbDwgFiler* f) {
+            Adesk::UInt32 n = 0;
+            f->readUInt32(&n);
+            d.m_entries.clear();
+            for (Adesk::UInt32 i = 0; i < n && f->filerStatus() == Acad::eOk; ++i) {
+                D::Entry e;
+                f->readString(e.name);
+                f->readObjectId(&e.id);
+                d.m_entries.push_back(std::move(e));
+            }
+        }};
+    static constexpr FieldTable table{subclass("AcDbDictionary"),
+                                      field(280, &D::m_hardOwner).omitWhen([](const bool& v) { return !v; }),
+                                      field(281, &D::m_merge), entries};
+};
+}  // namespace zk::db
 
-Acad::ErrorStatus AcDbDictionary::dxfOutFields(AcDbDxfFiler* f) const {
-    AcDbObject::dxfOutFields(f);
-    f->writeSubclass("AcDbDictionary");
-    if (m_hardOwner) f->writeInt(280, 1);
-    f->writeInt(281, m_merge);
-    for (const auto& e : m_entries) {
-        if (!isLive(e.id)) continue;
-        f->writeString(3, e.name);
-        f->writeObjectId(m_hardOwner ? 360 : 350, e.id);
-    }
-    return f->writeKept(this, "AcDbDictionary");
-}
+ZK_DEFINE_FIELD_FILING(AcDbDictionary, AcDbObject)
 
 // ---- dictionary iterator ----
 
