@@ -8,6 +8,7 @@
 #include "db/AcDbDwgFiler.h"
 #include "db/AcDbDxfFiler.h"
 #include "db/LineWeights.h"
+#include "db/RecordNameField.h"
 #include "db/SymbolLookup.h"
 
 ZK_DEFINE_SYMBOL_TABLE(AcDbLayerTable, AcDbLayerTableRecord, "LAYER")
@@ -123,9 +124,10 @@ void AcDbLayerTableRecord::setOwnFlags(Adesk::Int16 flags) {
     m_locked = (flags & kLayerLocked) != 0;
 }
 
-// Colour 62 (negative for a layer that is off) with 420 for a true colour, and the line type
-// by name.
+// Colour 62 (negative for a layer that is off) with 420 for a true colour.
 namespace zk::db {
+inline constexpr wchar_t kContinuousName[] = L"Continuous";
+
 template <>
 struct FieldsOf<AcDbLayerTableRecord> {
     using Rec = AcDbLayerTableRecord;
@@ -151,22 +153,11 @@ struct FieldsOf<AcDbLayerTableRecord> {
         },
         [](const Rec& r, AcDbDwgFiler* f) { writeColor(f, r.m_color); },
         [](Rec& r, AcDbDwgFiler* f) { readColor(f, r.m_color); }};
-    static constexpr Groups<Rec> linetype{
-        [](const Rec& r, AcDbDxfFiler* f) {
-            const std::wstring name = recordName(r.m_linetype);
-            f->writeString(6, name.empty() ? std::wstring(L"Continuous") : name);
-        },
-        [](Rec& r, AcDbDxfFiler* f, const DxfItem& item) {
-            if (item.code != 6) return false;
-            r.m_linetype = recordByName(f->database(), AcDbDatabase::kLinetype, f->toString(item), true);
-            return true;
-        },
-        [](const Rec& r, AcDbDwgFiler* f) { f->writeHardPointerId(r.m_linetype); },
-        [](Rec& r, AcDbDwgFiler* f) { f->readHardPointerId(&r.m_linetype); }};
     static constexpr FieldTable table{
         subclass("AcDbLayerTableRecord"),
         RecordHead<Rec>{[](const Rec& r) { return recordFlags(&r, r.ownFlags(), kLayerFrozen | kLayerLocked); }},
-        color, linetype, field(290, &Rec::m_plottable).omitWhen([](const bool& v) { return v; }),
+        color, field<RecordNameKind<AcDbDatabase::kLinetype, kContinuousName>>(6, &Rec::m_linetype),
+        field(290, &Rec::m_plottable).omitWhen([](const bool& v) { return v; }),
         field<LayerLineWeight>(370, &Rec::m_lineWeight), stored(&Rec::m_locked), stored(&Rec::m_frozen),
         stored(&Rec::m_off)};
 };

@@ -5,6 +5,7 @@
 #include "db/AcDbBlockTable.h"
 #include "db/AcDbDatabase.h"
 #include "db/DbStub.h"
+#include "db/RecordNameField.h"
 #include "db/SymbolLookup.h"
 #include "db/ExtentsWorldDraw.h"
 #include "db/entities/EntityFields.h"
@@ -383,37 +384,34 @@ struct FieldsOf<AcDbBlockReference> {
         bool dxfIn(R&, AcDbDxfFiler*, const DxfItem&, bool&) const { return false; }
         bool isMarker(std::string_view m) const { return m == "AcDbBlockReference" || m == "AcDbMInsertBlock"; }
     };
-    // 66 says attributes follow; the block by name; the scale factors, each left out at 1.
-    static constexpr Groups<R> head{
+    // 66 says attributes follow.
+    static constexpr Groups<R> follow{[](const R& r, AcDbDxfFiler* f) {
+                                          if (r.expectsSubentities()) f->writeInt(66, 1);
+                                      },
+                                      [](R& r, AcDbDxfFiler* f, const DxfItem& item) {
+                                          if (item.code != 66) return false;
+                                          r.m_attributesFollow = f->toInt(item) != 0;
+                                          return true;
+                                      }};
+    // The scale factors 41, 42, 43, each left out at 1.
+    static constexpr Groups<R> scale{
         [](const R& r, AcDbDxfFiler* f) {
-            if (r.expectsSubentities()) f->writeInt(66, 1);
-            f->writeString(2, recordName(r.m_block));
-            f->writePoint3d(10, r.m_position);
             if (r.m_scale.sx != 1.0) f->writeDouble(41, r.m_scale.sx);
             if (r.m_scale.sy != 1.0) f->writeDouble(42, r.m_scale.sy);
             if (r.m_scale.sz != 1.0) f->writeDouble(43, r.m_scale.sz);
         },
         [](R& r, AcDbDxfFiler* f, const DxfItem& item) {
-            switch (item.code) {
-                case 66: r.m_attributesFollow = f->toInt(item) != 0; return true;
-                case 2: r.m_block = recordByName(f->database(), AcDbDatabase::kBlock, f->toString(item), true); return true;
-                case 10: r.m_position = f->toPoint(item); return true;
-                case 41: r.m_scale.sx = f->toDouble(item); return true;
-                case 42: r.m_scale.sy = f->toDouble(item); return true;
-                case 43: r.m_scale.sz = f->toDouble(item); return true;
-                default: return false;
-            }
+            double* factor = item.code == 41 ? &r.m_scale.sx : item.code == 42 ? &r.m_scale.sy
+                             : item.code == 43 ? &r.m_scale.sz : nullptr;
+            if (factor != nullptr) *factor = f->toDouble(item);
+            return factor != nullptr;
         },
         [](const R& r, AcDbDwgFiler* f) {
-            f->writeHardPointerId(r.m_block);
-            f->writePoint3d(r.m_position);
             f->writeDouble(r.m_scale.sx);
             f->writeDouble(r.m_scale.sy);
             f->writeDouble(r.m_scale.sz);
         },
         [](R& r, AcDbDwgFiler* f) {
-            f->readHardPointerId(&r.m_block);
-            f->readPoint3d(&r.m_position);
             f->readDouble(&r.m_scale.sx);
             f->readDouble(&r.m_scale.sy);
             f->readDouble(&r.m_scale.sz);
@@ -424,7 +422,10 @@ struct FieldsOf<AcDbBlockReference> {
         f->writeKept(&r, "AcDbMInsertBlock");
     }};
     static constexpr FieldTable table{ReferenceMarker{},
-                                      head,
+                                      follow,
+                                      field<RecordNameKind<AcDbDatabase::kBlock>>(2, &R::m_block),
+                                      field(10, &R::m_position),
+                                      scale,
                                       field<Degrees>(50, &R::m_rotation).omitWhen(isZero),
                                       field<ArrayCount>(70, &R::m_columns).omitWhen(isOneCount),
                                       field<ArrayCount>(71, &R::m_rows).omitWhen(isOneCount),

@@ -7,6 +7,7 @@
 #include "db/AcDbSymbolTables.h"
 #include "db/DbStub.h"
 #include "db/SymbolLookup.h"
+#include "db/RecordNameField.h"
 #include "db/entities/EntityFields.h"
 #include "db/entities/Ocs.h"
 #include "db/entities/TextControlCodes.h"
@@ -361,6 +362,8 @@ Acad::ErrorStatus AcDbText::subGetOsnapPoints(AcDb::OsnapMode osnapMode, Adesk::
 // The text's first section, shared with attributes ("AcDbText" up to the extrusion); a text
 // adds a second "AcDbText" marker with its vertical mode.
 namespace zk::db {
+inline constexpr wchar_t kStandardName[] = L"Standard";
+
 template <>
 struct FieldsOf<AcDbText> {
     using T = AcDbText;
@@ -377,18 +380,6 @@ struct FieldsOf<AcDbText> {
             f->readUtf8(t.m_text);
             t.m_wide.reset();
         }};
-    static constexpr Groups<T> style{
-        [](const T& t, AcDbDxfFiler* f) {
-            const std::wstring name = recordName(t.m_style);
-            f->writeString(7, name.empty() ? std::wstring(L"Standard") : name);
-        },
-        [](T& t, AcDbDxfFiler* f, const DxfItem& item) {
-            if (item.code != 7) return false;
-            t.m_style = recordByName(f->database(), AcDbDatabase::kStyle, f->toString(item), true);
-            return true;
-        },
-        [](const T& t, AcDbDwgFiler* f) { f->writeHardPointerId(t.m_style); },
-        [](T& t, AcDbDwgFiler* f) { f->readHardPointerId(&t.m_style); }};
     // Mirroring 71 (backward, upside down), the modes 72 and 73 (a mode out of range is kept
     // as an unknown group) and the alignment point 11, written when a mode is not the default.
     static constexpr Groups<T> placing{
@@ -430,7 +421,7 @@ struct FieldsOf<AcDbText> {
                                       field<Degrees>(50, &T::m_rotation).omitWhen(isZero),
                                       field(41, &T::m_widthFactor).omitWhen([](const double& v) { return v == 1.0; }),
                                       field<Degrees>(51, &T::m_oblique).omitWhen(isZero),
-                                      style,
+                                      field<RecordNameKind<AcDbDatabase::kStyle, kStandardName>>(7, &T::m_style),
                                       placing,
                                       field(210, &T::m_normal).omitWhen(isWorldZ).mendWith(mendUnitNormal),
                                       stored(&T::m_alignment),
