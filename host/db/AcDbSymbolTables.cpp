@@ -358,11 +358,7 @@ struct FieldsOf<AcDbLinetypeTableRecord> {
             f->writeUInt32(static_cast<Adesk::UInt32>(r.m_dashes.size()));
             for (size_t i = 0; i < r.m_dashes.size(); ++i) {
                 f->writeDouble(r.m_dashes[i]);
-                f->writeUInt32(static_cast<Adesk::UInt32>(r.m_dashExtras[i].size()));
-                for (const auto& g : r.m_dashExtras[i]) {
-                    f->writeInt16(static_cast<Adesk::Int16>(g.code));
-                    f->writeUtf8(g.text);
-                }
+                writeKeptGroups(f, r.m_dashExtras[i]);
             }
         },
         [](Rec& r, AcDbDwgFiler* f) {
@@ -372,17 +368,9 @@ struct FieldsOf<AcDbLinetypeTableRecord> {
             r.m_dashExtras.clear();
             for (Adesk::UInt32 i = 0; i < n && f->filerStatus() == Acad::eOk; ++i) {
                 double length = 0;
-                Adesk::UInt32 ng = 0;
                 f->readDouble(&length);
-                f->readUInt32(&ng);
                 std::vector<KeptGroup> extras;
-                for (Adesk::UInt32 k = 0; k < ng && f->filerStatus() == Acad::eOk; ++k) {
-                    Adesk::Int16 code = 0;
-                    std::string text;
-                    f->readInt16(&code);
-                    f->readUtf8(text);
-                    extras.push_back({code, std::move(text)});
-                }
+                readKeptGroups(f, extras);
                 r.m_dashes.push_back(length);
                 r.m_dashExtras.push_back(std::move(extras));
             }
