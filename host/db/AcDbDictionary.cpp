@@ -284,27 +284,6 @@ Acad::ErrorStatus AcDbXrecord::setFromRbChain(const resbuf& pRb, AcDbDatabase*) 
     return Acad::eOk;
 }
 
-Acad::ErrorStatus AcDbXrecord::dwgOutFields(AcDbDwgFiler* f) const {
-    AcDbObject::dwgOutFields(f);
-    f->writeBool(m_xlate);
-    f->writeInt16(m_merge);
-    return zk::db::writeRbChain(f, m_data);
-}
-
-Acad::ErrorStatus AcDbXrecord::dwgInFields(AcDbDwgFiler* f) {
-    AcDbObject::dwgInFields(f);
-    f->readBool(&m_xlate);
-    f->readInt16(&m_merge);
-    acutRelRb(m_data);
-    m_data = m_tail = nullptr;
-    zk::db::readRbChain(f, m_data);
-    m_tail = m_data;
-    while (m_tail && m_tail->rbnext) m_tail = m_tail->rbnext;
-    return f->filerStatus();
-}
-
-bool AcDbXrecord::isOwnSubclassMarker(std::string_view m) const { return m == "AcDbXrecord"; }
-
 static int hexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'A' && c <= 'F') return c - 'A' + 10;
@@ -345,32 +324,50 @@ static resbuf* dataGroup(AcDbDxfFiler* filer, const zk::db::DxfItem& item) {
     return rb;
 }
 
-// After the marker come the cloning flag (280) and the data, which may hold any group
-// (markers included): all of it is read here at once.
-bool AcDbXrecord::dxfInGroup(AcDbDxfFiler* filer, const zk::db::DxfItem& item) {
-    if (filer->currentSubclass() != "AcDbXrecord") return AcDbObject::dxfInGroup(filer, item);
-    zk::db::DxfItem g = item;
-    bool first = m_data == nullptr;
-    do {
-        if (first && g.code == 280) {
-            m_merge = static_cast<Adesk::Int16>(filer->toInt(g));
-        } else if (acdbRbKind(g.code) == RbKind::kNone) {
-            filer->keepUnknown(this, g);  // a code no value kind is known for
-        } else {
-            resbuf* rb = dataGroup(filer, g);
-            if (m_tail) m_tail->rbnext = rb;
-            else m_data = rb;
-            m_tail = rb;
-        }
-        first = false;
-    } while (filer->nextItem(g));
-    return true;
-}
+namespace zk::db {
+template <>
+struct FieldsOf<AcDbXrecord> {
+    using X = AcDbXrecord;
+    // After the marker come the cloning flag (280) and the data, which may hold any group
+    // (markers included): all of it is read at once.
+    static constexpr Groups<X> data{
+        [](const X& x, AcDbDxfFiler* f) {
+            f->writeInt(280, x.m_merge);
+            for (const resbuf* rb = x.m_data; rb; rb = rb->rbnext) f->writeResBuf(*rb);
+        },
+        [](X& x, AcDbDxfFiler* f, const DxfItem& item) {
+            DxfItem g = item;
+            bool first = x.m_data == nullptr;
+            do {
+                if (first && g.code == 280) {
+                    x.m_merge = static_cast<Adesk::Int16>(f->toInt(g));
+                } else if (acdbRbKind(g.code) == RbKind::kNone) {
+                    f->keepUnknown(&x, g);  // a code no value kind is known for
+                } else {
+                    resbuf* rb = dataGroup(f, g);
+                    if (x.m_tail) x.m_tail->rbnext = rb;
+                    else x.m_data = rb;
+                    x.m_tail = rb;
+                }
+                first = false;
+            } while (f->nextItem(g));
+            return true;
+        },
+        [](const X& x, AcDbDwgFiler* f) {
+            f->writeInt16(x.m_merge);
+            writeRbChain(f, x.m_data);
+        },
+        [](X& x, AcDbDwgFiler* f) {
+            f->readInt16(&x.m_merge);
+            acutRelRb(x.m_data);
+            x.m_data = x.m_tail = nullptr;
+            readRbChain(f, x.m_data);
+            x.m_tail = x.m_data;
+            while (x.m_tail && x.m_tail->rbnext) x.m_tail = x.m_tail->rbnext;
+        }};
+    static constexpr FieldTable table{markedSubclass("AcDbXrecord"), stored(&X::m_xlate), data};
+};
+}  // namespace zk::db
 
-Acad::ErrorStatus AcDbXrecord::dxfOutFields(AcDbDxfFiler* f) const {
-    AcDbObject::dxfOutFields(f);
-    f->writeSubclass("AcDbXrecord");
-    f->writeInt(280, m_merge);
-    for (const resbuf* rb = m_data; rb; rb = rb->rbnext) f->writeResBuf(*rb);
-    return f->writeKept(this, "AcDbXrecord");
-}
+ZK_DEFINE_FIELD_FILING(AcDbXrecord, AcDbObject)
+
