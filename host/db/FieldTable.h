@@ -9,11 +9,15 @@
 //   };
 //   }
 //   ZK_DEFINE_FIELD_FILING(AcDbLine, AcDbCurve)
+//
+// A table holds parts: fields, subclass markers, hand-filed groups, or a type of a class's own
+// with the same five members (dwgOut, dwgIn, dxfOut, dxfIn, isMarker).
 #pragma once
 #include <concepts>
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <utility>
 #include "db/AcDbDwgFiler.h"
 #include "db/AcDbDxfFiler.h"
 #include "db/FieldFiling.h"
