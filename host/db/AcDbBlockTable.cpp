@@ -4,6 +4,7 @@
 #include "db/AcDbDwgFiler.h"
 #include "db/AcDbDxfFiler.h"
 #include "db/DbStub.h"
+#include "db/FieldTable.h"
 #include "db/OwnedObjects.h"
 #include "db/SymbolLookup.h"
 
@@ -321,12 +322,12 @@ Acad::ErrorStatus AcDbBlockBegin::dxfOutFields(AcDbDxfFiler* f) const {
     return f->writeKept(this, "AcDbBlockBegin");
 }
 
-bool AcDbBlockEnd::isOwnSubclassMarker(std::string_view m) const {
-    return m == "AcDbBlockEnd" || AcDbEntity::isOwnSubclassMarker(m);
-}
+namespace zk::db {
+template <>
+struct FieldsOf<AcDbBlockEnd> {
+    static constexpr FieldTable table{subclass("AcDbBlockEnd")};
+};
+}  // namespace zk::db
 
-Acad::ErrorStatus AcDbBlockEnd::dxfOutFields(AcDbDxfFiler* f) const {
-    AcDbEntity::dxfOutFields(f);
-    f->writeSubclass("AcDbBlockEnd");
-    return f->writeKept(this, "AcDbBlockEnd");
-}
+ZK_DEFINE_FIELD_FILING(AcDbBlockEnd, AcDbEntity)
+

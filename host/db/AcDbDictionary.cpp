@@ -7,6 +7,7 @@
 #include "db/AcDbDxfFiler.h"
 #include "db/AcDbSymbolTable.h"
 #include "db/DbStub.h"
+#include "db/FieldTable.h"
 #include "db/ObjectAccess.h"
 #include "db/OwnedObjects.h"
 
@@ -180,63 +181,56 @@ Acad::ErrorStatus AcDbDictionary::subErase(bool erasing) {
     return zk::db::eraseOwnedObjects(owned, objectId(), erasing);
 }
 
-Acad::ErrorStatus AcDbDictionary::dwgOutFields(AcDbDwgFiler* f) const {
-    AcDbObject::dwgOutFields(f);
-    f->writeBool(m_hardOwner);
-    f->writeInt16(m_merge);
-    f->writeUInt32(static_cast<Adesk::UInt32>(m_entries.size()));
-    for (const auto& e : m_entries) {
-        f->writeString(e.name);
-        if (m_hardOwner) f->writeHardOwnershipId(e.id);
-        else f->writeSoftOwnershipId(e.id);
-    }
-    return f->filerStatus();
-}
-
-Acad::ErrorStatus AcDbDictionary::dwgInFields(AcDbDwgFiler* f) {
-    AcDbObject::dwgInFields(f);
-    f->readBool(&m_hardOwner);
-    f->readInt16(&m_merge);
-    Adesk::UInt32 n = 0;
-    f->readUInt32(&n);
-    m_entries.clear();
-    for (Adesk::UInt32 i = 0; i < n && f->filerStatus() == Acad::eOk; ++i) {
-        Entry e;
-        f->readString(e.name);
-        f->readObjectId(&e.id);
-        m_entries.push_back(std::move(e));
-    }
-    return f->filerStatus();
-}
-
-bool AcDbDictionary::isOwnSubclassMarker(std::string_view m) const { return m == "AcDbDictionary"; }
-
-bool AcDbDictionary::dxfInGroup(AcDbDxfFiler* filer, const zk::db::DxfItem& item) {
-    switch (item.code) {
-        case 280: m_hardOwner = filer->toInt(item) != 0; return true;
-        case 281: m_merge = static_cast<Adesk::Int16>(filer->toInt(item)); return true;
-        case 3: m_pendingName = filer->toString(item); return true;
-        case 350:
-        case 360:
-            appendEntry(std::move(m_pendingName), filer->toObjectId(item));
-            m_pendingName.clear();
+namespace zk::db {
+template <>
+struct FieldsOf<AcDbDictionary> {
+    using D = AcDbDictionary;
+    // Each entry is its name 3 and the id 350 (soft owner) or 360 (hard owner); entries whose
+    // object is gone are left out.
+    static constexpr Groups<D> entries{
+        [](const D& d, AcDbDxfFiler* f) {
+            for (const auto& e : d.m_entries) {
+                if (!isLive(e.id)) continue;
+                f->writeString(3, e.name);
+                f->writeObjectId(d.m_hardOwner ? 360 : 350, e.id);
+            }
+        },
+        [](D& d, AcDbDxfFiler* f, const DxfItem& item) {
+            if (item.code == 3) {
+                d.m_pendingName = f->toString(item);
+                return true;
+            }
+            if (item.code != 350 && item.code != 360) return false;
+            d.appendEntry(std::move(d.m_pendingName), f->toObjectId(item));
+            d.m_pendingName.clear();
             return true;
-        default: return AcDbObject::dxfInGroup(filer, item);
-    }
-}
+        },
+        [](const D& d, AcDbDwgFiler* f) {
+            f->writeUInt32(static_cast<Adesk::UInt32>(d.m_entries.size()));
+            for (const auto& e : d.m_entries) {
+                f->writeString(e.name);
+                if (d.m_hardOwner) f->writeHardOwnershipId(e.id);
+                else f->writeSoftOwnershipId(e.id);
+            }
+        },
+        [](D& d, AcDbDwgFiler* f) {
+            Adesk::UInt32 n = 0;
+            f->readUInt32(&n);
+            d.m_entries.clear();
+            for (Adesk::UInt32 i = 0; i < n && f->filerStatus() == Acad::eOk; ++i) {
+                D::Entry e;
+                f->readString(e.name);
+                f->readObjectId(&e.id);
+                d.m_entries.push_back(std::move(e));
+            }
+        }};
+    static constexpr FieldTable table{subclass("AcDbDictionary"),
+                                      field(280, &D::m_hardOwner).omitWhen([](const bool& v) { return !v; }),
+                                      field(281, &D::m_merge), entries};
+};
+}  // namespace zk::db
 
-Acad::ErrorStatus AcDbDictionary::dxfOutFields(AcDbDxfFiler* f) const {
-    AcDbObject::dxfOutFields(f);
-    f->writeSubclass("AcDbDictionary");
-    if (m_hardOwner) f->writeInt(280, 1);
-    f->writeInt(281, m_merge);
-    for (const auto& e : m_entries) {
-        if (!isLive(e.id)) continue;
-        f->writeString(3, e.name);
-        f->writeObjectId(m_hardOwner ? 360 : 350, e.id);
-    }
-    return f->writeKept(this, "AcDbDictionary");
-}
+ZK_DEFINE_FIELD_FILING(AcDbDictionary, AcDbObject)
 
 // ---- dictionary iterator ----
 
@@ -290,27 +284,6 @@ Acad::ErrorStatus AcDbXrecord::setFromRbChain(const resbuf& pRb, AcDbDatabase*) 
     return Acad::eOk;
 }
 
-Acad::ErrorStatus AcDbXrecord::dwgOutFields(AcDbDwgFiler* f) const {
-    AcDbObject::dwgOutFields(f);
-    f->writeBool(m_xlate);
-    f->writeInt16(m_merge);
-    return zk::db::writeRbChain(f, m_data);
-}
-
-Acad::ErrorStatus AcDbXrecord::dwgInFields(AcDbDwgFiler* f) {
-    AcDbObject::dwgInFields(f);
-    f->readBool(&m_xlate);
-    f->readInt16(&m_merge);
-    acutRelRb(m_data);
-    m_data = m_tail = nullptr;
-    zk::db::readRbChain(f, m_data);
-    m_tail = m_data;
-    while (m_tail && m_tail->rbnext) m_tail = m_tail->rbnext;
-    return f->filerStatus();
-}
-
-bool AcDbXrecord::isOwnSubclassMarker(std::string_view m) const { return m == "AcDbXrecord"; }
-
 static int hexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'A' && c <= 'F') return c - 'A' + 10;
@@ -351,32 +324,50 @@ static resbuf* dataGroup(AcDbDxfFiler* filer, const zk::db::DxfItem& item) {
     return rb;
 }
 
-// After the marker come the cloning flag (280) and the data, which may hold any group
-// (markers included): all of it is read here at once.
-bool AcDbXrecord::dxfInGroup(AcDbDxfFiler* filer, const zk::db::DxfItem& item) {
-    if (filer->currentSubclass() != "AcDbXrecord") return AcDbObject::dxfInGroup(filer, item);
-    zk::db::DxfItem g = item;
-    bool first = m_data == nullptr;
-    do {
-        if (first && g.code == 280) {
-            m_merge = static_cast<Adesk::Int16>(filer->toInt(g));
-        } else if (acdbRbKind(g.code) == RbKind::kNone) {
-            filer->keepUnknown(this, g);  // a code no value kind is known for
-        } else {
-            resbuf* rb = dataGroup(filer, g);
-            if (m_tail) m_tail->rbnext = rb;
-            else m_data = rb;
-            m_tail = rb;
-        }
-        first = false;
-    } while (filer->nextItem(g));
-    return true;
-}
+namespace zk::db {
+template <>
+struct FieldsOf<AcDbXrecord> {
+    using X = AcDbXrecord;
+    // After the marker come the cloning flag (280) and the data, which may hold any group
+    // (markers included): all of it is read at once.
+    static constexpr Groups<X> data{
+        [](const X& x, AcDbDxfFiler* f) {
+            f->writeInt(280, x.m_merge);
+            for (const resbuf* rb = x.m_data; rb; rb = rb->rbnext) f->writeResBuf(*rb);
+        },
+        [](X& x, AcDbDxfFiler* f, const DxfItem& item) {
+            DxfItem g = item;
+            bool first = x.m_data == nullptr;
+            do {
+                if (first && g.code == 280) {
+                    x.m_merge = static_cast<Adesk::Int16>(f->toInt(g));
+                } else if (acdbRbKind(g.code) == RbKind::kNone) {
+                    f->keepUnknown(&x, g);  // a code no value kind is known for
+                } else {
+                    resbuf* rb = dataGroup(f, g);
+                    if (x.m_tail) x.m_tail->rbnext = rb;
+                    else x.m_data = rb;
+                    x.m_tail = rb;
+                }
+                first = false;
+            } while (f->nextItem(g));
+            return true;
+        },
+        [](const X& x, AcDbDwgFiler* f) {
+            f->writeInt16(x.m_merge);
+            writeRbChain(f, x.m_data);
+        },
+        [](X& x, AcDbDwgFiler* f) {
+            f->readInt16(&x.m_merge);
+            acutRelRb(x.m_data);
+            x.m_data = x.m_tail = nullptr;
+            readRbChain(f, x.m_data);
+            x.m_tail = x.m_data;
+            while (x.m_tail && x.m_tail->rbnext) x.m_tail = x.m_tail->rbnext;
+        }};
+    static constexpr FieldTable table{markedSubclass("AcDbXrecord"), stored(&X::m_xlate), data};
+};
+}  // namespace zk::db
 
-Acad::ErrorStatus AcDbXrecord::dxfOutFields(AcDbDxfFiler* f) const {
-    AcDbObject::dxfOutFields(f);
-    f->writeSubclass("AcDbXrecord");
-    f->writeInt(280, m_merge);
-    for (const resbuf* rb = m_data; rb; rb = rb->rbnext) f->writeResBuf(*rb);
-    return f->writeKept(this, "AcDbXrecord");
-}
+ZK_DEFINE_FIELD_FILING(AcDbXrecord, AcDbObject)
+

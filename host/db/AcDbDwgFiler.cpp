@@ -1,6 +1,7 @@
 #include "db/AcDbDwgFiler.h"
 #include <cstdlib>
 #include <cwchar>
+#include "db/AcDbObject.h"
 #include "db/AdsCodes.h"
 
 Acad::ErrorStatus AcDbDwgFiler::readBool(bool* v) {
@@ -165,6 +166,47 @@ Acad::ErrorStatus readRbChain(AcDbDwgFiler* f, resbuf*& head) {
         }
         *tail = rb;
         tail = &rb->rbnext;
+    }
+    return f->filerStatus();
+}
+
+Acad::ErrorStatus writeColor(AcDbDwgFiler* f, const AcCmColor& color) {
+    f->writeUInt8(static_cast<Adesk::UInt8>(color.colorMethod()));
+    f->writeUInt16(color.colorIndex());
+    return f->writeUInt32(color.isByColor() ? color.rgb() : 0);
+}
+
+Acad::ErrorStatus readColor(AcDbDwgFiler* f, AcCmColor& color) {
+    Adesk::UInt8 method = 0;
+    Adesk::UInt16 index = 0;
+    Adesk::UInt32 rgb = 0;
+    f->readUInt8(&method);
+    f->readUInt16(&index);
+    const Acad::ErrorStatus es = f->readUInt32(&rgb);
+    if (method == AcDb::kByColor) color.setRGB(rgb >> 16, (rgb >> 8) & 0xFF, rgb & 0xFF);
+    else color.setColorIndex(index);
+    return es;
+}
+
+Acad::ErrorStatus writeKeptGroups(AcDbDwgFiler* f, const std::vector<KeptGroup>& groups) {
+    f->writeUInt32(static_cast<Adesk::UInt32>(groups.size()));
+    for (const auto& g : groups) {
+        f->writeInt16(static_cast<Adesk::Int16>(g.code));
+        f->writeUtf8(g.text);
+    }
+    return f->filerStatus();
+}
+
+Acad::ErrorStatus readKeptGroups(AcDbDwgFiler* f, std::vector<KeptGroup>& groups) {
+    Adesk::UInt32 n = 0;
+    f->readUInt32(&n);
+    groups.clear();
+    for (Adesk::UInt32 i = 0; i < n && f->filerStatus() == Acad::eOk; ++i) {
+        Adesk::Int16 code = 0;
+        std::string text;
+        f->readInt16(&code);
+        f->readUtf8(text);
+        groups.push_back({code, std::move(text)});
     }
     return f->filerStatus();
 }

@@ -199,9 +199,7 @@ Acad::ErrorStatus AcDbEntity::dwgOutFields(AcDbDwgFiler* f) const {
     f->writeHardPointerId(m_layer);
     f->writeHardPointerId(m_linetype);
     f->writeDouble(m_ltScale);
-    f->writeUInt8(static_cast<Adesk::UInt8>(m_color.colorMethod()));
-    f->writeUInt16(m_color.colorIndex());
-    f->writeUInt32(m_color.isByColor() ? m_color.rgb() : 0);
+    zk::db::writeColor(f, m_color);
     f->writeInt16(m_lineWeight);
     f->writeBool(m_invisible);
     return f->filerStatus();
@@ -213,14 +211,7 @@ Acad::ErrorStatus AcDbEntity::dwgInFields(AcDbDwgFiler* f) {
     f->readHardPointerId(&m_layer);
     f->readHardPointerId(&m_linetype);
     f->readDouble(&m_ltScale);
-    Adesk::UInt8 method = 0;
-    Adesk::UInt16 index = 0;
-    Adesk::UInt32 rgb = 0;
-    f->readUInt8(&method);
-    f->readUInt16(&index);
-    f->readUInt32(&rgb);
-    if (method == AcDb::kByColor) m_color.setRGB(rgb >> 16, (rgb >> 8) & 0xFF, rgb & 0xFF);
-    else m_color.setColorIndex(index);
+    zk::db::readColor(f, m_color);
     f->readInt16(&m_lineWeight);
     f->readBool(&m_invisible);
     return f->filerStatus();

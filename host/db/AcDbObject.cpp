@@ -339,11 +339,7 @@ Acad::ErrorStatus AcDbObject::dwgOutFields(AcDbDwgFiler* f) const {
     f->writeUInt32(static_cast<Adesk::UInt32>(ex->kept.size()));
     for (const auto& sec : ex->kept) {
         f->writeUtf8(sec.subclass);
-        f->writeUInt32(static_cast<Adesk::UInt32>(sec.groups.size()));
-        for (const auto& g : sec.groups) {
-            f->writeInt16(static_cast<Adesk::Int16>(g.code));
-            f->writeUtf8(g.text);
-        }
+        zk::db::writeKeptGroups(f, sec.groups);
     }
     f->writeUInt32(static_cast<Adesk::UInt32>(ex->reactors.size()));
     for (const auto& id : ex->reactors) f->writeSoftPointerId(id);
@@ -364,15 +360,7 @@ Acad::ErrorStatus AcDbObject::dwgInFields(AcDbDwgFiler* f) {
     for (Adesk::UInt32 i = 0; i < nsec && f->filerStatus() == Acad::eOk; ++i) {
         zk::db::KeptSection sec;
         f->readUtf8(sec.subclass);
-        Adesk::UInt32 ng = 0;
-        f->readUInt32(&ng);
-        for (Adesk::UInt32 k = 0; k < ng && f->filerStatus() == Acad::eOk; ++k) {
-            Adesk::Int16 code = 0;
-            std::string text;
-            f->readInt16(&code);
-            f->readUtf8(text);
-            sec.groups.push_back({code, std::move(text)});
-        }
+        zk::db::readKeptGroups(f, sec.groups);
         ex.kept.push_back(std::move(sec));
     }
     Adesk::UInt32 nr = 0;

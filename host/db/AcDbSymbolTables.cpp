@@ -1,4 +1,5 @@
 #include "db/AcDbSymbolTables.h"
+#include "db/FieldTable.h"
 #include <cmath>
 #include <cstdlib>
 #include "base/AcutString.h"
@@ -7,6 +8,7 @@
 #include "db/AcDbDwgFiler.h"
 #include "db/AcDbDxfFiler.h"
 #include "db/LineWeights.h"
+#include "db/RecordNameField.h"
 #include "db/SymbolLookup.h"
 
 ZK_DEFINE_SYMBOL_TABLE(AcDbLayerTable, AcDbLayerTableRecord, "LAYER")
@@ -41,19 +43,38 @@ Adesk::Int16 recordFlags(const AcDbSymbolTableRecord* rec, Adesk::Int16 own, Ade
     return static_cast<Adesk::Int16>((rec->extraFlags() & ~ownMask) | own);
 }
 
-// The marker, name and flags every record writes first.
-void writeRecordHead(AcDbDxfFiler* f, const AcDbSymbolTableRecord* rec, const char* marker, Adesk::Int16 flags) {
-    f->writeSubclass(marker);
-    f->writeString(2, rec->name());
-    f->writeInt(70, flags);
-}
+// Name 2 and flags 70, which every record writes after its marker (the record base reads
+// them back and copies them); the flags as the record class gives them.
+template <class Record>
+struct RecordHead {
+    Adesk::Int16 (*flags)(const Record&) = [](const Record& r) { return r.extraFlags(); };
 
-AcGePoint2d point2d(AcDbDxfFiler* f, const zk::db::DxfItem& item) {
-    AcGePoint3d p = f->toPoint(item);
-    return {p.x, p.y};
-}
+    void dwgOut(const Record&, AcDbDwgFiler*) const {}
+    void dwgIn(Record&, AcDbDwgFiler*) const {}
+    void dxfOut(const Record& r, AcDbDxfFiler* f, const char*&) const {
+        f->writeString(2, r.name());
+        f->writeInt(70, flags(r));
+    }
+    bool dxfIn(Record&, AcDbDxfFiler*, const zk::db::DxfItem&, bool&) const { return false; }
+    bool isMarker(std::string_view) const { return false; }
+};
 
-AcGeVector3d vector3d(AcDbDxfFiler* f, const zk::db::DxfItem& item) { return f->toPoint(item).asVector(); }
+// An angle held in radians, filed in DXF in degrees.
+struct RecordDegrees : zk::db::FieldKind<double> {
+    static void dxfOut(AcDbDxfFiler* f, int code, double v) { f->writeDouble(code, v / kDegree); }
+    static double dxfIn(AcDbDxfFiler* f, const zk::db::DxfItem& item) { return f->toDouble(item) * kDegree; }
+};
+
+// A layer's own weight or the default, never "by layer" or "by block".
+struct LayerLineWeight : zk::db::FieldKind<Adesk::Int16> {
+    static Adesk::Int16 dxfIn(AcDbDxfFiler* f, const zk::db::DxfItem& item) {
+        const Adesk::Int64 v = f->toInt(item);
+        if (zk::db::isLineWeight(v) && v != AcDb::kLnWtByLayer && v != AcDb::kLnWtByBlock)
+            return static_cast<Adesk::Int16>(v);
+        f->warn("group code 370: " + std::to_string(v) + " is not a layer's line weight; read as the default");
+        return AcDb::kLnWtByLwDefault;
+    }
+};
 
 }  // namespace
 
@@ -103,92 +124,46 @@ void AcDbLayerTableRecord::setOwnFlags(Adesk::Int16 flags) {
     m_locked = (flags & kLayerLocked) != 0;
 }
 
-Acad::ErrorStatus AcDbLayerTableRecord::dwgOutFields(AcDbDwgFiler* f) const {
-    AcDbSymbolTableRecord::dwgOutFields(f);
-    f->writeUInt8(static_cast<Adesk::UInt8>(m_color.colorMethod()));
-    f->writeUInt16(m_color.colorIndex());
-    f->writeUInt32(m_color.isByColor() ? m_color.rgb() : 0);
-    f->writeHardPointerId(m_linetype);
-    f->writeInt16(m_lineWeight);
-    f->writeBool(m_locked);
-    f->writeBool(m_frozen);
-    f->writeBool(m_off);
-    f->writeBool(m_plottable);
-    return f->filerStatus();
-}
+// Colour 62 (negative for a layer that is off) with 420 for a true colour.
+namespace zk::db {
+inline constexpr wchar_t kContinuousName[] = L"Continuous";
 
-Acad::ErrorStatus AcDbLayerTableRecord::dwgInFields(AcDbDwgFiler* f) {
-    AcDbSymbolTableRecord::dwgInFields(f);
-    Adesk::UInt8 method = 0;
-    Adesk::UInt16 index = 0;
-    Adesk::UInt32 rgb = 0;
-    f->readUInt8(&method);
-    f->readUInt16(&index);
-    f->readUInt32(&rgb);
-    if (method == AcDb::kByColor) m_color.setRGB(rgb >> 16, (rgb >> 8) & 0xFF, rgb & 0xFF);
-    else m_color.setColorIndex(index);
-    f->readHardPointerId(&m_linetype);
-    f->readInt16(&m_lineWeight);
-    f->readBool(&m_locked);
-    f->readBool(&m_frozen);
-    f->readBool(&m_off);
-    f->readBool(&m_plottable);
-    return f->filerStatus();
-}
+template <>
+struct FieldsOf<AcDbLayerTableRecord> {
+    using Rec = AcDbLayerTableRecord;
+    static constexpr Groups<Rec> color{
+        [](const Rec& r, AcDbDxfFiler* f) {
+            const int index = r.m_color.colorIndex();
+            f->writeInt(62, r.m_off ? -index : index);
+            if (r.m_color.isByColor()) f->writeInt(420, static_cast<Adesk::Int64>(r.m_color.rgb()));
+        },
+        [](Rec& r, AcDbDxfFiler* f, const DxfItem& item) {
+            if (item.code == 62) {
+                const Adesk::Int64 v = f->toInt(item);
+                r.m_off = v < 0;
+                const Adesk::Int64 index = std::llabs(v);
+                if (index >= 1 && index <= 255 && !r.m_color.isByColor())
+                    r.m_color.setColorIndex(static_cast<Adesk::UInt16>(index));
+                return true;
+            }
+            if (item.code != 420) return false;
+            const auto rgb = static_cast<Adesk::UInt32>(f->toInt(item)) & 0xFFFFFF;
+            r.m_color.setRGB(rgb >> 16, (rgb >> 8) & 0xFF, rgb & 0xFF);
+            return true;
+        },
+        [](const Rec& r, AcDbDwgFiler* f) { writeColor(f, r.m_color); },
+        [](Rec& r, AcDbDwgFiler* f) { readColor(f, r.m_color); }};
+    static constexpr FieldTable table{
+        subclass("AcDbLayerTableRecord"),
+        RecordHead<Rec>{[](const Rec& r) { return recordFlags(&r, r.ownFlags(), kLayerFrozen | kLayerLocked); }},
+        color, field<RecordNameKind<AcDbDatabase::kLinetype, kContinuousName>>(6, &Rec::m_linetype),
+        field(290, &Rec::m_plottable).omitWhen([](const bool& v) { return v; }),
+        field<LayerLineWeight>(370, &Rec::m_lineWeight), stored(&Rec::m_locked), stored(&Rec::m_frozen),
+        stored(&Rec::m_off)};
+};
+}  // namespace zk::db
 
-bool AcDbLayerTableRecord::isOwnSubclassMarker(std::string_view m) const {
-    return m == "AcDbLayerTableRecord" || AcDbSymbolTableRecord::isOwnSubclassMarker(m);
-}
-
-bool AcDbLayerTableRecord::dxfInGroup(AcDbDxfFiler* filer, const zk::db::DxfItem& item) {
-    switch (item.code) {
-        case 62: {
-            // A negative colour marks a layer that is off.
-            Adesk::Int64 v = filer->toInt(item);
-            m_off = v < 0;
-            Adesk::Int64 index = std::llabs(v);
-            if (index >= 1 && index <= 255 && !m_color.isByColor())
-                m_color.setColorIndex(static_cast<Adesk::UInt16>(index));
-            return true;
-        }
-        case 420: {
-            auto rgb = static_cast<Adesk::UInt32>(filer->toInt(item)) & 0xFFFFFF;
-            m_color.setRGB(rgb >> 16, (rgb >> 8) & 0xFF, rgb & 0xFF);
-            return true;
-        }
-        case 6:
-            m_linetype = zk::db::recordByName(filer->database(), AcDbDatabase::kLinetype, filer->toString(item), true);
-            return true;
-        case 290:
-            m_plottable = filer->toInt(item) != 0;
-            return true;
-        case 370: {
-            // A layer's own weight or the default, never "by layer" or "by block".
-            const Adesk::Int64 v = filer->toInt(item);
-            m_lineWeight = AcDb::kLnWtByLwDefault;
-            if (zk::db::isLineWeight(v) && v != AcDb::kLnWtByLayer && v != AcDb::kLnWtByBlock)
-                m_lineWeight = static_cast<Adesk::Int16>(v);
-            else
-                filer->warn("group code 370: " + std::to_string(v) + " is not a layer's line weight; read as the default");
-            return true;
-        }
-        default:
-            return AcDbSymbolTableRecord::dxfInGroup(filer, item);
-    }
-}
-
-Acad::ErrorStatus AcDbLayerTableRecord::dxfOutFields(AcDbDxfFiler* f) const {
-    AcDbSymbolTableRecord::dxfOutFields(f);
-    writeRecordHead(f, this, "AcDbLayerTableRecord", recordFlags(this, ownFlags(), kLayerFrozen | kLayerLocked));
-    const int index = m_color.colorIndex();
-    f->writeInt(62, m_off ? -index : index);
-    if (m_color.isByColor()) f->writeInt(420, static_cast<Adesk::Int64>(m_color.rgb()));
-    std::wstring linetype = zk::db::recordName(m_linetype);
-    f->writeString(6, linetype.empty() ? std::wstring(L"Continuous") : linetype);
-    if (!m_plottable) f->writeInt(290, 0);
-    f->writeInt(370, m_lineWeight);
-    return f->writeKept(this, "AcDbLayerTableRecord");
-}
+ZK_DEFINE_FIELD_FILING(AcDbLayerTableRecord, AcDbSymbolTableRecord)
 
 // ---- text styles ----
 
@@ -308,65 +283,22 @@ void AcDbTextStyleTableRecord::setOwnFlags(Adesk::Int16 flags) {
     m_vertical = (flags & kStyleVertical) != 0;
 }
 
+namespace zk::db {
+template <>
+struct FieldsOf<AcDbTextStyleTableRecord> {
+    using Rec = AcDbTextStyleTableRecord;
+    static constexpr FieldTable table{
+        subclass("AcDbTextStyleTableRecord"), RecordHead<Rec>{[](const Rec& r) {
+            return recordFlags(&r, r.ownFlags(), kStyleShapeFile | kStyleVertical);
+        }},
+        field(40, &Rec::m_textSize), field(41, &Rec::m_xScale), field<RecordDegrees>(50, &Rec::m_oblique),
+        field(71, &Rec::m_genFlags), field(42, &Rec::m_priorSize), field(3, &Rec::m_fileName),
+        field(4, &Rec::m_bigFont), stored(&Rec::m_shapeFile), stored(&Rec::m_vertical)};
+};
+}  // namespace zk::db
+
 // The typeface travels with the extended data, which the object base files.
-Acad::ErrorStatus AcDbTextStyleTableRecord::dwgOutFields(AcDbDwgFiler* f) const {
-    AcDbSymbolTableRecord::dwgOutFields(f);
-    f->writeString(m_fileName);
-    f->writeString(m_bigFont);
-    f->writeDouble(m_textSize);
-    f->writeDouble(m_xScale);
-    f->writeDouble(m_oblique);
-    f->writeDouble(m_priorSize);
-    f->writeUInt8(m_genFlags);
-    f->writeBool(m_shapeFile);
-    f->writeBool(m_vertical);
-    return f->filerStatus();
-}
-
-Acad::ErrorStatus AcDbTextStyleTableRecord::dwgInFields(AcDbDwgFiler* f) {
-    AcDbSymbolTableRecord::dwgInFields(f);
-    f->readString(m_fileName);
-    f->readString(m_bigFont);
-    f->readDouble(&m_textSize);
-    f->readDouble(&m_xScale);
-    f->readDouble(&m_oblique);
-    f->readDouble(&m_priorSize);
-    f->readUInt8(&m_genFlags);
-    f->readBool(&m_shapeFile);
-    f->readBool(&m_vertical);
-    return f->filerStatus();
-}
-
-bool AcDbTextStyleTableRecord::isOwnSubclassMarker(std::string_view m) const {
-    return m == "AcDbTextStyleTableRecord" || AcDbSymbolTableRecord::isOwnSubclassMarker(m);
-}
-
-bool AcDbTextStyleTableRecord::dxfInGroup(AcDbDxfFiler* filer, const zk::db::DxfItem& item) {
-    switch (item.code) {
-        case 40: m_textSize = filer->toDouble(item); return true;
-        case 41: m_xScale = filer->toDouble(item); return true;
-        case 50: m_oblique = filer->toDouble(item) * kDegree; return true;
-        case 71: m_genFlags = static_cast<Adesk::UInt8>(filer->toInt(item)); return true;
-        case 42: m_priorSize = filer->toDouble(item); return true;
-        case 3: m_fileName = filer->toString(item); return true;
-        case 4: m_bigFont = filer->toString(item); return true;
-        default: return AcDbSymbolTableRecord::dxfInGroup(filer, item);
-    }
-}
-
-Acad::ErrorStatus AcDbTextStyleTableRecord::dxfOutFields(AcDbDxfFiler* f) const {
-    AcDbSymbolTableRecord::dxfOutFields(f);
-    writeRecordHead(f, this, "AcDbTextStyleTableRecord",
-                    recordFlags(this, ownFlags(), kStyleShapeFile | kStyleVertical));
-    f->writeDouble(40, m_textSize);
-    f->writeDouble(41, m_xScale);
-    f->writeDouble(50, m_oblique / kDegree);
-    f->writeInt(71, m_genFlags);
-    f->writeDouble(42, m_priorSize);
-    f->writeString(3, m_fileName);
-    f->writeString(4, m_bigFont);
-    return f->writeKept(this, "AcDbTextStyleTableRecord");
-}
+ZK_DEFINE_FIELD_FILING(AcDbTextStyleTableRecord, AcDbSymbolTableRecord)
 
 // ---- line types ----
 
@@ -390,98 +322,78 @@ void AcDbLinetypeTableRecord::setDashLengthAt(int index, double length) {
     m_dashes.at(static_cast<size_t>(index)) = length;
 }
 
-Acad::ErrorStatus AcDbLinetypeTableRecord::dwgOutFields(AcDbDwgFiler* f) const {
-    AcDbSymbolTableRecord::dwgOutFields(f);
-    f->writeString(m_comments);
-    f->writeDouble(m_patternLength);
-    f->writeUInt32(static_cast<Adesk::UInt32>(m_dashes.size()));
-    for (size_t i = 0; i < m_dashes.size(); ++i) {
-        f->writeDouble(m_dashes[i]);
-        f->writeUInt32(static_cast<Adesk::UInt32>(m_dashExtras[i].size()));
-        for (const auto& g : m_dashExtras[i]) {
-            f->writeInt16(static_cast<Adesk::Int16>(g.code));
-            f->writeUtf8(g.text);
-        }
-    }
-    return f->filerStatus();
-}
+// After the comments, the alignment (always 'A') and the number of dashes, both written anew;
+// each dash is its length 49 and the groups of its complex element (shape, text), kept as read.
+namespace zk::db {
+template <>
+struct FieldsOf<AcDbLinetypeTableRecord> {
+    using Rec = AcDbLinetypeTableRecord;
+    static constexpr Groups<Rec> alignment{
+        [](const Rec& r, AcDbDxfFiler* f) {
+            f->writeInt(72, 65);
+            f->writeInt(73, static_cast<Adesk::Int64>(r.m_dashes.size()));
+        },
+        [](Rec&, AcDbDxfFiler*, const DxfItem& item) { return item.code == 72 || item.code == 73; }};
+    static constexpr Groups<Rec> dashes{
+        [](const Rec& r, AcDbDxfFiler* f) {
+            for (size_t i = 0; i < r.m_dashes.size(); ++i) {
+                f->writeDouble(49, r.m_dashes[i]);
+                if (r.m_dashExtras[i].empty()) f->writeInt(74, 0);
+                for (const auto& g : r.m_dashExtras[i]) f->writeText(g.code, g.text);
+            }
+        },
+        [](Rec& r, AcDbDxfFiler* f, const DxfItem& item) {
+            switch (item.code) {
+                case 49:
+                    r.m_dashes.push_back(f->toDouble(item));
+                    r.m_dashExtras.emplace_back();
+                    return true;
+                case 74: case 75: case 340: case 46: case 50: case 44: case 45: case 9:
+                    if (r.m_dashes.empty()) return false;
+                    r.m_dashExtras.back().push_back({item.code, std::string(item.text)});
+                    return true;
+                default: return false;
+            }
+        },
+        [](const Rec& r, AcDbDwgFiler* f) {
+            f->writeUInt32(static_cast<Adesk::UInt32>(r.m_dashes.size()));
+            for (size_t i = 0; i < r.m_dashes.size(); ++i) {
+                f->writeDouble(r.m_dashes[i]);
+                writeKeptGroups(f, r.m_dashExtras[i]);
+            }
+        },
+        [](Rec& r, AcDbDwgFiler* f) {
+            Adesk::UInt32 n = 0;
+            f->readUInt32(&n);
+            r.m_dashes.clear();
+            r.m_dashExtras.clear();
+            for (Adesk::UInt32 i = 0; i < n && f->filerStatus() == Acad::eOk; ++i) {
+                double length = 0;
+                f->readDouble(&length);
+                std::vector<KeptGroup> extras;
+                readKeptGroups(f, extras);
+                r.m_dashes.push_back(length);
+                r.m_dashExtras.push_back(std::move(extras));
+            }
+        }};
+    static constexpr FieldTable table{subclass("AcDbLinetypeTableRecord"), RecordHead<Rec>{},
+                                      field(3, &Rec::m_comments), alignment, field(40, &Rec::m_patternLength),
+                                      dashes};
+};
+}  // namespace zk::db
 
-Acad::ErrorStatus AcDbLinetypeTableRecord::dwgInFields(AcDbDwgFiler* f) {
-    AcDbSymbolTableRecord::dwgInFields(f);
-    f->readString(m_comments);
-    f->readDouble(&m_patternLength);
-    Adesk::UInt32 n = 0;
-    f->readUInt32(&n);
-    m_dashes.clear();
-    m_dashExtras.clear();
-    for (Adesk::UInt32 i = 0; i < n && f->filerStatus() == Acad::eOk; ++i) {
-        double length = 0;
-        Adesk::UInt32 ng = 0;
-        f->readDouble(&length);
-        f->readUInt32(&ng);
-        std::vector<zk::db::KeptGroup> extras;
-        for (Adesk::UInt32 k = 0; k < ng && f->filerStatus() == Acad::eOk; ++k) {
-            Adesk::Int16 code = 0;
-            std::string text;
-            f->readInt16(&code);
-            f->readUtf8(text);
-            extras.push_back({code, std::move(text)});
-        }
-        m_dashes.push_back(length);
-        m_dashExtras.push_back(std::move(extras));
-    }
-    return f->filerStatus();
-}
-
-bool AcDbLinetypeTableRecord::isOwnSubclassMarker(std::string_view m) const {
-    return m == "AcDbLinetypeTableRecord" || AcDbSymbolTableRecord::isOwnSubclassMarker(m);
-}
-
-bool AcDbLinetypeTableRecord::dxfInGroup(AcDbDxfFiler* filer, const zk::db::DxfItem& item) {
-    switch (item.code) {
-        case 3: m_comments = filer->toString(item); return true;
-        case 72: return true;  // alignment, always 'A'
-        case 73: return true;  // dash count, written anew from the dashes
-        case 40: m_patternLength = filer->toDouble(item); return true;
-        case 49:
-            m_dashes.push_back(filer->toDouble(item));
-            m_dashExtras.emplace_back();
-            return true;
-        // The complex element of the dash last read: kept as read, in order.
-        case 74: case 75: case 340: case 46: case 50: case 44: case 45: case 9:
-            if (m_dashes.empty()) return AcDbSymbolTableRecord::dxfInGroup(filer, item);
-            m_dashExtras.back().push_back({item.code, std::string(item.text)});
-            return true;
-        default: return AcDbSymbolTableRecord::dxfInGroup(filer, item);
-    }
-}
-
-Acad::ErrorStatus AcDbLinetypeTableRecord::dxfOutFields(AcDbDxfFiler* f) const {
-    AcDbSymbolTableRecord::dxfOutFields(f);
-    writeRecordHead(f, this, "AcDbLinetypeTableRecord", extraFlags());
-    f->writeString(3, m_comments);
-    f->writeInt(72, 65);
-    f->writeInt(73, static_cast<Adesk::Int64>(m_dashes.size()));
-    f->writeDouble(40, m_patternLength);
-    for (size_t i = 0; i < m_dashes.size(); ++i) {
-        f->writeDouble(49, m_dashes[i]);
-        if (m_dashExtras[i].empty()) f->writeInt(74, 0);
-        for (const auto& g : m_dashExtras[i]) f->writeText(g.code, g.text);
-    }
-    return f->writeKept(this, "AcDbLinetypeTableRecord");
-}
+ZK_DEFINE_FIELD_FILING(AcDbLinetypeTableRecord, AcDbSymbolTableRecord)
 
 // ---- registered applications ----
 
-bool AcDbRegAppTableRecord::isOwnSubclassMarker(std::string_view m) const {
-    return m == "AcDbRegAppTableRecord" || AcDbSymbolTableRecord::isOwnSubclassMarker(m);
-}
+namespace zk::db {
+template <>
+struct FieldsOf<AcDbRegAppTableRecord> {
+    static constexpr FieldTable table{subclass("AcDbRegAppTableRecord"), RecordHead<AcDbRegAppTableRecord>{}};
+};
+}  // namespace zk::db
 
-Acad::ErrorStatus AcDbRegAppTableRecord::dxfOutFields(AcDbDxfFiler* f) const {
-    AcDbSymbolTableRecord::dxfOutFields(f);
-    writeRecordHead(f, this, "AcDbRegAppTableRecord", extraFlags());
-    return f->writeKept(this, "AcDbRegAppTableRecord");
-}
+ZK_DEFINE_FIELD_FILING(AcDbRegAppTableRecord, AcDbSymbolTableRecord)
 
 // ---- views and viewports ----
 
@@ -510,55 +422,18 @@ void AcDbAbstractViewTableRecord::setViewTwist(double angle) {
     m_twist = angle;
 }
 
-Acad::ErrorStatus AcDbAbstractViewTableRecord::dwgOutFields(AcDbDwgFiler* f) const {
-    AcDbSymbolTableRecord::dwgOutFields(f);
-    f->writePoint2d(m_center);
-    f->writeDouble(m_height);
-    f->writeDouble(m_width);
-    f->writeDouble(m_twist);
-    f->writePoint3d(m_target);
-    f->writeVector3d(m_direction);
-    return f->filerStatus();
-}
+namespace zk::db {
+template <>
+struct FieldsOf<AcDbViewTableRecord> {
+    using Rec = AcDbViewTableRecord;
+    static constexpr FieldTable table{subclass("AcDbViewTableRecord"), RecordHead<Rec>{},
+                                      field(40, &Rec::m_height), field(10, &Rec::m_center),
+                                      field(41, &Rec::m_width), field(11, &Rec::m_direction),
+                                      field(12, &Rec::m_target), field<RecordDegrees>(50, &Rec::m_twist)};
+};
+}  // namespace zk::db
 
-Acad::ErrorStatus AcDbAbstractViewTableRecord::dwgInFields(AcDbDwgFiler* f) {
-    AcDbSymbolTableRecord::dwgInFields(f);
-    f->readPoint2d(&m_center);
-    f->readDouble(&m_height);
-    f->readDouble(&m_width);
-    f->readDouble(&m_twist);
-    f->readPoint3d(&m_target);
-    f->readVector3d(&m_direction);
-    return f->filerStatus();
-}
-
-bool AcDbViewTableRecord::isOwnSubclassMarker(std::string_view m) const {
-    return m == "AcDbViewTableRecord" || AcDbSymbolTableRecord::isOwnSubclassMarker(m);
-}
-
-bool AcDbViewTableRecord::dxfInGroup(AcDbDxfFiler* filer, const zk::db::DxfItem& item) {
-    switch (item.code) {
-        case 40: m_height = filer->toDouble(item); return true;
-        case 41: m_width = filer->toDouble(item); return true;
-        case 10: m_center = point2d(filer, item); return true;
-        case 11: m_direction = vector3d(filer, item); return true;
-        case 12: m_target = filer->toPoint(item); return true;
-        case 50: m_twist = filer->toDouble(item) * kDegree; return true;
-        default: return AcDbSymbolTableRecord::dxfInGroup(filer, item);
-    }
-}
-
-Acad::ErrorStatus AcDbViewTableRecord::dxfOutFields(AcDbDxfFiler* f) const {
-    AcDbSymbolTableRecord::dxfOutFields(f);
-    writeRecordHead(f, this, "AcDbViewTableRecord", extraFlags());
-    f->writeDouble(40, m_height);
-    f->writePoint2d(10, m_center);
-    f->writeDouble(41, m_width);
-    f->writeVector3d(11, m_direction);
-    f->writePoint3d(12, m_target);
-    f->writeDouble(50, m_twist / kDegree);
-    return f->writeKept(this, "AcDbViewTableRecord");
-}
+ZK_DEFINE_FIELD_FILING(AcDbViewTableRecord, AcDbAbstractViewTableRecord)
 
 void AcDbViewportTableRecord::setLowerLeftCorner(const AcGePoint2d& p) {
     assertWriteEnabled();
@@ -569,57 +444,37 @@ void AcDbViewportTableRecord::setUpperRightCorner(const AcGePoint2d& p) {
     m_upperRight = p;
 }
 
-Acad::ErrorStatus AcDbViewportTableRecord::dwgOutFields(AcDbDwgFiler* f) const {
-    AcDbAbstractViewTableRecord::dwgOutFields(f);
-    f->writePoint2d(m_lowerLeft);
-    f->writePoint2d(m_upperRight);
-    return f->filerStatus();
-}
-
-Acad::ErrorStatus AcDbViewportTableRecord::dwgInFields(AcDbDwgFiler* f) {
-    AcDbAbstractViewTableRecord::dwgInFields(f);
-    f->readPoint2d(&m_lowerLeft);
-    f->readPoint2d(&m_upperRight);
-    return f->filerStatus();
-}
-
-bool AcDbViewportTableRecord::isOwnSubclassMarker(std::string_view m) const {
-    return m == "AcDbViewportTableRecord" || AcDbSymbolTableRecord::isOwnSubclassMarker(m);
-}
-
-bool AcDbViewportTableRecord::dxfInGroup(AcDbDxfFiler* filer, const zk::db::DxfItem& item) {
-    switch (item.code) {
-        case 10: m_lowerLeft = point2d(filer, item); return true;
-        case 11: m_upperRight = point2d(filer, item); return true;
-        case 12: m_center = point2d(filer, item); return true;
-        case 16: m_direction = vector3d(filer, item); return true;
-        case 17: m_target = filer->toPoint(item); return true;
-        case 51: m_twist = filer->toDouble(item) * kDegree; return true;
-        case 40: {
-            // The width follows the height at the aspect ratio known so far (41 may come first).
-            const double aspect = m_height != 0 ? m_width / m_height : 1.0;
-            m_height = filer->toDouble(item);
-            m_width = m_height * aspect;
+// The height 40 and the aspect ratio 41 (width over height) of the view.
+namespace zk::db {
+template <>
+struct FieldsOf<AcDbViewportTableRecord> {
+    using Rec = AcDbViewportTableRecord;
+    static constexpr Groups<Rec> size{
+        [](const Rec& r, AcDbDxfFiler* f) {
+            f->writeDouble(40, r.m_height);
+            f->writeDouble(41, r.m_height != 0 ? r.m_width / r.m_height : 1.0);
+        },
+        [](Rec& r, AcDbDxfFiler* f, const DxfItem& item) {
+            if (item.code == 40) {
+                // The width follows the height at the aspect ratio known so far (41 may come first).
+                const double aspect = r.m_height != 0 ? r.m_width / r.m_height : 1.0;
+                r.m_height = f->toDouble(item);
+                r.m_width = r.m_height * aspect;
+                return true;
+            }
+            if (item.code != 41) return false;
+            r.m_width = r.m_height * f->toDouble(item);
             return true;
-        }
-        case 41: m_width = m_height * filer->toDouble(item); return true;
-        default: return AcDbSymbolTableRecord::dxfInGroup(filer, item);
-    }
-}
+        }};
+    static constexpr FieldTable table{
+        subclass("AcDbViewportTableRecord"), RecordHead<Rec>{}, field(10, &Rec::m_lowerLeft),
+        field(11, &Rec::m_upperRight), field(12, &Rec::m_center), field(16, &Rec::m_direction),
+        field(17, &Rec::m_target), size, stored(&Rec::m_height), stored(&Rec::m_width),
+        field<RecordDegrees>(51, &Rec::m_twist)};
+};
+}  // namespace zk::db
 
-Acad::ErrorStatus AcDbViewportTableRecord::dxfOutFields(AcDbDxfFiler* f) const {
-    AcDbSymbolTableRecord::dxfOutFields(f);
-    writeRecordHead(f, this, "AcDbViewportTableRecord", extraFlags());
-    f->writePoint2d(10, m_lowerLeft);
-    f->writePoint2d(11, m_upperRight);
-    f->writePoint2d(12, m_center);
-    f->writeVector3d(16, m_direction);
-    f->writePoint3d(17, m_target);
-    f->writeDouble(40, m_height);
-    f->writeDouble(41, m_height != 0 ? m_width / m_height : 1.0);
-    f->writeDouble(51, m_twist / kDegree);
-    return f->writeKept(this, "AcDbViewportTableRecord");
-}
+ZK_DEFINE_FIELD_FILING(AcDbViewportTableRecord, AcDbAbstractViewTableRecord)
 
 // ---- user coordinate systems ----
 
@@ -636,52 +491,25 @@ void AcDbUCSTableRecord::setYAxis(const AcGeVector3d& v) {
     m_yAxis = v;
 }
 
-Acad::ErrorStatus AcDbUCSTableRecord::dwgOutFields(AcDbDwgFiler* f) const {
-    AcDbSymbolTableRecord::dwgOutFields(f);
-    f->writePoint3d(m_origin);
-    f->writeVector3d(m_xAxis);
-    f->writeVector3d(m_yAxis);
-    return f->filerStatus();
-}
+namespace zk::db {
+template <>
+struct FieldsOf<AcDbUCSTableRecord> {
+    using Rec = AcDbUCSTableRecord;
+    static constexpr FieldTable table{subclass("AcDbUCSTableRecord"), RecordHead<Rec>{}, field(10, &Rec::m_origin),
+                                      field(11, &Rec::m_xAxis), field(12, &Rec::m_yAxis)};
+};
+}  // namespace zk::db
 
-Acad::ErrorStatus AcDbUCSTableRecord::dwgInFields(AcDbDwgFiler* f) {
-    AcDbSymbolTableRecord::dwgInFields(f);
-    f->readPoint3d(&m_origin);
-    f->readVector3d(&m_xAxis);
-    f->readVector3d(&m_yAxis);
-    return f->filerStatus();
-}
-
-bool AcDbUCSTableRecord::isOwnSubclassMarker(std::string_view m) const {
-    return m == "AcDbUCSTableRecord" || AcDbSymbolTableRecord::isOwnSubclassMarker(m);
-}
-
-bool AcDbUCSTableRecord::dxfInGroup(AcDbDxfFiler* filer, const zk::db::DxfItem& item) {
-    switch (item.code) {
-        case 10: m_origin = filer->toPoint(item); return true;
-        case 11: m_xAxis = vector3d(filer, item); return true;
-        case 12: m_yAxis = vector3d(filer, item); return true;
-        default: return AcDbSymbolTableRecord::dxfInGroup(filer, item);
-    }
-}
-
-Acad::ErrorStatus AcDbUCSTableRecord::dxfOutFields(AcDbDxfFiler* f) const {
-    AcDbSymbolTableRecord::dxfOutFields(f);
-    writeRecordHead(f, this, "AcDbUCSTableRecord", extraFlags());
-    f->writePoint3d(10, m_origin);
-    f->writeVector3d(11, m_xAxis);
-    f->writeVector3d(12, m_yAxis);
-    return f->writeKept(this, "AcDbUCSTableRecord");
-}
+ZK_DEFINE_FIELD_FILING(AcDbUCSTableRecord, AcDbSymbolTableRecord)
 
 // ---- dimension styles: every group but the name and flags is kept as read ----
 
-bool AcDbDimStyleTableRecord::isOwnSubclassMarker(std::string_view m) const {
-    return m == "AcDbDimStyleTableRecord" || AcDbSymbolTableRecord::isOwnSubclassMarker(m);
-}
+namespace zk::db {
+template <>
+struct FieldsOf<AcDbDimStyleTableRecord> {
+    static constexpr FieldTable table{subclass("AcDbDimStyleTableRecord"), RecordHead<AcDbDimStyleTableRecord>{}};
+};
+}  // namespace zk::db
 
-Acad::ErrorStatus AcDbDimStyleTableRecord::dxfOutFields(AcDbDxfFiler* f) const {
-    AcDbSymbolTableRecord::dxfOutFields(f);
-    writeRecordHead(f, this, "AcDbDimStyleTableRecord", extraFlags());
-    return f->writeKept(this, "AcDbDimStyleTableRecord");
-}
+ZK_DEFINE_FIELD_FILING(AcDbDimStyleTableRecord, AcDbSymbolTableRecord)
+

@@ -6,10 +6,8 @@
 #include "ArxBase/ArxText.h"
 #include "base/AcutString.h"
 #include "db/AcDbDatabase.h"
-#include "db/AcDbDwgFiler.h"
-#include "db/AcDbDxfFiler.h"
 #include "db/AcDbSymbolTables.h"
-#include "db/LineWeights.h"
+#include "module/entities/AnnotationFields.h"
 #include "module/frame/AnnotationSettings.h"
 #include "module/frame/TextStyles.h"
 
@@ -19,31 +17,6 @@ namespace {
 
 CString trimmed(CString text) {
     text.Trim();
-    return text;
-}
-
-// DXF groups of the annotation's own fields.
-enum : short {
-    kLowerTextGroup = 1,
-    kUpperTextGroup = 3,
-    kNotePointGroup = 10,
-    kKneePointGroup = 11,
-    kEndPointGroup = 12,
-    kTextHeightGroup = 40,
-    kTextGapGroup = 41,
-    kLineWeightGroup = 70,
-    kColorIndexGroup = 71,
-    kSubclassGroup = 100
-};
-constexpr const ACHAR* kSubclass = L"AcDbCoordinate";
-constexpr std::string_view kSubclassUtf8 = "AcDbCoordinate";
-
-// A string of the filer, read into a host buffer that is freed again.
-CString readFiledString(AcDbDwgFiler* filer) {
-    ACHAR* buffer = nullptr;
-    filer->readString(&buffer);
-    CString text = buffer != nullptr ? buffer : L"";
-    acutDelBuffer(buffer);
     return text;
 }
 
@@ -157,6 +130,28 @@ void AcDbCoordinate::getUpperText(CString& text) const {
 
 // ---- filing ----
 
+// DXF: after the common entity groups, the subclass marker and the nine stored fields. A file
+// without them (older writers wrote none) reads as the defaults; groups the annotation does
+// not know (later versions, later subclasses) are kept and written back as they came.
+namespace zk::db {
+template <>
+struct FieldsOf<AcDbCoordinate> {
+    static constexpr FieldTable table{markedSubclass("AcDbCoordinate"),
+                                      field(10, &AcDbCoordinate::notePoint),
+                                      field(11, &AcDbCoordinate::kneePoint),
+                                      field(12, &AcDbCoordinate::endPoint),
+                                      field<zk::module::TextField>(1, &AcDbCoordinate::lowerText),
+                                      field<zk::module::TextField>(3, &AcDbCoordinate::upperText),
+                                      field(40, &AcDbCoordinate::textHeight),
+                                      field(41, &AcDbCoordinate::textGap),
+                                      field<zk::module::LineWeightField>(70, &AcDbCoordinate::lineWeight),
+                                      field<zk::module::Int16Field>(71, &AcDbCoordinate::colorIndex)};
+};
+}  // namespace zk::db
+
+using Fields = zk::db::FieldsOf<AcDbCoordinate>;
+
+// The binary form starts with the maintenance release the object was born in.
 Acad::ErrorStatus AcDbCoordinate::dwgOutFields(AcDbDwgFiler* filer) const {
     assertReadEnabled();
     const Acad::ErrorStatus es = AcDbEntity::dwgOutFields(filer);
@@ -165,16 +160,7 @@ Acad::ErrorStatus AcDbCoordinate::dwgOutFields(AcDbDwgFiler* filer) const {
     AcDb::MaintenanceReleaseVersion birthMaintenance;
     getObjectBirthVersion(birthVersion, birthMaintenance);
     filer->writeInt16(static_cast<Adesk::Int16>(birthMaintenance));
-    filer->writePoint3d(notePoint);
-    filer->writePoint3d(kneePoint);
-    filer->writePoint3d(endPoint);
-    filer->writeString(lowerText.GetString());
-    filer->writeString(upperText.GetString());
-    filer->writeDouble(textHeight);
-    filer->writeDouble(textGap);
-    filer->writeUInt16(lineWeight);
-    filer->writeUInt16(colorIndex);
-    return es;
+    return Fields::table.dwgOut(*this, filer);
 }
 
 Acad::ErrorStatus AcDbCoordinate::dwgInFields(AcDbDwgFiler* filer) {
@@ -183,69 +169,28 @@ Acad::ErrorStatus AcDbCoordinate::dwgInFields(AcDbDwgFiler* filer) {
     if (es != Acad::eOk) return es;
     Adesk::Int16 birthMaintenance = 0;  // every version reads the same way
     filer->readInt16(&birthMaintenance);
-    filer->readPoint3d(&notePoint);
-    filer->readPoint3d(&kneePoint);
-    filer->readPoint3d(&endPoint);
-    lowerText = readFiledString(filer);
-    upperText = readFiledString(filer);
-    filer->readDouble(&textHeight);
-    filer->readDouble(&textGap);
-    filer->readUInt16(&lineWeight);
-    filer->readUInt16(&colorIndex);
+    const Acad::ErrorStatus read = Fields::table.dwgIn(*this, filer);
+    useTextStyleOf(filer->database());
+    return read;
+}
+
+Acad::ErrorStatus AcDbCoordinate::dxfOutFields(AcDbDxfFiler* filer) const {
+    assertReadEnabled();
+    const Acad::ErrorStatus es = AcDbEntity::dxfOutFields(filer);
+    return es != Acad::eOk ? es : Fields::table.dxfOut(*this, filer);
+}
+
+Acad::ErrorStatus AcDbCoordinate::dxfInFields(AcDbDxfFiler* filer) {
+    assertWriteEnabled();
+    const Acad::ErrorStatus es = AcDbEntity::dxfInFields(filer);
     useTextStyleOf(filer->database());
     return es;
 }
 
-// DXF: after the common entity groups, the subclass marker and the nine stored fields. The
-// line weight goes out as a signed 16-bit group, so that "by layer" (-1) stays in range; a
-// stored value that is no weight goes out as "by layer".
-Acad::ErrorStatus AcDbCoordinate::dxfOutFields(AcDbDxfFiler* filer) const {
-    assertReadEnabled();
-    const Acad::ErrorStatus es = AcDbEntity::dxfOutFields(filer);
-    if (es != Acad::eOk) return es;
-    filer->writeItem(kSubclassGroup, kSubclass);
-    filer->writeItem(kNotePointGroup, notePoint);
-    filer->writeItem(kKneePointGroup, kneePoint);
-    filer->writeItem(kEndPointGroup, endPoint);
-    filer->writeString(kLowerTextGroup, lowerText.GetString());
-    filer->writeString(kUpperTextGroup, upperText.GetString());
-    filer->writeDouble(kTextHeightGroup, textHeight);
-    filer->writeDouble(kTextGapGroup, textGap);
-    filer->writeInt16(kLineWeightGroup, static_cast<Adesk::Int16>(zk::db::toLineWeight(static_cast<Adesk::Int16>(lineWeight))));
-    filer->writeInt16(kColorIndexGroup, static_cast<Adesk::Int16>(colorIndex));
-    const Acad::ErrorStatus kept = filer->writeKept(this, kSubclassUtf8);
-    return kept != Acad::eOk ? kept : filer->filerStatus();
+bool AcDbCoordinate::dxfInGroup(AcDbDxfFiler* filer, const zk::db::DxfItem& item) {
+    return Fields::table.dxfIn(*this, filer, item) || AcDbEntity::dxfInGroup(filer, item);
 }
 
-// A file without the annotation's groups (older writers wrote none) reads as the defaults.
-// Groups the annotation does not know (later versions, later subclasses) are kept and written
-// back as they came.
-Acad::ErrorStatus AcDbCoordinate::dxfInFields(AcDbDxfFiler* filer) {
-    assertWriteEnabled();
-    const Acad::ErrorStatus es = AcDbEntity::dxfInFields(filer);
-    if (es != Acad::eOk) return es;
-    useTextStyleOf(filer->database());
-    if (!filer->atSubclassData(kSubclass)) return filer->filerStatus();
-    zk::db::DxfItem item;
-    while (filer->nextItem(item)) {
-        if (filer->currentSubclass() != kSubclassUtf8) {
-            filer->keepUnknown(this, item);
-            continue;
-        }
-        switch (item.code) {
-        case kNotePointGroup: notePoint = filer->toPoint(item); break;
-        case kKneePointGroup: kneePoint = filer->toPoint(item); break;
-        case kEndPointGroup: endPoint = filer->toPoint(item); break;
-        case kLowerTextGroup: lowerText = filer->toString(item).c_str(); break;
-        case kUpperTextGroup: upperText = filer->toString(item).c_str(); break;
-        case kTextHeightGroup: textHeight = filer->toDouble(item); break;
-        case kTextGapGroup: textGap = filer->toDouble(item); break;
-        case kLineWeightGroup:
-            lineWeight = static_cast<Adesk::UInt16>(zk::db::readLineWeight(filer, filer->toInt(item), kLineWeightGroup));
-            break;
-        case kColorIndexGroup: colorIndex = static_cast<Adesk::UInt16>(filer->toInt(item)); break;
-        default: filer->keepUnknown(this, item); break;
-        }
-    }
-    return filer->filerStatus();
+bool AcDbCoordinate::isOwnSubclassMarker(std::string_view marker) const {
+    return Fields::table.hasSubclass(marker) || AcDbEntity::isOwnSubclassMarker(marker);
 }

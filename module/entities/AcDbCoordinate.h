@@ -44,6 +44,8 @@ public:
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
     Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
     Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
+    bool dxfInGroup(AcDbDxfFiler* filer, const zk::db::DxfItem& item) override;
+    bool isOwnSubclassMarker(std::string_view marker) const override;
 
 protected:
     Adesk::Boolean subWorldDraw(AcGiWorldDraw* mode) override;
@@ -64,6 +66,7 @@ protected:
                                         AcDbIntArray& geomIds) const override;
 
 private:
+    friend struct zk::db::FieldsOf<AcDbCoordinate>;
     // Finds or makes the text style of textStyleName in the working drawing and loads it.
     void loadTextStyle();
     // Takes the style of textStyleName from the drawing the annotation is in (read into, or

@@ -6,8 +6,6 @@
 #include "ArxBase/ArxText.h"
 #include "base/AcutString.h"
 #include "db/AcDbDatabase.h"
-#include "db/AcDbDwgFiler.h"
-#include "db/AcDbDxfFiler.h"
 #include "db/AcDbHostApplicationServices.h"
 #include "db/AcDbSymbolTables.h"
 #include "db/LineWeights.h"
@@ -15,6 +13,7 @@
 #include "db/entities/AcDbText.h"
 #include "ge/AcGeVector2d.h"
 #include "gi/AcGiWorldDraw.h"
+#include "module/entities/AnnotationFields.h"
 #include "module/entities/DrawnTextStyle.h"
 #include "module/entities/ElevationGeometry.h"
 #include "module/frame/AnnotationSettings.h"
@@ -24,24 +23,10 @@ ZK_DEFINE_CUSTOM_CLASS(AcDbElevation, AcDbEntity, 29, 1, 3071, L"AcDbElevation",
 
 namespace {
 
-constexpr const wchar_t* kSubclass = L"AcDbElevation";
 constexpr double kPlainTextWidth = 0.7;     // drawn texts when the style is missing
 constexpr double kExplodedTextWidth = 0.8;
 
-bool isElevationGroup(int code) {
-    switch (code) {
-        case 10: case 11: case 12: case 13: case 1: case 40: case 70: case 71: case 290:
-            return true;
-        default:
-            return false;
-    }
-}
-
 AcDb::LineWeight asLineWeight(Adesk::UInt16 stored) { return zk::db::toLineWeight(static_cast<Adesk::Int16>(stored)); }
-
-AcGePoint3d pointOf(const resbuf& rb) {
-    return AcGePoint3d(rb.resval.rpoint[0], rb.resval.rpoint[1], rb.resval.rpoint[2]);
-}
 
 // Makes a layer the working drawing's current one for its lifetime.
 class CurrentLayerSwitch {
@@ -79,6 +64,25 @@ void AcDbElevation::useTextStyleOf(AcDbDatabase* db) {
 
 // ---- filing ----
 
+namespace zk::db {
+template <>
+struct FieldsOf<AcDbElevation> {
+    static constexpr FieldTable table{markedSubclass("AcDbElevation"),
+                                      field(10, &AcDbElevation::tipPoint),
+                                      field(11, &AcDbElevation::lineStart),
+                                      field(12, &AcDbElevation::cornerPoint),
+                                      field(13, &AcDbElevation::lineEnd),
+                                      field<zk::module::TextField>(1, &AcDbElevation::elevationText),
+                                      field(40, &AcDbElevation::textHeight),
+                                      field<zk::module::LineWeightField>(70, &AcDbElevation::lineWeight),
+                                      field<zk::module::Int16Field>(71, &AcDbElevation::colorIndex),
+                                      field(290, &AcDbElevation::filled)};
+};
+}  // namespace zk::db
+
+using Fields = zk::db::FieldsOf<AcDbElevation>;
+
+// The binary form starts with the maintenance release the object was born in.
 Acad::ErrorStatus AcDbElevation::dwgOutFields(AcDbDwgFiler* filer) const {
     assertReadEnabled();
     Acad::ErrorStatus es = AcDbEntity::dwgOutFields(filer);
@@ -87,16 +91,7 @@ Acad::ErrorStatus AcDbElevation::dwgOutFields(AcDbDwgFiler* filer) const {
     AcDb::MaintenanceReleaseVersion birthMaint;
     getObjectBirthVersion(birth, birthMaint);
     filer->writeInt16(static_cast<Adesk::Int16>(birthMaint));
-    filer->writePoint3d(tipPoint);
-    filer->writePoint3d(lineStart);
-    filer->writePoint3d(cornerPoint);
-    filer->writePoint3d(lineEnd);
-    filer->writeString(elevationText.GetString());
-    filer->writeDouble(textHeight);
-    filer->writeUInt16(lineWeight);
-    filer->writeUInt16(colorIndex);
-    filer->writeBoolean(filled);
-    return filer->filerStatus();
+    return Fields::table.dwgOut(*this, filer);
 }
 
 Acad::ErrorStatus AcDbElevation::dwgInFields(AcDbDwgFiler* filer) {
@@ -105,74 +100,32 @@ Acad::ErrorStatus AcDbElevation::dwgInFields(AcDbDwgFiler* filer) {
     if (es != Acad::eOk) return es;
     Adesk::Int16 birthMaint = 0;  // every version reads the same
     filer->readInt16(&birthMaint);
-    filer->readPoint3d(&tipPoint);
-    filer->readPoint3d(&lineStart);
-    filer->readPoint3d(&cornerPoint);
-    filer->readPoint3d(&lineEnd);
-    ACHAR* text = nullptr;
-    if (filer->readString(&text) == Acad::eOk && text != nullptr) elevationText = text;
-    acutDelBuffer(text);
-    filer->readDouble(&textHeight);
-    filer->readUInt16(&lineWeight);
-    filer->readUInt16(&colorIndex);
-    Adesk::Boolean isFilled = false;
-    filer->readBoolean(&isFilled);
-    filled = isFilled;
+    es = Fields::table.dwgIn(*this, filer);
     useTextStyleOf(filer->database());
-    return filer->filerStatus();
+    return es;
 }
 
 Acad::ErrorStatus AcDbElevation::dxfOutFields(AcDbDxfFiler* filer) const {
     assertReadEnabled();
-    Acad::ErrorStatus es = AcDbEntity::dxfOutFields(filer);
-    if (es != Acad::eOk) return es;
-    filer->writeItem(100, kSubclass);
-    filer->writeItem(10, tipPoint);
-    filer->writeItem(11, lineStart);
-    filer->writeItem(12, cornerPoint);
-    filer->writeItem(13, lineEnd);
-    filer->writeString(1, elevationText.GetString());
-    filer->writeDouble(40, textHeight);
-    filer->writeInt16(70, static_cast<Adesk::Int16>(asLineWeight(lineWeight)));
-    filer->writeInt16(71, static_cast<Adesk::Int16>(colorIndex));
-    filer->writeBool(290, filled);
-    es = filer->writeKept(this, "AcDbElevation");
-    return es != Acad::eOk ? es : filer->filerStatus();
+    const Acad::ErrorStatus es = AcDbEntity::dxfOutFields(filer);
+    return es != Acad::eOk ? es : Fields::table.dxfOut(*this, filer);
 }
 
+// Older writers stored only the common groups: the mark keeps its defaults. Groups of later
+// versions are kept and written back as they came.
 Acad::ErrorStatus AcDbElevation::dxfInFields(AcDbDxfFiler* filer) {
     assertWriteEnabled();
-    Acad::ErrorStatus es = AcDbEntity::dxfInFields(filer);
-    if (es != Acad::eOk) return es;
+    const Acad::ErrorStatus es = AcDbEntity::dxfInFields(filer);
     useTextStyleOf(filer->database());
-    // Older writers stored only the common groups: the mark keeps its defaults.
-    if (!filer->atSubclassData(kSubclass)) return filer->filerStatus();
-    zk::db::DxfItem next;
-    while (filer->nextItem(next)) {
-        // Groups of later versions are kept and written back as they came.
-        if (!isElevationGroup(next.code)) {
-            filer->keepUnknown(this, next);
-            continue;
-        }
-        filer->pushBackItem();
-        resbuf rb{};
-        if ((es = filer->readItem(&rb)) != Acad::eOk) break;
-        switch (rb.restype) {
-            case 10: tipPoint = pointOf(rb); break;
-            case 11: lineStart = pointOf(rb); break;
-            case 12: cornerPoint = pointOf(rb); break;
-            case 13: lineEnd = pointOf(rb); break;
-            case 1:
-                elevationText = rb.resval.rstring;
-                acutDelString(rb.resval.rstring);
-                break;
-            case 40: textHeight = rb.resval.rreal; break;
-            case 70: lineWeight = static_cast<Adesk::UInt16>(zk::db::readLineWeight(filer, rb.resval.rint, 70)); break;
-            case 71: colorIndex = static_cast<Adesk::UInt16>(rb.resval.rint); break;
-            case 290: filled = rb.resval.rint != 0; break;
-        }
-    }
-    return es != Acad::eOk ? es : filer->filerStatus();
+    return es;
+}
+
+bool AcDbElevation::dxfInGroup(AcDbDxfFiler* filer, const zk::db::DxfItem& item) {
+    return Fields::table.dxfIn(*this, filer, item) || AcDbEntity::dxfInGroup(filer, item);
+}
+
+bool AcDbElevation::isOwnSubclassMarker(std::string_view marker) const {
+    return Fields::table.hasSubclass(marker) || AcDbEntity::isOwnSubclassMarker(marker);
 }
 
 // ---- drawing ----

@@ -23,6 +23,8 @@ public:
     // them reads as the defaults.
     Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
     Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
+    bool dxfInGroup(AcDbDxfFiler* filer, const zk::db::DxfItem& item) override;
+    bool isOwnSubclassMarker(std::string_view marker) const override;
 
 protected:
     Adesk::Boolean subWorldDraw(AcGiWorldDraw* mode) override;
@@ -40,6 +42,7 @@ protected:
                                         AcDbIntArray& geomIds) const override;
 
 private:
+    friend struct zk::db::FieldsOf<AcDbElevation>;
     // A mark read into (or drawn from) a drawing draws with that drawing's style "标高标注"
     // when it has one, else plainly.
     void useTextStyleOf(AcDbDatabase* db);

@@ -3,12 +3,9 @@
 #include <cmath>
 #include <optional>
 #include "db/AcDbDatabase.h"
-#include "db/AcDbDwgFiler.h"
-#include "db/AcDbDxfFiler.h"
 #include "db/AcDbHostApplicationServices.h"
 #include "db/entities/AcDbPolyline.h"
-#include "db/entities/DxfUnits.h"
-#include "db/entities/Ocs.h"
+#include "db/entities/EntityFields.h"
 #include "db/entities/PolylineFit.h"
 
 ACRX_DEFINE_HOST_CLASS(AcDbVertex, AcDbEntity, L"", nullptr)
@@ -28,15 +25,14 @@ bool isSplineType(AcDb::Poly2dType t) { return t == AcDb::k2dQuadSplinePoly || t
 
 // ---- AcDbVertex ----
 
-bool AcDbVertex::isOwnSubclassMarker(std::string_view marker) const {
-    return marker == "AcDbVertex" || AcDbEntity::isOwnSubclassMarker(marker);
-}
+namespace zk::db {
+template <>
+struct FieldsOf<AcDbVertex> {
+    static constexpr FieldTable table{subclass("AcDbVertex")};
+};
+}  // namespace zk::db
 
-Acad::ErrorStatus AcDbVertex::dxfOutFields(AcDbDxfFiler* filer) const {
-    AcDbEntity::dxfOutFields(filer);
-    filer->writeSubclass("AcDbVertex");
-    return filer->writeKept(this, "AcDbVertex");
-}
+ZK_DEFINE_FIELD_FILING(AcDbVertex, AcDbEntity)
 
 // ---- AcDb2dVertex ----
 
@@ -95,76 +91,51 @@ Acad::ErrorStatus AcDb2dVertex::setVertexIdentifier(Adesk::Int32 id) {
     return Acad::eOk;
 }
 
-Acad::ErrorStatus AcDb2dVertex::dwgOutFields(AcDbDwgFiler* f) const {
-    AcDbVertex::dwgOutFields(f);
-    f->writePoint3d(m_position);
-    f->writeDouble(m_bulge);
-    f->writeDouble(m_startWidth);
-    f->writeDouble(m_endWidth);
-    f->writeDouble(m_tangent);
-    f->writeInt32(m_identifier);
-    f->writeUInt8(m_type);
-    f->writeBool(m_tangentUsed);
-    return f->filerStatus();
-}
-
-Acad::ErrorStatus AcDb2dVertex::dwgInFields(AcDbDwgFiler* f) {
-    AcDbVertex::dwgInFields(f);
-    f->readPoint3d(&m_position);
-    f->readDouble(&m_bulge);
-    f->readDouble(&m_startWidth);
-    f->readDouble(&m_endWidth);
-    f->readDouble(&m_tangent);
-    f->readInt32(&m_identifier);
-    f->readUInt8(&m_type);
-    f->readBool(&m_tangentUsed);
-    return f->filerStatus();
-}
-
-bool AcDb2dVertex::isOwnSubclassMarker(std::string_view marker) const {
-    return marker == "AcDb2dVertex" || AcDbVertex::isOwnSubclassMarker(marker);
-}
-
-bool AcDb2dVertex::dxfInGroup(AcDbDxfFiler* filer, const DxfItem& item) {
-    switch (item.code) {
-        case 10: m_position = filer->toPoint(item); return true;
-        case 40: m_startWidth = filer->toDouble(item); return true;
-        case 41: m_endWidth = filer->toDouble(item); return true;
-        case 42: m_bulge = filer->toDouble(item); return true;
-        case 50: m_tangent = zk::db::degreesToRadians(filer->toDouble(item)); return true;
-        case 91: m_identifier = static_cast<Adesk::Int32>(filer->toInt(item)); return true;
-        case 70: {
-            const auto flags = filer->toInt(item);
-            m_tangentUsed = (flags & kTangentDefined) != 0;
-            if (flags & kSplineControl) m_type = AcDb::k2dSplineCtlVertex;
-            else if (flags & kSplineFitted) m_type = AcDb::k2dSplineFitVertex;
-            else if (flags & kCurveFitExtra) m_type = AcDb::k2dCurveFitVertex;
-            else m_type = AcDb::k2dVertex;
+namespace zk::db {
+template <>
+struct FieldsOf<AcDb2dVertex> {
+    using V = AcDb2dVertex;
+    // Flags 70: the vertex type and whether the tangent 50 (written only then) is used.
+    static constexpr Groups<V> flags{
+        [](const V& v, AcDbDxfFiler* f) {
+            int bits = v.m_tangentUsed ? kTangentDefined : 0;
+            switch (v.vertexType()) {
+                case AcDb::k2dCurveFitVertex: bits |= kCurveFitExtra; break;
+                case AcDb::k2dSplineFitVertex: bits |= kSplineFitted; break;
+                case AcDb::k2dSplineCtlVertex: bits |= kSplineControl; break;
+                case AcDb::k2dVertex: break;
+            }
+            f->writeInt(70, bits);
+            if (v.m_tangentUsed) f->writeDouble(50, radiansToDegrees(v.m_tangent));
+        },
+        [](V& v, AcDbDxfFiler* f, const DxfItem& item) {
+            if (item.code == 50) {
+                v.m_tangent = degreesToRadians(f->toDouble(item));
+                return true;
+            }
+            if (item.code != 70) return false;
+            const auto bits = f->toInt(item);
+            v.m_tangentUsed = (bits & kTangentDefined) != 0;
+            if (bits & kSplineControl) v.m_type = AcDb::k2dSplineCtlVertex;
+            else if (bits & kSplineFitted) v.m_type = AcDb::k2dSplineFitVertex;
+            else if (bits & kCurveFitExtra) v.m_type = AcDb::k2dCurveFitVertex;
+            else v.m_type = AcDb::k2dVertex;
             return true;
-        }
-        default: return AcDbVertex::dxfInGroup(filer, item);
-    }
-}
+        }};
+    static constexpr FieldTable table{subclass("AcDb2dVertex"),
+                                      field(10, &V::m_position),
+                                      field(40, &V::m_startWidth).omitWhen(isZero),
+                                      field(41, &V::m_endWidth).omitWhen(isZero),
+                                      field(42, &V::m_bulge).omitWhen(isZero),
+                                      flags,
+                                      field(91, &V::m_identifier).omitWhen([](const Adesk::Int32& id) { return id == 0; }),
+                                      stored(&V::m_tangent),
+                                      stored(&V::m_type),
+                                      stored(&V::m_tangentUsed)};
+};
+}  // namespace zk::db
 
-Acad::ErrorStatus AcDb2dVertex::dxfOutFields(AcDbDxfFiler* filer) const {
-    AcDbVertex::dxfOutFields(filer);
-    filer->writeSubclass("AcDb2dVertex");
-    filer->writePoint3d(10, m_position);
-    if (m_startWidth != 0.0) filer->writeDouble(40, m_startWidth);
-    if (m_endWidth != 0.0) filer->writeDouble(41, m_endWidth);
-    if (m_bulge != 0.0) filer->writeDouble(42, m_bulge);
-    int flags = m_tangentUsed ? kTangentDefined : 0;
-    switch (vertexType()) {
-        case AcDb::k2dCurveFitVertex: flags |= kCurveFitExtra; break;
-        case AcDb::k2dSplineFitVertex: flags |= kSplineFitted; break;
-        case AcDb::k2dSplineCtlVertex: flags |= kSplineControl; break;
-        case AcDb::k2dVertex: break;
-    }
-    filer->writeInt(70, flags);
-    if (m_tangentUsed) filer->writeDouble(50, zk::db::radiansToDegrees(m_tangent));
-    if (m_identifier != 0) filer->writeInt(91, m_identifier);
-    return filer->writeKept(this, "AcDb2dVertex");
-}
+ZK_DEFINE_FIELD_FILING(AcDb2dVertex, AcDbVertex)
 
 // ---- AcDb2dPolyline: construction and vertices ----
 
@@ -636,81 +607,66 @@ Acad::ErrorStatus AcDb2dPolyline::subTransformBy(const AcGeMatrix3d& xform) {
 
 // ---- filing ----
 
-Acad::ErrorStatus AcDb2dPolyline::dwgOutFields(AcDbDwgFiler* f) const {
-    AcDbCurve::dwgOutFields(f);
-    f->writeVector3d(m_normal);
-    f->writeDouble(m_elevation);
-    f->writeDouble(m_thickness);
-    f->writeDouble(m_defStartWidth);
-    f->writeDouble(m_defEndWidth);
-    f->writeUInt8(m_type);
-    f->writeBool(m_closed);
-    f->writeBool(m_plinegen);
-    return m_subs.dwgOut(f);
-}
+namespace zk::db {
+template <>
+struct FieldsOf<AcDb2dPolyline> {
+    using P = AcDb2dPolyline;
+    // 66: the vertices follow (they always do); the elevation as the z of a dummy point 10.
+    static constexpr Groups<P> head{[](const P& p, AcDbDxfFiler* f) {
+                                        f->writeInt(66, 1);
+                                        f->writePoint3d(10, AcGePoint3d(0.0, 0.0, p.m_elevation));
+                                    },
+                                    [](P& p, AcDbDxfFiler* f, const DxfItem& item) {
+                                        if (item.code == 10) p.m_elevation = f->toPoint(item).z;
+                                        return item.code == 66 || item.code == 10;
+                                    }};
+    // Flags 70: closed, linetype generation, curve or spline fitted.
+    static constexpr Groups<P> flags{[](const P& p, AcDbDxfFiler* f) {
+                                         int bits = (p.m_closed ? kClosed : 0) | (p.m_plinegen ? kPlinegen : 0);
+                                         if (p.polyType() == AcDb::k2dFitCurvePoly) bits |= kCurveFitted;
+                                         if (isSplineType(p.polyType())) bits |= kSplineFitPoly;
+                                         f->writeInt(70, bits);
+                                     },
+                                     [](P& p, AcDbDxfFiler* f, const DxfItem& item) {
+                                         if (item.code != 70) return false;
+                                         const auto bits = f->toInt(item);
+                                         p.m_closed = (bits & kClosed) != 0;
+                                         p.m_plinegen = (bits & kPlinegen) != 0;
+                                         if (bits & kSplineFitPoly) {
+                                             if (!isSplineType(p.polyType())) p.m_type = AcDb::k2dCubicSplinePoly;
+                                         } else {
+                                             p.m_type = (bits & kCurveFitted) ? AcDb::k2dFitCurvePoly : AcDb::k2dSimplePoly;
+                                         }
+                                         return true;
+                                     }};
+    // The spline kind 75: 5 quadratic, 6 cubic (another is kept as an unknown group).
+    static constexpr Groups<P> spline{[](const P& p, AcDbDxfFiler* f) {
+                                          if (isSplineType(p.polyType()))
+                                              f->writeInt(75, p.polyType() == AcDb::k2dQuadSplinePoly ? 5 : 6);
+                                      },
+                                      [](P& p, AcDbDxfFiler* f, const DxfItem& item) {
+                                          if (item.code != 75) return false;
+                                          const auto kind = f->toInt(item);
+                                          if (kind == 5) p.m_type = AcDb::k2dQuadSplinePoly;
+                                          else if (kind == 6) p.m_type = AcDb::k2dCubicSplinePoly;
+                                          else return false;
+                                          return true;
+                                      }};
+    static constexpr FieldTable table{subclass("AcDb2dPolyline"),
+                                      head,
+                                      thicknessField(&P::m_thickness),
+                                      flags,
+                                      field(40, &P::m_defStartWidth).omitWhen(isZero),
+                                      field(41, &P::m_defEndWidth).omitWhen(isZero),
+                                      spline,
+                                      field(210, &P::m_normal).omitWhen(isWorldZ).mendWith(mendUnitNormal),
+                                      stored(&P::m_elevation),
+                                      stored(&P::m_type),
+                                      stored(&P::m_closed),
+                                      stored(&P::m_plinegen),
+                                      OwnedSubentities<P>{&P::m_subs}};
+};
+}  // namespace zk::db
 
-Acad::ErrorStatus AcDb2dPolyline::dwgInFields(AcDbDwgFiler* f) {
-    AcDbCurve::dwgInFields(f);
-    f->readVector3d(&m_normal);
-    f->readDouble(&m_elevation);
-    f->readDouble(&m_thickness);
-    f->readDouble(&m_defStartWidth);
-    f->readDouble(&m_defEndWidth);
-    f->readUInt8(&m_type);
-    f->readBool(&m_closed);
-    f->readBool(&m_plinegen);
-    m_subs.dwgIn(f);
-    if (database() && m_subs.hasPending()) m_subs.joinDatabase(this, true);
-    return f->filerStatus();
-}
+ZK_DEFINE_FIELD_FILING(AcDb2dPolyline, AcDbCurve)
 
-bool AcDb2dPolyline::isOwnSubclassMarker(std::string_view marker) const {
-    return marker == "AcDb2dPolyline" || AcDbCurve::isOwnSubclassMarker(marker);
-}
-
-bool AcDb2dPolyline::dxfInGroup(AcDbDxfFiler* filer, const DxfItem& item) {
-    switch (item.code) {
-        case 66: return true;  // "vertices follow": they always do
-        case 10: m_elevation = filer->toPoint(item).z; return true;
-        case 39: m_thickness = filer->toDouble(item); return true;
-        case 40: m_defStartWidth = filer->toDouble(item); return true;
-        case 41: m_defEndWidth = filer->toDouble(item); return true;
-        case 70: {
-            const auto flags = filer->toInt(item);
-            m_closed = (flags & kClosed) != 0;
-            m_plinegen = (flags & kPlinegen) != 0;
-            if (flags & kSplineFitPoly) {
-                if (!isSplineType(polyType())) m_type = AcDb::k2dCubicSplinePoly;
-            } else {
-                m_type = (flags & kCurveFitted) ? AcDb::k2dFitCurvePoly : AcDb::k2dSimplePoly;
-            }
-            return true;
-        }
-        case 75: {
-            const auto kind = filer->toInt(item);
-            if (kind == 5) m_type = AcDb::k2dQuadSplinePoly;
-            else if (kind == 6) m_type = AcDb::k2dCubicSplinePoly;
-            else return false;
-            return true;
-        }
-        case 210: m_normal = zk::db::unitNormal(filer->toPoint(item).asVector()); return true;
-        default: return AcDbCurve::dxfInGroup(filer, item);
-    }
-}
-
-Acad::ErrorStatus AcDb2dPolyline::dxfOutFields(AcDbDxfFiler* filer) const {
-    AcDbCurve::dxfOutFields(filer);
-    filer->writeSubclass("AcDb2dPolyline");
-    filer->writeInt(66, 1);
-    filer->writePoint3d(10, AcGePoint3d(0.0, 0.0, m_elevation));
-    if (m_thickness != 0.0) filer->writeDouble(39, m_thickness);
-    int flags = (m_closed ? kClosed : 0) | (m_plinegen ? kPlinegen : 0);
-    if (polyType() == AcDb::k2dFitCurvePoly) flags |= kCurveFitted;
-    if (isSplineType(polyType())) flags |= kSplineFitPoly;
-    filer->writeInt(70, flags);
-    if (m_defStartWidth != 0.0) filer->writeDouble(40, m_defStartWidth);
-    if (m_defEndWidth != 0.0) filer->writeDouble(41, m_defEndWidth);
-    if (isSplineType(polyType())) filer->writeInt(75, polyType() == AcDb::k2dQuadSplinePoly ? 5 : 6);
-    if (!zk::db::isWorldZ(m_normal)) filer->writeVector3d(210, m_normal);
-    return filer->writeKept(this, "AcDb2dPolyline");
-}

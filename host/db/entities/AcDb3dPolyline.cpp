@@ -1,9 +1,8 @@
 #include "db/entities/AcDb3dPolyline.h"
 #include <algorithm>
 #include <cmath>
-#include "db/AcDbDwgFiler.h"
-#include "db/AcDbDxfFiler.h"
 #include "db/entities/AcDbLine.h"
+#include "db/entities/EntityFields.h"
 #include "db/entities/PolylineFit.h"
 #include "gi/AcGiWorldDraw.h"
 
@@ -76,48 +75,31 @@ Acad::ErrorStatus AcDb3dPolylineVertex::setPosition(const AcGePoint3d& pos) {
     return Acad::eOk;
 }
 
-Acad::ErrorStatus AcDb3dPolylineVertex::dwgOutFields(AcDbDwgFiler* f) const {
-    AcDbVertex::dwgOutFields(f);
-    f->writePoint3d(m_position);
-    f->writeUInt8(m_type);
-    return f->filerStatus();
-}
+namespace zk::db {
+template <>
+struct FieldsOf<AcDb3dPolylineVertex> {
+    using V = AcDb3dPolylineVertex;
+    // Flags 70: a 3D vertex, a control or a fitted one.
+    static constexpr Groups<V> flags{[](const V& v, AcDbDxfFiler* f) {
+                                         int bits = kVertex3d;
+                                         if (v.vertexType() == AcDb::k3dControlVertex) bits |= kVertexControl;
+                                         if (v.vertexType() == AcDb::k3dFitVertex) bits |= kVertexSplineFitted;
+                                         f->writeInt(70, bits);
+                                     },
+                                     [](V& v, AcDbDxfFiler* f, const DxfItem& item) {
+                                         if (item.code != 70) return false;
+                                         const auto bits = f->toInt(item);
+                                         v.m_type = (bits & kVertexControl)        ? AcDb::k3dControlVertex
+                                                    : (bits & kVertexSplineFitted) ? AcDb::k3dFitVertex
+                                                                                   : AcDb::k3dSimpleVertex;
+                                         return true;
+                                     }};
+    static constexpr FieldTable table{subclass("AcDb3dPolylineVertex"), field(10, &V::m_position), flags,
+                                      stored(&V::m_type)};
+};
+}  // namespace zk::db
 
-Acad::ErrorStatus AcDb3dPolylineVertex::dwgInFields(AcDbDwgFiler* f) {
-    AcDbVertex::dwgInFields(f);
-    f->readPoint3d(&m_position);
-    f->readUInt8(&m_type);
-    return f->filerStatus();
-}
-
-bool AcDb3dPolylineVertex::isOwnSubclassMarker(std::string_view marker) const {
-    return marker == "AcDb3dPolylineVertex" || AcDbVertex::isOwnSubclassMarker(marker);
-}
-
-bool AcDb3dPolylineVertex::dxfInGroup(AcDbDxfFiler* filer, const DxfItem& item) {
-    switch (item.code) {
-        case 10: m_position = filer->toPoint(item); return true;
-        case 70: {
-            const auto flags = filer->toInt(item);
-            m_type = (flags & kVertexControl) ? AcDb::k3dControlVertex
-                     : (flags & kVertexSplineFitted) ? AcDb::k3dFitVertex
-                                                     : AcDb::k3dSimpleVertex;
-            return true;
-        }
-        default: return AcDbVertex::dxfInGroup(filer, item);
-    }
-}
-
-Acad::ErrorStatus AcDb3dPolylineVertex::dxfOutFields(AcDbDxfFiler* filer) const {
-    AcDbVertex::dxfOutFields(filer);
-    filer->writeSubclass("AcDb3dPolylineVertex");
-    filer->writePoint3d(10, m_position);
-    int flags = kVertex3d;
-    if (vertexType() == AcDb::k3dControlVertex) flags |= kVertexControl;
-    if (vertexType() == AcDb::k3dFitVertex) flags |= kVertexSplineFitted;
-    filer->writeInt(70, flags);
-    return filer->writeKept(this, "AcDb3dPolylineVertex");
-}
+ZK_DEFINE_FIELD_FILING(AcDb3dPolylineVertex, AcDbVertex)
 
 // ---- AcDb3dPolyline ----
 
@@ -450,56 +432,45 @@ Acad::ErrorStatus AcDb3dPolyline::subTransformBy(const AcGeMatrix3d& xform) {
 
 // ---- filing ----
 
-Acad::ErrorStatus AcDb3dPolyline::dwgOutFields(AcDbDwgFiler* f) const {
-    AcDbCurve::dwgOutFields(f);
-    f->writeUInt8(m_type);
-    f->writeBool(m_closed);
-    return m_subs.dwgOut(f);
-}
+namespace zk::db {
+template <>
+struct FieldsOf<AcDb3dPolyline> {
+    using P = AcDb3dPolyline;
+    // 66: the vertices follow; 10: a dummy point, always 0,0,0; flags 70: 3D, closed, spline
+    // fitted.
+    static constexpr Groups<P> head{[](const P& p, AcDbDxfFiler* f) {
+                                        f->writeInt(66, 1);
+                                        f->writePoint3d(10, AcGePoint3d::kOrigin);
+                                        int bits = k3dPolyline | (p.m_closed ? kClosed : 0);
+                                        if (isSplineType(p.polyType())) bits |= kSplineFitPoly;
+                                        f->writeInt(70, bits);
+                                    },
+                                    [](P& p, AcDbDxfFiler* f, const DxfItem& item) {
+                                        if (item.code == 10) f->toPoint(item);
+                                        if (item.code != 70) return item.code == 66 || item.code == 10;
+                                        const auto bits = f->toInt(item);
+                                        p.m_closed = (bits & kClosed) != 0;
+                                        if (!(bits & kSplineFitPoly)) p.m_type = AcDb::k3dSimplePoly;
+                                        else if (!isSplineType(p.polyType())) p.m_type = AcDb::k3dCubicSplinePoly;
+                                        return true;
+                                    }};
+    // The spline kind 75: 5 quadratic, 6 cubic (another is kept as an unknown group).
+    static constexpr Groups<P> spline{[](const P& p, AcDbDxfFiler* f) {
+                                          if (isSplineType(p.polyType()))
+                                              f->writeInt(75, p.polyType() == AcDb::k3dQuadSplinePoly ? 5 : 6);
+                                      },
+                                      [](P& p, AcDbDxfFiler* f, const DxfItem& item) {
+                                          if (item.code != 75) return false;
+                                          const auto kind = f->toInt(item);
+                                          if (kind == 5) p.m_type = AcDb::k3dQuadSplinePoly;
+                                          else if (kind == 6) p.m_type = AcDb::k3dCubicSplinePoly;
+                                          else return false;
+                                          return true;
+                                      }};
+    static constexpr FieldTable table{subclass("AcDb3dPolyline"), head, spline, stored(&P::m_type),
+                                      stored(&P::m_closed), OwnedSubentities<P>{&P::m_subs}};
+};
+}  // namespace zk::db
 
-Acad::ErrorStatus AcDb3dPolyline::dwgInFields(AcDbDwgFiler* f) {
-    AcDbCurve::dwgInFields(f);
-    f->readUInt8(&m_type);
-    f->readBool(&m_closed);
-    m_subs.dwgIn(f);
-    if (database() && m_subs.hasPending()) m_subs.joinDatabase(this, true);
-    return f->filerStatus();
-}
+ZK_DEFINE_FIELD_FILING(AcDb3dPolyline, AcDbCurve)
 
-bool AcDb3dPolyline::isOwnSubclassMarker(std::string_view marker) const {
-    return marker == "AcDb3dPolyline" || AcDbCurve::isOwnSubclassMarker(marker);
-}
-
-bool AcDb3dPolyline::dxfInGroup(AcDbDxfFiler* filer, const DxfItem& item) {
-    switch (item.code) {
-        case 66: return true;
-        case 10: filer->toPoint(item); return true;  // a dummy point, always 0,0,0
-        case 70: {
-            const auto flags = filer->toInt(item);
-            m_closed = (flags & kClosed) != 0;
-            if (!(flags & kSplineFitPoly)) m_type = AcDb::k3dSimplePoly;
-            else if (!isSplineType(polyType())) m_type = AcDb::k3dCubicSplinePoly;
-            return true;
-        }
-        case 75: {
-            const auto kind = filer->toInt(item);
-            if (kind == 5) m_type = AcDb::k3dQuadSplinePoly;
-            else if (kind == 6) m_type = AcDb::k3dCubicSplinePoly;
-            else return false;
-            return true;
-        }
-        default: return AcDbCurve::dxfInGroup(filer, item);
-    }
-}
-
-Acad::ErrorStatus AcDb3dPolyline::dxfOutFields(AcDbDxfFiler* filer) const {
-    AcDbCurve::dxfOutFields(filer);
-    filer->writeSubclass("AcDb3dPolyline");
-    filer->writeInt(66, 1);
-    filer->writePoint3d(10, AcGePoint3d::kOrigin);
-    int flags = k3dPolyline | (m_closed ? kClosed : 0);
-    if (isSplineType(polyType())) flags |= kSplineFitPoly;
-    filer->writeInt(70, flags);
-    if (isSplineType(polyType())) filer->writeInt(75, polyType() == AcDb::k3dQuadSplinePoly ? 5 : 6);
-    return filer->writeKept(this, "AcDb3dPolyline");
-}

@@ -1,9 +1,8 @@
 #include "db/entities/AcDbArc.h"
 #include <algorithm>
 #include <cmath>
-#include "db/AcDbDwgFiler.h"
-#include "db/AcDbDxfFiler.h"
 #include "db/entities/CurveGeometry.h"
+#include "db/entities/EntityFields.h"
 #include "ge/Bulge.h"
 #include "gi/AcGiWorldDraw.h"
 
@@ -296,53 +295,30 @@ Acad::ErrorStatus AcDbArc::subGetGeomExtents(AcDbExtents& extents) const {
 
 // ---- filing ----
 
-Acad::ErrorStatus AcDbArc::dwgOutFields(AcDbDwgFiler* filer) const {
-    Acad::ErrorStatus es = AcDbCurve::dwgOutFields(filer);
-    if (es != Acad::eOk) return es;
-    filer->writePoint3d(m_center);
-    filer->writeVector3d(m_normal);
-    filer->writeDouble(m_radius);
-    filer->writeDouble(m_startAngle);
-    filer->writeDouble(m_endAngle);
-    filer->writeDouble(m_thickness);
-    return filer->filerStatus();
+namespace {
+// The angles go out in degrees and come back in radians, turned into [0, 2 pi); a value that
+// is not a number leaves the angle as it was.
+struct ArcAngle : zk::db::FieldKind<double> {
+    static void dxfOut(AcDbDxfFiler* f, int code, double v) { f->writeDouble(code, v * 180.0 / M_PI); }
+    static double dxfIn(AcDbDxfFiler* f, const zk::db::DxfItem& item) { return f->toDouble(item) * M_PI / 180.0; }
+};
+bool mendAngle(double& angle) {
+    if (!std::isfinite(angle)) return false;
+    angle = normalizeAngle(angle);
+    return true;
 }
+}  // namespace
 
-Acad::ErrorStatus AcDbArc::dwgInFields(AcDbDwgFiler* filer) {
-    Acad::ErrorStatus es = AcDbCurve::dwgInFields(filer);
-    if (es != Acad::eOk) return es;
-    filer->readPoint3d(&m_center);
-    filer->readVector3d(&m_normal);
-    filer->readDouble(&m_radius);
-    filer->readDouble(&m_startAngle);
-    filer->readDouble(&m_endAngle);
-    filer->readDouble(&m_thickness);
-    return filer->filerStatus();
-}
+namespace zk::db {
+template <>
+struct FieldsOf<AcDbArc> {
+    static constexpr FieldTable table{subclass("AcDbCircle"), thicknessField(&AcDbArc::m_thickness),
+                                      field(10, &AcDbArc::m_center), field(40, &AcDbArc::m_radius),
+                                      normalField(&AcDbArc::m_normal), subclass("AcDbArc"),
+                                      field<ArcAngle>(50, &AcDbArc::m_startAngle).mendWith(mendAngle),
+                                      field<ArcAngle>(51, &AcDbArc::m_endAngle).mendWith(mendAngle)};
+};
+}  // namespace zk::db
 
-Acad::ErrorStatus AcDbArc::dxfOutFields(AcDbDxfFiler* filer) const {
-    Acad::ErrorStatus es = AcDbCurve::dxfOutFields(filer);
-    if (es != Acad::eOk) return es;
-    filer->writeSubclass("AcDbCircle");
-    zk::db::writeCircleGroups(filer, m_center, m_radius, m_thickness, m_normal);
-    filer->writeKept(this, "AcDbCircle");
-    filer->writeSubclass("AcDbArc");
-    filer->writeDouble(50, m_startAngle * 180.0 / M_PI);
-    filer->writeDouble(51, m_endAngle * 180.0 / M_PI);
-    return filer->writeKept(this, "AcDbArc");
-}
+ZK_DEFINE_FIELD_FILING(AcDbArc, AcDbCurve)
 
-bool AcDbArc::dxfInGroup(AcDbDxfFiler* filer, const zk::db::DxfItem& item) {
-    if (item.code == 50 || item.code == 51) {
-        const double deg = filer->toDouble(item);
-        if (!std::isfinite(deg)) return true;
-        (item.code == 50 ? m_startAngle : m_endAngle) = normalizeAngle(deg * M_PI / 180.0);
-        return true;
-    }
-    return zk::db::readCircleGroup(filer, item, m_center, m_radius, m_thickness, m_normal) ||
-           AcDbCurve::dxfInGroup(filer, item);
-}
-
-bool AcDbArc::isOwnSubclassMarker(std::string_view marker) const {
-    return marker == "AcDbCircle" || marker == "AcDbArc" || AcDbCurve::isOwnSubclassMarker(marker);
-}

@@ -1,8 +1,7 @@
 #include "db/entities/AcDbAttribute.h"
 #include <cwctype>
 #include "base/AcutString.h"
-#include "db/AcDbDwgFiler.h"
-#include "db/AcDbDxfFiler.h"
+#include "db/FieldTable.h"
 
 ACRX_DEFINE_HOST_CLASS(AcDbAttribute, AcDbText, L"ATTRIB", ACRX_HOST_CTOR(AcDbAttribute))
 
@@ -47,64 +46,52 @@ Adesk::Boolean AcDbAttribute::subWorldDraw(AcGiWorldDraw* mode) {
     return isInvisible() ? Adesk::kTrue : AcDbText::subWorldDraw(mode);
 }
 
-Acad::ErrorStatus AcDbAttribute::dwgOutFields(AcDbDwgFiler* f) const {
-    AcDbText::dwgOutFields(f);
-    f->writeString(m_tag);
-    f->writeUInt16(m_fieldLength);
-    f->writeUInt8(m_flags);
-    f->writeUInt8(m_version);
-    f->writeBool(m_lockPosition);
-    f->writeBool(m_hasLockGroup);
-    return f->filerStatus();
-}
-
-Acad::ErrorStatus AcDbAttribute::dwgInFields(AcDbDwgFiler* f) {
-    AcDbText::dwgInFields(f);
-    f->readString(m_tag);
-    f->readUInt16(&m_fieldLength);
-    f->readUInt8(&m_flags);
-    f->readUInt8(&m_version);
-    f->readBool(&m_lockPosition);
-    f->readBool(&m_hasLockGroup);
-    return f->filerStatus();
-}
-
-bool AcDbAttribute::isOwnSubclassMarker(std::string_view marker) const {
-    return marker == "AcDbAttribute" || AcDbText::isOwnSubclassMarker(marker);
-}
-
-bool AcDbAttribute::dxfInGroup(AcDbDxfFiler* filer, const zk::db::DxfItem& item) {
-    switch (item.code) {
-        case 2: m_tag = filer->toString(item); return true;
-        case 70: m_flags = static_cast<Adesk::UInt8>(filer->toInt(item)); return true;
-        case 73: m_fieldLength = static_cast<Adesk::UInt16>(filer->toInt(item)); return true;
-        case 74: {
-            const auto v = filer->toInt(item);
+// The version 280 comes before the tag in newer files, the lock flag (280 again) after the
+// vertical mode, written only when the file had it.
+namespace zk::db {
+template <>
+struct FieldsOf<AcDbAttribute> {
+    using A = AcDbAttribute;
+    static constexpr Groups<A> version{[](const A& a, AcDbDxfFiler* f) { f->writeInt(280, a.m_version); },
+                                       [](A& a, AcDbDxfFiler* f, const DxfItem& item) {
+                                           if (item.code != 280) return false;
+                                           if (a.m_tag.empty()) {
+                                               a.m_version = static_cast<Adesk::UInt8>(f->toInt(item));
+                                           } else {
+                                               a.m_lockPosition = f->toInt(item) != 0;
+                                               a.m_hasLockGroup = true;
+                                           }
+                                           return true;
+                                       }};
+    static constexpr Groups<A> vertical{
+        [](const A& a, AcDbDxfFiler* f) {
+            if (a.verticalMode() != AcDb::kTextBase) f->writeInt(74, a.verticalMode());
+            if (a.m_hasLockGroup) f->writeInt(280, a.m_lockPosition ? 1 : 0);
+        },
+        [](A& a, AcDbDxfFiler* f, const DxfItem& item) {
+            if (item.code != 74) return false;
+            const auto v = f->toInt(item);
             if (v < AcDb::kTextBase || v > AcDb::kTextTop) return false;
-            setVerticalModeAsRead(static_cast<Adesk::UInt8>(v));
+            a.setVerticalModeAsRead(static_cast<Adesk::UInt8>(v));
             return true;
-        }
-        case 280:
-            // The version comes before the tag in newer files; the lock flag after it.
-            if (m_tag.empty()) {
-                m_version = static_cast<Adesk::UInt8>(filer->toInt(item));
-            } else {
-                m_lockPosition = filer->toInt(item) != 0;
-                m_hasLockGroup = true;
-            }
-            return true;
-        default: return AcDbText::dxfInGroup(filer, item);
-    }
-}
+        }};
+    static constexpr FieldTable table{subclass("AcDbAttribute"),
+                                      version,
+                                      field(2, &A::m_tag),
+                                      field(70, &A::m_flags),
+                                      field(73, &A::m_fieldLength).omitWhen([](const Adesk::UInt16& v) { return v == 0; }),
+                                      vertical,
+                                      stored(&A::m_version),
+                                      stored(&A::m_lockPosition),
+                                      stored(&A::m_hasLockGroup)};
+};
+}  // namespace zk::db
+
+ZK_DEFINE_BINARY_FIELD_FILING(AcDbAttribute, AcDbText)
+ZK_DEFINE_DXF_IN_FIELD_FILING(AcDbAttribute, AcDbText)
 
 Acad::ErrorStatus AcDbAttribute::dxfOutFields(AcDbDxfFiler* filer) const {
-    dxfOutTextSection(filer);
-    filer->writeSubclass("AcDbAttribute");
-    filer->writeInt(280, m_version);
-    filer->writeString(2, m_tag);
-    filer->writeInt(70, m_flags);
-    if (m_fieldLength != 0) filer->writeInt(73, m_fieldLength);
-    if (verticalMode() != AcDb::kTextBase) filer->writeInt(74, verticalMode());
-    if (m_hasLockGroup) filer->writeInt(280, m_lockPosition ? 1 : 0);
-    return filer->writeKept(this, "AcDbAttribute");
+    const Acad::ErrorStatus es = dxfOutTextSection(filer);
+    return es != Acad::eOk ? es : zk::db::FieldsOf<AcDbAttribute>::table.dxfOut(*this, filer);
 }
+

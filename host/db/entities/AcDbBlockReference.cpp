@@ -4,13 +4,11 @@
 #include <cwchar>
 #include "db/AcDbBlockTable.h"
 #include "db/AcDbDatabase.h"
-#include "db/AcDbDwgFiler.h"
-#include "db/AcDbDxfFiler.h"
 #include "db/DbStub.h"
+#include "db/RecordNameField.h"
 #include "db/SymbolLookup.h"
 #include "db/ExtentsWorldDraw.h"
-#include "db/entities/DxfUnits.h"
-#include "db/entities/Ocs.h"
+#include "db/entities/EntityFields.h"
 #include "db/entities/TransformedWorldDraw.h"
 #include "db/proxies/AcDbProxyEntity.h"
 #include "gi/AcGiWorldDraw.h"
@@ -360,81 +358,85 @@ Acad::ErrorStatus AcDbBlockReference::subGetOsnapPoints(AcDb::OsnapMode osnapMod
 
 // ---- filing ----
 
-Acad::ErrorStatus AcDbBlockReference::dwgOutFields(AcDbDwgFiler* f) const {
-    AcDbEntity::dwgOutFields(f);
-    f->writeHardPointerId(m_block);
-    f->writePoint3d(m_position);
-    f->writeVector3d(m_normal);
-    f->writeDouble(m_scale.sx);
-    f->writeDouble(m_scale.sy);
-    f->writeDouble(m_scale.sz);
-    f->writeDouble(m_rotation);
-    f->writeDouble(m_columnSpacing);
-    f->writeDouble(m_rowSpacing);
-    f->writeUInt16(m_columns);
-    f->writeUInt16(m_rows);
-    f->writeBool(m_attributesFollow);
-    return m_subs.dwgOut(f);
-}
+namespace {
 
-Acad::ErrorStatus AcDbBlockReference::dwgInFields(AcDbDwgFiler* f) {
-    AcDbEntity::dwgInFields(f);
-    f->readHardPointerId(&m_block);
-    f->readPoint3d(&m_position);
-    f->readVector3d(&m_normal);
-    f->readDouble(&m_scale.sx);
-    f->readDouble(&m_scale.sy);
-    f->readDouble(&m_scale.sz);
-    f->readDouble(&m_rotation);
-    f->readDouble(&m_columnSpacing);
-    f->readDouble(&m_rowSpacing);
-    f->readUInt16(&m_columns);
-    f->readUInt16(&m_rows);
-    f->readBool(&m_attributesFollow);
-    m_subs.dwgIn(f);
-    if (database() && m_subs.hasPending()) m_subs.joinDatabase(this, true);
-    return f->filerStatus();
-}
+// Columns and rows: at least one, at most 32767.
+struct ArrayCount : zk::db::FieldKind<Adesk::UInt16> {
+    static Adesk::UInt16 dxfIn(AcDbDxfFiler* f, const zk::db::DxfItem& item) { return arrayCount(f->toInt(item)); }
+};
 
-bool AcDbBlockReference::isOwnSubclassMarker(std::string_view marker) const {
-    return marker == "AcDbBlockReference" || marker == "AcDbMInsertBlock" || AcDbEntity::isOwnSubclassMarker(marker);
-}
+bool isOneCount(const Adesk::UInt16& v) { return v == 1; }
 
-bool AcDbBlockReference::dxfInGroup(AcDbDxfFiler* filer, const zk::db::DxfItem& item) {
-    switch (item.code) {
-        case 66: m_attributesFollow = filer->toInt(item) != 0; return true;
-        case 2:
-            m_block = zk::db::recordByName(filer->database(), AcDbDatabase::kBlock, filer->toString(item), true);
-            return true;
-        case 10: m_position = filer->toPoint(item); return true;
-        case 41: m_scale.sx = filer->toDouble(item); return true;
-        case 42: m_scale.sy = filer->toDouble(item); return true;
-        case 43: m_scale.sz = filer->toDouble(item); return true;
-        case 50: m_rotation = zk::db::degreesToRadians(filer->toDouble(item)); return true;
-        case 70: m_columns = arrayCount(filer->toInt(item)); return true;
-        case 71: m_rows = arrayCount(filer->toInt(item)); return true;
-        case 44: m_columnSpacing = filer->toDouble(item); return true;
-        case 45: m_rowSpacing = filer->toDouble(item); return true;
-        case 210: m_normal = zk::db::unitNormal(filer->toPoint(item).asVector()); return true;
-        default: return AcDbEntity::dxfInGroup(filer, item);
-    }
-}
+}  // namespace
 
-Acad::ErrorStatus AcDbBlockReference::dxfOutFields(AcDbDxfFiler* filer) const {
-    AcDbEntity::dxfOutFields(filer);
-    filer->writeSubclass(isArray() ? "AcDbMInsertBlock" : "AcDbBlockReference");
-    if (expectsSubentities()) filer->writeInt(66, 1);
-    filer->writeString(2, zk::db::recordName(m_block));
-    filer->writePoint3d(10, m_position);
-    if (m_scale.sx != 1.0) filer->writeDouble(41, m_scale.sx);
-    if (m_scale.sy != 1.0) filer->writeDouble(42, m_scale.sy);
-    if (m_scale.sz != 1.0) filer->writeDouble(43, m_scale.sz);
-    if (m_rotation != 0.0) filer->writeDouble(50, zk::db::radiansToDegrees(m_rotation));
-    if (m_columns != 1) filer->writeInt(70, m_columns);
-    if (m_rows != 1) filer->writeInt(71, m_rows);
-    if (m_columnSpacing != 0.0) filer->writeDouble(44, m_columnSpacing);
-    if (m_rowSpacing != 0.0) filer->writeDouble(45, m_rowSpacing);
-    if (!zk::db::isWorldZ(m_normal)) filer->writeVector3d(210, m_normal);
-    filer->writeKept(this, "AcDbBlockReference");
-    return filer->writeKept(this, "AcDbMInsertBlock");
-}
+namespace zk::db {
+template <>
+struct FieldsOf<AcDbBlockReference> {
+    using R = AcDbBlockReference;
+    // The marker names an array "AcDbMInsertBlock"; the groups kept under either marker follow the
+    // fields.
+    struct ReferenceMarker {
+        void dwgOut(const R&, AcDbDwgFiler*) const {}
+        void dwgIn(R&, AcDbDwgFiler*) const {}
+        void dxfOut(const R& r, AcDbDxfFiler* f, const char*&) const {
+            f->writeSubclass(r.isArray() ? "AcDbMInsertBlock" : "AcDbBlockReference");
+        }
+        bool dxfIn(R&, AcDbDxfFiler*, const DxfItem&, bool&) const { return false; }
+        bool isMarker(std::string_view m) const { return m == "AcDbBlockReference" || m == "AcDbMInsertBlock"; }
+    };
+    // 66 says attributes follow.
+    static constexpr Groups<R> follow{[](const R& r, AcDbDxfFiler* f) {
+                                          if (r.expectsSubentities()) f->writeInt(66, 1);
+                                      },
+                                      [](R& r, AcDbDxfFiler* f, const DxfItem& item) {
+                                          if (item.code != 66) return false;
+                                          r.m_attributesFollow = f->toInt(item) != 0;
+                                          return true;
+                                      }};
+    // The scale factors 41, 42, 43, each left out at 1.
+    static constexpr Groups<R> scale{
+        [](const R& r, AcDbDxfFiler* f) {
+            if (r.m_scale.sx != 1.0) f->writeDouble(41, r.m_scale.sx);
+            if (r.m_scale.sy != 1.0) f->writeDouble(42, r.m_scale.sy);
+            if (r.m_scale.sz != 1.0) f->writeDouble(43, r.m_scale.sz);
+        },
+        [](R& r, AcDbDxfFiler* f, const DxfItem& item) {
+            double* factor = item.code == 41 ? &r.m_scale.sx : item.code == 42 ? &r.m_scale.sy
+                             : item.code == 43 ? &r.m_scale.sz : nullptr;
+            if (factor != nullptr) *factor = f->toDouble(item);
+            return factor != nullptr;
+        },
+        [](const R& r, AcDbDwgFiler* f) {
+            f->writeDouble(r.m_scale.sx);
+            f->writeDouble(r.m_scale.sy);
+            f->writeDouble(r.m_scale.sz);
+        },
+        [](R& r, AcDbDwgFiler* f) {
+            f->readDouble(&r.m_scale.sx);
+            f->readDouble(&r.m_scale.sy);
+            f->readDouble(&r.m_scale.sz);
+        }};
+    // The groups kept under either marker, written after the fields.
+    static constexpr Groups<R> kept{[](const R& r, AcDbDxfFiler* f) {
+        f->writeKept(&r, "AcDbBlockReference");
+        f->writeKept(&r, "AcDbMInsertBlock");
+    }};
+    static constexpr FieldTable table{ReferenceMarker{},
+                                      follow,
+                                      field<RecordNameKind<AcDbDatabase::kBlock>>(2, &R::m_block),
+                                      field(10, &R::m_position),
+                                      scale,
+                                      field<Degrees>(50, &R::m_rotation).omitWhen(isZero),
+                                      field<ArrayCount>(70, &R::m_columns).omitWhen(isOneCount),
+                                      field<ArrayCount>(71, &R::m_rows).omitWhen(isOneCount),
+                                      field(44, &R::m_columnSpacing).omitWhen(isZero),
+                                      field(45, &R::m_rowSpacing).omitWhen(isZero),
+                                      field(210, &R::m_normal).omitWhen(isWorldZ).mendWith(mendUnitNormal),
+                                      stored(&R::m_attributesFollow),
+                                      kept,
+                                      OwnedSubentities<R>{&R::m_subs}};
+};
+}  // namespace zk::db
+
+ZK_DEFINE_FIELD_FILING(AcDbBlockReference, AcDbEntity)
+

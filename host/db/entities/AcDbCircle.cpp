@@ -1,9 +1,8 @@
 #include "db/entities/AcDbCircle.h"
 #include <algorithm>
 #include <cmath>
-#include "db/AcDbDwgFiler.h"
-#include "db/AcDbDxfFiler.h"
 #include "db/entities/CurveGeometry.h"
+#include "db/entities/EntityFields.h"
 #include "ge/Arc2.h"
 #include "gi/AcGiWorldDraw.h"
 
@@ -210,39 +209,14 @@ Acad::ErrorStatus AcDbCircle::subGetGeomExtents(AcDbExtents& extents) const {
 
 // ---- filing ----
 
-Acad::ErrorStatus AcDbCircle::dwgOutFields(AcDbDwgFiler* filer) const {
-    Acad::ErrorStatus es = AcDbCurve::dwgOutFields(filer);
-    if (es != Acad::eOk) return es;
-    filer->writePoint3d(m_center);
-    filer->writeVector3d(m_normal);
-    filer->writeDouble(m_radius);
-    filer->writeDouble(m_thickness);
-    return filer->filerStatus();
-}
+namespace zk::db {
+template <>
+struct FieldsOf<AcDbCircle> {
+    static constexpr FieldTable table{subclass("AcDbCircle"), thicknessField(&AcDbCircle::m_thickness),
+                                      field(10, &AcDbCircle::m_center), field(40, &AcDbCircle::m_radius),
+                                      normalField(&AcDbCircle::m_normal)};
+};
+}  // namespace zk::db
 
-Acad::ErrorStatus AcDbCircle::dwgInFields(AcDbDwgFiler* filer) {
-    Acad::ErrorStatus es = AcDbCurve::dwgInFields(filer);
-    if (es != Acad::eOk) return es;
-    filer->readPoint3d(&m_center);
-    filer->readVector3d(&m_normal);
-    filer->readDouble(&m_radius);
-    filer->readDouble(&m_thickness);
-    return filer->filerStatus();
-}
+ZK_DEFINE_FIELD_FILING(AcDbCircle, AcDbCurve)
 
-Acad::ErrorStatus AcDbCircle::dxfOutFields(AcDbDxfFiler* filer) const {
-    Acad::ErrorStatus es = AcDbCurve::dxfOutFields(filer);
-    if (es != Acad::eOk) return es;
-    filer->writeSubclass("AcDbCircle");
-    zk::db::writeCircleGroups(filer, m_center, m_radius, m_thickness, m_normal);
-    return filer->writeKept(this, "AcDbCircle");
-}
-
-bool AcDbCircle::dxfInGroup(AcDbDxfFiler* filer, const zk::db::DxfItem& item) {
-    return zk::db::readCircleGroup(filer, item, m_center, m_radius, m_thickness, m_normal) ||
-           AcDbCurve::dxfInGroup(filer, item);
-}
-
-bool AcDbCircle::isOwnSubclassMarker(std::string_view marker) const {
-    return marker == "AcDbCircle" || AcDbCurve::isOwnSubclassMarker(marker);
-}

@@ -499,44 +499,11 @@ Acad::ErrorStatus AcDbHatch::subTransformBy(const AcGeMatrix3d& xform) {
 
 // ---- binary filing ----
 
-namespace {
-void writeKeptGroups(AcDbDwgFiler* f, const std::vector<KeptGroup>& g) {
-    f->writeUInt32(static_cast<Adesk::UInt32>(g.size()));
-    for (const auto& x : g) {
-        f->writeInt16(static_cast<Adesk::Int16>(x.code));
-        f->writeUtf8(x.text);
-    }
-}
-void readKeptGroups(AcDbDwgFiler* f, std::vector<KeptGroup>& g) {
-    Adesk::UInt32 n = 0;
-    f->readUInt32(&n);
-    g.clear();
-    for (Adesk::UInt32 i = 0; i < n && f->filerStatus() == Acad::eOk; ++i) {
-        Adesk::Int16 code = 0;
-        std::string text;
-        f->readInt16(&code);
-        f->readUtf8(text);
-        g.push_back({code, std::move(text)});
-    }
-}
-}  // namespace
+namespace zk::db {
 
-Acad::ErrorStatus AcDbHatch::dwgOutFields(AcDbDwgFiler* f) const {
-    AcDbEntity::dwgOutFields(f);
-    f->writeString(m_patternName);
-    f->writeVector3d(m_normal);
-    f->writeDouble(m_elevation);
-    f->writeDouble(m_patternAngle);
-    f->writeDouble(m_patternScale);
-    f->writeDouble(m_pixelSize);
-    f->writeUInt8(m_patternType);
-    f->writeUInt8(m_style);
-    f->writeBool(m_solid);
-    f->writeBool(m_associative);
-    f->writeBool(m_patternDouble);
-    f->writeBool(m_hasPixelSize);
-    f->writeUInt32(static_cast<Adesk::UInt32>(m_loops.size()));
-    for (const HatchLoop& loop : m_loops) {
+void writeLoops(AcDbDwgFiler* f, const std::vector<HatchLoop>& loops) {
+    f->writeUInt32(static_cast<Adesk::UInt32>(loops.size()));
+    for (const HatchLoop& loop : loops) {
         f->writeInt32(loop.type);
         f->writeBool(loop.hasBulges);
         f->writeBool(loop.closed);
@@ -559,29 +526,12 @@ Acad::ErrorStatus AcDbHatch::dwgOutFields(AcDbDwgFiler* f) const {
         f->writeUInt32(static_cast<Adesk::UInt32>(loop.sources.size()));
         for (const auto& id : loop.sources) f->writeSoftPointerId(id);
     }
-    writeKeptGroups(f, m_patternLines);
-    f->writeUInt32(static_cast<Adesk::UInt32>(m_seeds.size()));
-    for (const auto& s : m_seeds) f->writePoint2d(s);
-    return f->filerStatus();
 }
 
-Acad::ErrorStatus AcDbHatch::dwgInFields(AcDbDwgFiler* f) {
-    AcDbEntity::dwgInFields(f);
-    f->readString(m_patternName);
-    f->readVector3d(&m_normal);
-    f->readDouble(&m_elevation);
-    f->readDouble(&m_patternAngle);
-    f->readDouble(&m_patternScale);
-    f->readDouble(&m_pixelSize);
-    f->readUInt8(&m_patternType);
-    f->readUInt8(&m_style);
-    f->readBool(&m_solid);
-    f->readBool(&m_associative);
-    f->readBool(&m_patternDouble);
-    f->readBool(&m_hasPixelSize);
+void readLoops(AcDbDwgFiler* f, std::vector<HatchLoop>& loops) {
     Adesk::UInt32 nLoops = 0;
     f->readUInt32(&nLoops);
-    m_loops.clear();
+    loops.clear();
     for (Adesk::UInt32 l = 0; l < nLoops && f->filerStatus() == Acad::eOk; ++l) {
         HatchLoop loop;
         f->readInt32(&loop.type);
@@ -616,16 +566,8 @@ Acad::ErrorStatus AcDbHatch::dwgInFields(AcDbDwgFiler* f) {
             f->readSoftPointerId(&id);
             loop.sources.push_back(id);
         }
-        m_loops.push_back(std::move(loop));
+        loops.push_back(std::move(loop));
     }
-    readKeptGroups(f, m_patternLines);
-    Adesk::UInt32 nSeeds = 0;
-    f->readUInt32(&nSeeds);
-    m_seeds.clear();
-    for (Adesk::UInt32 i = 0; i < nSeeds && f->filerStatus() == Acad::eOk; ++i) {
-        AcGePoint2d p;
-        f->readPoint2d(&p);
-        m_seeds.push_back(p);
-    }
-    return f->filerStatus();
 }
+
+}  // namespace zk::db

@@ -1,8 +1,7 @@
 #include "db/entities/AcDbLine.h"
 #include <algorithm>
-#include "db/AcDbDwgFiler.h"
-#include "db/AcDbDxfFiler.h"
 #include "db/EntityIntersections.h"
+#include "db/entities/EntityFields.h"
 #include "db/entities/CurveGeometry.h"
 #include "db/entities/LinearIntersections.h"
 #include "gi/AcGiWorldDraw.h"
@@ -233,47 +232,13 @@ Acad::ErrorStatus AcDbLine::subIntersectWith(const AcDbEntity* pEnt, AcDb::Inter
 
 // ---- filing ----
 
-Acad::ErrorStatus AcDbLine::dwgOutFields(AcDbDwgFiler* filer) const {
-    Acad::ErrorStatus es = AcDbCurve::dwgOutFields(filer);
-    if (es != Acad::eOk) return es;
-    filer->writePoint3d(m_start);
-    filer->writePoint3d(m_end);
-    filer->writeVector3d(m_normal);
-    filer->writeDouble(m_thickness);
-    return filer->filerStatus();
-}
+namespace zk::db {
+template <>
+struct FieldsOf<AcDbLine> {
+    static constexpr FieldTable table{subclass("AcDbLine"), thicknessField(&AcDbLine::m_thickness),
+                                      field(10, &AcDbLine::m_start), field(11, &AcDbLine::m_end),
+                                      normalField(&AcDbLine::m_normal)};
+};
+}  // namespace zk::db
 
-Acad::ErrorStatus AcDbLine::dwgInFields(AcDbDwgFiler* filer) {
-    Acad::ErrorStatus es = AcDbCurve::dwgInFields(filer);
-    if (es != Acad::eOk) return es;
-    filer->readPoint3d(&m_start);
-    filer->readPoint3d(&m_end);
-    filer->readVector3d(&m_normal);
-    filer->readDouble(&m_thickness);
-    return filer->filerStatus();
-}
-
-Acad::ErrorStatus AcDbLine::dxfOutFields(AcDbDxfFiler* filer) const {
-    Acad::ErrorStatus es = AcDbCurve::dxfOutFields(filer);
-    if (es != Acad::eOk) return es;
-    filer->writeSubclass("AcDbLine");
-    zk::db::writeThickness(filer, m_thickness);
-    filer->writePoint3d(10, m_start);
-    filer->writePoint3d(11, m_end);
-    zk::db::writeNormal(filer, m_normal);
-    return filer->writeKept(this, "AcDbLine");
-}
-
-bool AcDbLine::dxfInGroup(AcDbDxfFiler* filer, const zk::db::DxfItem& item) {
-    switch (item.code) {
-        case 10: m_start = filer->toPoint(item); return true;
-        case 11: m_end = filer->toPoint(item); return true;
-        case 39: m_thickness = filer->toDouble(item); return true;
-        case 210: m_normal = zk::db::sanitizedNormal(filer->toPoint(item).asVector()); return true;
-        default: return AcDbCurve::dxfInGroup(filer, item);
-    }
-}
-
-bool AcDbLine::isOwnSubclassMarker(std::string_view marker) const {
-    return marker == "AcDbLine" || AcDbCurve::isOwnSubclassMarker(marker);
-}
+ZK_DEFINE_FIELD_FILING(AcDbLine, AcDbCurve)

@@ -1,8 +1,5 @@
 #include "db/entities/AcDbPoint.h"
-#include "db/AcDbDwgFiler.h"
-#include "db/AcDbDxfFiler.h"
-#include "db/entities/DxfUnits.h"
-#include "db/entities/Ocs.h"
+#include "db/entities/EntityFields.h"
 #include "gi/AcGiWorldDraw.h"
 
 ACRX_DEFINE_HOST_CLASS(AcDbPoint, AcDbEntity, L"POINT", ACRX_HOST_CTOR(AcDbPoint))
@@ -76,44 +73,16 @@ Acad::ErrorStatus AcDbPoint::subGetOsnapPoints(AcDb::OsnapMode osnapMode, Adesk:
     return Acad::eOk;
 }
 
-Acad::ErrorStatus AcDbPoint::dwgOutFields(AcDbDwgFiler* f) const {
-    AcDbEntity::dwgOutFields(f);
-    f->writePoint3d(m_position);
-    f->writeVector3d(m_normal);
-    f->writeDouble(m_thickness);
-    f->writeDouble(m_ecsRotation);
-    return f->filerStatus();
-}
+namespace zk::db {
+template <>
+struct FieldsOf<AcDbPoint> {
+    static constexpr FieldTable table{
+        subclass("AcDbPoint"), field(10, &AcDbPoint::m_position),
+        thicknessField(&AcDbPoint::m_thickness),
+        field(210, &AcDbPoint::m_normal).omitWhen(isWorldZ).mendWith(mendUnitNormal),
+        field<Degrees>(50, &AcDbPoint::m_ecsRotation).omitWhen(isZero)};
+};
+}  // namespace zk::db
 
-Acad::ErrorStatus AcDbPoint::dwgInFields(AcDbDwgFiler* f) {
-    AcDbEntity::dwgInFields(f);
-    f->readPoint3d(&m_position);
-    f->readVector3d(&m_normal);
-    f->readDouble(&m_thickness);
-    f->readDouble(&m_ecsRotation);
-    return f->filerStatus();
-}
+ZK_DEFINE_FIELD_FILING(AcDbPoint, AcDbEntity)
 
-bool AcDbPoint::isOwnSubclassMarker(std::string_view marker) const {
-    return marker == "AcDbPoint" || AcDbEntity::isOwnSubclassMarker(marker);
-}
-
-bool AcDbPoint::dxfInGroup(AcDbDxfFiler* filer, const zk::db::DxfItem& item) {
-    switch (item.code) {
-        case 10: m_position = filer->toPoint(item); return true;
-        case 39: m_thickness = filer->toDouble(item); return true;
-        case 50: m_ecsRotation = zk::db::degreesToRadians(filer->toDouble(item)); return true;
-        case 210: m_normal = zk::db::unitNormal(filer->toPoint(item).asVector()); return true;
-        default: return AcDbEntity::dxfInGroup(filer, item);
-    }
-}
-
-Acad::ErrorStatus AcDbPoint::dxfOutFields(AcDbDxfFiler* filer) const {
-    AcDbEntity::dxfOutFields(filer);
-    filer->writeSubclass("AcDbPoint");
-    filer->writePoint3d(10, m_position);
-    if (m_thickness != 0.0) filer->writeDouble(39, m_thickness);
-    if (!zk::db::isWorldZ(m_normal)) filer->writeVector3d(210, m_normal);
-    if (m_ecsRotation != 0.0) filer->writeDouble(50, zk::db::radiansToDegrees(m_ecsRotation));
-    return filer->writeKept(this, "AcDbPoint");
-}

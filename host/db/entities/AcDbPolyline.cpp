@@ -2,11 +2,10 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include "db/AcDbDwgFiler.h"
-#include "db/AcDbDxfFiler.h"
 #include "db/entities/AcDbArc.h"
 #include "db/entities/AcDbLine.h"
 #include "db/entities/CurveGeometry.h"
+#include "db/entities/EntityFields.h"
 #include "ge/Bulge.h"
 #include "gi/AcGiWorldDraw.h"
 
@@ -744,127 +743,117 @@ Acad::ErrorStatus AcDbPolyline::subGetGeomExtents(AcDbExtents& extents) const {
 
 // ---- filing ----
 
-Acad::ErrorStatus AcDbPolyline::dwgOutFields(AcDbDwgFiler* filer) const {
-    Acad::ErrorStatus es = AcDbCurve::dwgOutFields(filer);
-    if (es != Acad::eOk) return es;
-    filer->writeUInt32(static_cast<Adesk::UInt32>(m_verts.size()));
-    filer->writeBytes(m_verts.data(), m_verts.size() * sizeof(Vertex));
-    filer->writeBool(!m_widths.empty());
-    filer->writeBytes(m_widths.data(), m_widths.size() * sizeof(Widths));
-    filer->writeDouble(m_constWidth);
-    filer->writeDouble(m_elevation);
-    filer->writeDouble(m_thickness);
-    filer->writeVector3d(m_normal);
-    filer->writeBool(m_closed);
-    filer->writeBool(m_plinegen);
-    return filer->filerStatus();
-}
+namespace {
+bool keepFinite(double& v) { return std::isfinite(v); }
+}  // namespace
 
-Acad::ErrorStatus AcDbPolyline::dwgInFields(AcDbDwgFiler* filer) {
-    Acad::ErrorStatus es = AcDbCurve::dwgInFields(filer);
-    if (es != Acad::eOk) return es;
-    Adesk::UInt32 n = 0;
-    bool hasWidths = false;
-    if (filer->readUInt32(&n) != Acad::eOk) return filer->filerStatus();
-    // A count beyond what the filer holds cannot be read; refuse it before allocating.
-    constexpr Adesk::UInt32 kMaxVerts = 1u << 28;
-    if (n > kMaxVerts) {
-        filer->setFilerStatus(Acad::eFilerError);
-        return Acad::eFilerError;
-    }
-    m_verts.resize(n);
-    filer->readBytes(m_verts.data(), n * sizeof(Vertex));
-    filer->readBool(&hasWidths);
-    m_widths.assign(hasWidths ? n : 0, Widths{0.0, 0.0});
-    filer->readBytes(m_widths.data(), m_widths.size() * sizeof(Widths));
-    filer->readDouble(&m_constWidth);
-    filer->readDouble(&m_elevation);
-    filer->readDouble(&m_thickness);
-    filer->readVector3d(&m_normal);
-    filer->readBool(&m_closed);
-    filer->readBool(&m_plinegen);
-    return filer->filerStatus();
-}
+namespace zk::db {
+template <>
+struct FieldsOf<AcDbPolyline> {
+    using P = AcDbPolyline;
+    // The vertex count 90 (written anew, read as a hint) and the flags 70: closed, linetype
+    // generation.
+    static constexpr Groups<P> head{[](const P& p, AcDbDxfFiler* f) {
+                                        f->writeInt(90, static_cast<Adesk::Int64>(p.m_verts.size()));
+                                        f->writeInt(70, (p.m_closed ? 1 : 0) | (p.m_plinegen ? 128 : 0));
+                                    },
+                                    [](P& p, AcDbDxfFiler* f, const DxfItem& item) {
+                                        if (item.code == 90) {
+                                            const Adesk::Int64 n = f->toInt(item);
+                                            if (n > 0) p.m_verts.reserve(static_cast<size_t>(std::min<Adesk::Int64>(n, 1 << 20)));
+                                            return true;
+                                        }
+                                        if (item.code != 70) return false;
+                                        const Adesk::Int64 flags = f->toInt(item);
+                                        p.m_closed = (flags & 1) != 0;
+                                        p.m_plinegen = (flags & 128) != 0;
+                                        return true;
+                                    }};
+    // The constant width 43, written when the vertices have no widths of their own.
+    static constexpr Groups<P> width{[](const P& p, AcDbDxfFiler* f) {
+                                         if (p.m_widths.empty()) f->writeDouble(43, p.m_constWidth);
+                                     },
+                                     [](P& p, AcDbDxfFiler* f, const DxfItem& item) {
+                                         if (item.code != 43) return false;
+                                         const double w = f->toDouble(item);
+                                         if (validWidth(w)) p.m_constWidth = w;
+                                         return true;
+                                     }};
+    // Vertices start at each 10 group; the 40, 41 and 42 groups after it belong to that vertex.
+    // A vertex without widths has the constant width.
+    static constexpr Groups<P> vertices{
+        [](const P& p, AcDbDxfFiler* f) {
+            for (unsigned int i = 0; i < p.m_verts.size(); ++i) {
+                f->writePoint2d(10, p.point2d(i));
+                if (!p.m_widths.empty()) {
+                    f->writeDouble(40, p.m_widths[i].start);
+                    f->writeDouble(41, p.m_widths[i].end);
+                }
+                if (p.m_verts[i].bulge != 0.0) f->writeDouble(42, p.m_verts[i].bulge);
+            }
+        },
+        [](P& p, AcDbDxfFiler* f, const DxfItem& item) {
+            switch (item.code) {
+                case 10: {
+                    const AcGePoint3d pt = f->toPoint(item);
+                    p.m_verts.push_back(P::Vertex{pt.x, pt.y, 0.0});
+                    if (!p.m_widths.empty()) p.m_widths.push_back(P::Widths{p.m_constWidth, p.m_constWidth});
+                    return true;
+                }
+                case 40:
+                case 41: {
+                    if (p.m_verts.empty()) return false;
+                    const double w = f->toDouble(item);
+                    if (!validWidth(w)) return true;
+                    if (p.m_widths.empty() && w == p.m_constWidth) return true;
+                    p.ensureWidths();
+                    (item.code == 40 ? p.m_widths.back().start : p.m_widths.back().end) = w;
+                    return true;
+                }
+                case 42: {
+                    if (p.m_verts.empty()) return false;
+                    const double b = f->toDouble(item);
+                    if (std::isfinite(b)) p.m_verts.back().bulge = b;
+                    return true;
+                }
+                case 91: return true;  // vertex identifiers of newer files: not kept
+                default: return false;
+            }
+        },
+        [](const P& p, AcDbDwgFiler* f) {
+            f->writeUInt32(static_cast<Adesk::UInt32>(p.m_verts.size()));
+            f->writeBytes(p.m_verts.data(), p.m_verts.size() * sizeof(P::Vertex));
+            f->writeBool(!p.m_widths.empty());
+            f->writeBytes(p.m_widths.data(), p.m_widths.size() * sizeof(P::Widths));
+        },
+        [](P& p, AcDbDwgFiler* f) {
+            Adesk::UInt32 n = 0;
+            bool hasWidths = false;
+            if (f->readUInt32(&n) != Acad::eOk) return;
+            // A count beyond what the filer holds cannot be read; refuse it before allocating.
+            constexpr Adesk::UInt32 kMaxVerts = 1u << 28;
+            if (n > kMaxVerts) {
+                f->setFilerStatus(Acad::eFilerError);
+                return;
+            }
+            p.m_verts.resize(n);
+            f->readBytes(p.m_verts.data(), n * sizeof(P::Vertex));
+            f->readBool(&hasWidths);
+            p.m_widths.assign(hasWidths ? n : 0, P::Widths{0.0, 0.0});
+            f->readBytes(p.m_widths.data(), p.m_widths.size() * sizeof(P::Widths));
+        }};
+    static constexpr FieldTable table{subclass("AcDbPolyline"),
+                                      head,
+                                      width,
+                                      field(38, &P::m_elevation).omitWhen(isZero).mendWith(keepFinite),
+                                      thicknessField(&P::m_thickness).mendWith(keepFinite),
+                                      vertices,
+                                      normalField(&P::m_normal),
+                                      stored(&P::m_constWidth),
+                                      stored(&P::m_closed),
+                                      stored(&P::m_plinegen)};
+};
+}  // namespace zk::db
 
-Acad::ErrorStatus AcDbPolyline::dxfOutFields(AcDbDxfFiler* filer) const {
-    Acad::ErrorStatus es = AcDbCurve::dxfOutFields(filer);
-    if (es != Acad::eOk) return es;
-    filer->writeSubclass("AcDbPolyline");
-    filer->writeInt(90, static_cast<Adesk::Int64>(m_verts.size()));
-    filer->writeInt(70, (m_closed ? 1 : 0) | (m_plinegen ? 128 : 0));
-    if (m_widths.empty()) filer->writeDouble(43, m_constWidth);
-    if (m_elevation != 0.0) filer->writeDouble(38, m_elevation);
-    zk::db::writeThickness(filer, m_thickness);
-    for (unsigned int i = 0; i < m_verts.size(); ++i) {
-        filer->writePoint2d(10, point2d(i));
-        if (!m_widths.empty()) {
-            filer->writeDouble(40, m_widths[i].start);
-            filer->writeDouble(41, m_widths[i].end);
-        }
-        if (m_verts[i].bulge != 0.0) filer->writeDouble(42, m_verts[i].bulge);
-    }
-    zk::db::writeNormal(filer, m_normal);
-    return filer->writeKept(this, "AcDbPolyline");
-}
+ZK_DEFINE_FIELD_FILING(AcDbPolyline, AcDbCurve)
 
-// Vertices start at each 10 group; the 40, 41 and 42 groups after it belong to that vertex.
-// A vertex without widths has the constant width (43).
-bool AcDbPolyline::dxfInGroup(AcDbDxfFiler* filer, const zk::db::DxfItem& item) {
-    switch (item.code) {
-        case 90: {
-            const Adesk::Int64 n = filer->toInt(item);
-            if (n > 0) m_verts.reserve(static_cast<size_t>(std::min<Adesk::Int64>(n, 1 << 20)));
-            return true;
-        }
-        case 70: {
-            const Adesk::Int64 flags = filer->toInt(item);
-            m_closed = (flags & 1) != 0;
-            m_plinegen = (flags & 128) != 0;
-            return true;
-        }
-        case 43: {
-            const double w = filer->toDouble(item);
-            if (validWidth(w)) m_constWidth = w;
-            return true;
-        }
-        case 38: {
-            const double z = filer->toDouble(item);
-            if (std::isfinite(z)) m_elevation = z;
-            return true;
-        }
-        case 39: {
-            const double t = filer->toDouble(item);
-            if (std::isfinite(t)) m_thickness = t;
-            return true;
-        }
-        case 10: {
-            const AcGePoint3d p = filer->toPoint(item);
-            m_verts.push_back(Vertex{p.x, p.y, 0.0});
-            if (!m_widths.empty()) m_widths.push_back(Widths{m_constWidth, m_constWidth});
-            return true;
-        }
-        case 40:
-        case 41: {
-            if (m_verts.empty()) return false;
-            const double w = filer->toDouble(item);
-            if (!validWidth(w)) return true;
-            if (m_widths.empty() && w == m_constWidth) return true;
-            ensureWidths();
-            (item.code == 40 ? m_widths.back().start : m_widths.back().end) = w;
-            return true;
-        }
-        case 42: {
-            if (m_verts.empty()) return false;
-            const double b = filer->toDouble(item);
-            if (std::isfinite(b)) m_verts.back().bulge = b;
-            return true;
-        }
-        case 91: return true;  // vertex identifiers of newer files: not kept
-        case 210: m_normal = zk::db::sanitizedNormal(filer->toPoint(item).asVector()); return true;
-        default: return AcDbCurve::dxfInGroup(filer, item);
-    }
-}
-
-bool AcDbPolyline::isOwnSubclassMarker(std::string_view marker) const {
-    return marker == "AcDbPolyline" || AcDbCurve::isOwnSubclassMarker(marker);
-}

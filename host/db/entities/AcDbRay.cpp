@@ -1,8 +1,7 @@
 #include "db/entities/AcDbRay.h"
 #include <algorithm>
-#include "db/AcDbDwgFiler.h"
-#include "db/AcDbDxfFiler.h"
 #include "db/EntityIntersections.h"
+#include "db/FieldTable.h"
 #include "db/entities/CurveGeometry.h"
 #include "db/entities/LinearIntersections.h"
 #include "gi/AcGiWorldDraw.h"
@@ -171,43 +170,23 @@ Acad::ErrorStatus AcDbRay::subIntersectWith(const AcDbEntity* pEnt, AcDb::Inters
 
 // ---- filing ----
 
-Acad::ErrorStatus AcDbRay::dwgOutFields(AcDbDwgFiler* filer) const {
-    Acad::ErrorStatus es = AcDbCurve::dwgOutFields(filer);
-    if (es != Acad::eOk) return es;
-    filer->writePoint3d(m_base);
-    filer->writeVector3d(m_dir);
-    return filer->filerStatus();
+namespace {
+// A direction read from a file is made a unit vector; one that is zero or not a number is
+// left out.
+bool mendDirection(AcGeVector3d& d) {
+    if (!std::isfinite(d.x) || !std::isfinite(d.y) || !std::isfinite(d.z) || d.isZeroLength()) return false;
+    d = d.normal();
+    return true;
 }
+}  // namespace
 
-Acad::ErrorStatus AcDbRay::dwgInFields(AcDbDwgFiler* filer) {
-    Acad::ErrorStatus es = AcDbCurve::dwgInFields(filer);
-    if (es != Acad::eOk) return es;
-    filer->readPoint3d(&m_base);
-    filer->readVector3d(&m_dir);
-    return filer->filerStatus();
-}
+namespace zk::db {
+template <>
+struct FieldsOf<AcDbRay> {
+    static constexpr FieldTable table{subclass("AcDbRay"), field(10, &AcDbRay::m_base),
+                                      field(11, &AcDbRay::m_dir).mendWith(mendDirection)};
+};
+}  // namespace zk::db
 
-Acad::ErrorStatus AcDbRay::dxfOutFields(AcDbDxfFiler* filer) const {
-    Acad::ErrorStatus es = AcDbCurve::dxfOutFields(filer);
-    if (es != Acad::eOk) return es;
-    filer->writeSubclass("AcDbRay");
-    filer->writePoint3d(10, m_base);
-    filer->writeVector3d(11, m_dir);
-    return filer->writeKept(this, "AcDbRay");
-}
+ZK_DEFINE_FIELD_FILING(AcDbRay, AcDbCurve)
 
-bool AcDbRay::dxfInGroup(AcDbDxfFiler* filer, const zk::db::DxfItem& item) {
-    switch (item.code) {
-        case 10: m_base = filer->toPoint(item); return true;
-        case 11: {
-            const AcGeVector3d d = filer->toPoint(item).asVector();
-            if (std::isfinite(d.x) && std::isfinite(d.y) && std::isfinite(d.z) && !d.isZeroLength()) m_dir = d.normal();
-            return true;
-        }
-        default: return AcDbCurve::dxfInGroup(filer, item);
-    }
-}
-
-bool AcDbRay::isOwnSubclassMarker(std::string_view marker) const {
-    return marker == "AcDbRay" || AcDbCurve::isOwnSubclassMarker(marker);
-}

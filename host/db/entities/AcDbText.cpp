@@ -4,12 +4,11 @@
 #include "base/AcutString.h"
 #include "base/Utf.h"
 #include "db/AcDbDatabase.h"
-#include "db/AcDbDwgFiler.h"
-#include "db/AcDbDxfFiler.h"
 #include "db/AcDbSymbolTables.h"
 #include "db/DbStub.h"
 #include "db/SymbolLookup.h"
-#include "db/entities/DxfUnits.h"
+#include "db/RecordNameField.h"
+#include "db/entities/EntityFields.h"
 #include "db/entities/Ocs.h"
 #include "db/entities/TextControlCodes.h"
 #include "gi/AcGiWorldDraw.h"
@@ -360,48 +359,81 @@ Acad::ErrorStatus AcDbText::subGetOsnapPoints(AcDb::OsnapMode osnapMode, Adesk::
 
 // ---- filing ----
 
-Acad::ErrorStatus AcDbText::dwgOutFields(AcDbDwgFiler* f) const {
-    AcDbEntity::dwgOutFields(f);
-    f->writeUtf8(m_text);
-    f->writeHardPointerId(m_style);
-    f->writePoint3d(m_position);
-    f->writePoint3d(m_alignment);
-    f->writeVector3d(m_normal);
-    f->writeDouble(m_height);
-    f->writeDouble(m_rotation);
-    f->writeDouble(m_widthFactor);
-    f->writeDouble(m_oblique);
-    f->writeDouble(m_thickness);
-    f->writeUInt8(m_hmode);
-    f->writeUInt8(m_vmode);
-    f->writeBool(m_mirrorX);
-    f->writeBool(m_mirrorY);
-    return f->filerStatus();
-}
+// The text's first section, shared with attributes ("AcDbText" up to the extrusion); a text
+// adds a second "AcDbText" marker with its vertical mode.
+namespace zk::db {
+inline constexpr wchar_t kStandardName[] = L"Standard";
 
-Acad::ErrorStatus AcDbText::dwgInFields(AcDbDwgFiler* f) {
-    AcDbEntity::dwgInFields(f);
-    f->readUtf8(m_text);
-    m_wide.reset();
-    f->readHardPointerId(&m_style);
-    f->readPoint3d(&m_position);
-    f->readPoint3d(&m_alignment);
-    f->readVector3d(&m_normal);
-    f->readDouble(&m_height);
-    f->readDouble(&m_rotation);
-    f->readDouble(&m_widthFactor);
-    f->readDouble(&m_oblique);
-    f->readDouble(&m_thickness);
-    f->readUInt8(&m_hmode);
-    f->readUInt8(&m_vmode);
-    f->readBool(&m_mirrorX);
-    f->readBool(&m_mirrorY);
-    return f->filerStatus();
-}
+template <>
+struct FieldsOf<AcDbText> {
+    using T = AcDbText;
+    static constexpr Groups<T> contents{
+        [](const T& t, AcDbDxfFiler* f) { f->writeText(1, t.m_text); },
+        [](T& t, AcDbDxfFiler*, const DxfItem& item) {
+            if (item.code != 1) return false;
+            t.m_text.assign(item.text);
+            t.m_wide.reset();
+            return true;
+        },
+        [](const T& t, AcDbDwgFiler* f) { f->writeUtf8(t.m_text); },
+        [](T& t, AcDbDwgFiler* f) {
+            f->readUtf8(t.m_text);
+            t.m_wide.reset();
+        }};
+    // Mirroring 71 (backward, upside down), the modes 72 and 73 (a mode out of range is kept
+    // as an unknown group) and the alignment point 11, written when a mode is not the default.
+    static constexpr Groups<T> placing{
+        [](const T& t, AcDbDxfFiler* f) {
+            const int flags = (t.m_mirrorX ? kBackward : 0) | (t.m_mirrorY ? kUpsideDown : 0);
+            if (flags != 0) f->writeInt(71, flags);
+            if (t.m_hmode != AcDb::kTextLeft) f->writeInt(72, t.m_hmode);
+            if (!t.isDefaultAlignment()) f->writePoint3d(11, t.m_alignment);
+        },
+        [](T& t, AcDbDxfFiler* f, const DxfItem& item) {
+            switch (item.code) {
+                case 71: {
+                    const auto flags = f->toInt(item);
+                    t.m_mirrorX = (flags & kBackward) != 0;
+                    t.m_mirrorY = (flags & kUpsideDown) != 0;
+                    return true;
+                }
+                case 72: {
+                    const auto v = f->toInt(item);
+                    if (v < AcDb::kTextLeft || v > AcDb::kTextFit) return false;
+                    t.m_hmode = static_cast<Adesk::UInt8>(v);
+                    return true;
+                }
+                case 73: {
+                    const auto v = f->toInt(item);
+                    if (v < AcDb::kTextBase || v > AcDb::kTextTop) return false;
+                    t.m_vmode = static_cast<Adesk::UInt8>(v);
+                    return true;
+                }
+                case 11: t.m_alignment = f->toPoint(item); return true;
+                default: return false;
+            }
+        }};
+    static constexpr FieldTable table{subclass("AcDbText"),
+                                      thicknessField(&T::m_thickness),
+                                      field(10, &T::m_position),
+                                      field(40, &T::m_height),
+                                      contents,
+                                      field<Degrees>(50, &T::m_rotation).omitWhen(isZero),
+                                      field(41, &T::m_widthFactor).omitWhen([](const double& v) { return v == 1.0; }),
+                                      field<Degrees>(51, &T::m_oblique).omitWhen(isZero),
+                                      field<RecordNameKind<AcDbDatabase::kStyle, kStandardName>>(7, &T::m_style),
+                                      placing,
+                                      field(210, &T::m_normal).omitWhen(isWorldZ).mendWith(mendUnitNormal),
+                                      stored(&T::m_alignment),
+                                      stored(&T::m_hmode),
+                                      stored(&T::m_vmode),
+                                      stored(&T::m_mirrorX),
+                                      stored(&T::m_mirrorY)};
+};
+}  // namespace zk::db
 
-bool AcDbText::isOwnSubclassMarker(std::string_view marker) const {
-    return marker == "AcDbText" || AcDbEntity::isOwnSubclassMarker(marker);
-}
+ZK_DEFINE_BINARY_FIELD_FILING(AcDbText, AcDbEntity)
+ZK_DEFINE_DXF_IN_FIELD_FILING(AcDbText, AcDbEntity)
 
 // A justified text is placed by its alignment point, as the platform reads it: the insertion
 // point follows from it (files often carry a stale one). Without an alignment point the
@@ -414,63 +446,9 @@ Acad::ErrorStatus AcDbText::dxfInFields(AcDbDxfFiler* filer) {
     return es;
 }
 
-bool AcDbText::dxfInGroup(AcDbDxfFiler* filer, const zk::db::DxfItem& item) {
-    switch (item.code) {
-        case 1:
-            m_text.assign(item.text);
-            m_wide.reset();
-            return true;
-        case 7:
-            m_style = zk::db::recordByName(filer->database(), AcDbDatabase::kStyle, filer->toString(item), true);
-            return true;
-        case 10: m_position = filer->toPoint(item); return true;
-        case 11: m_alignment = filer->toPoint(item); return true;
-        case 39: m_thickness = filer->toDouble(item); return true;
-        case 40: m_height = filer->toDouble(item); return true;
-        case 41: m_widthFactor = filer->toDouble(item); return true;
-        case 50: m_rotation = zk::db::degreesToRadians(filer->toDouble(item)); return true;
-        case 51: m_oblique = zk::db::degreesToRadians(filer->toDouble(item)); return true;
-        case 71: {
-            const auto flags = filer->toInt(item);
-            m_mirrorX = (flags & kBackward) != 0;
-            m_mirrorY = (flags & kUpsideDown) != 0;
-            return true;
-        }
-        case 72: {
-            const auto v = filer->toInt(item);
-            if (v < AcDb::kTextLeft || v > AcDb::kTextFit) return false;
-            m_hmode = static_cast<Adesk::UInt8>(v);
-            return true;
-        }
-        case 73: {
-            const auto v = filer->toInt(item);
-            if (v < AcDb::kTextBase || v > AcDb::kTextTop) return false;
-            m_vmode = static_cast<Adesk::UInt8>(v);
-            return true;
-        }
-        case 210: m_normal = zk::db::unitNormal(filer->toPoint(item).asVector()); return true;
-        default: return AcDbEntity::dxfInGroup(filer, item);
-    }
-}
-
 Acad::ErrorStatus AcDbText::dxfOutTextSection(AcDbDxfFiler* filer) const {
-    AcDbEntity::dxfOutFields(filer);
-    filer->writeSubclass("AcDbText");
-    if (m_thickness != 0.0) filer->writeDouble(39, m_thickness);
-    filer->writePoint3d(10, m_position);
-    filer->writeDouble(40, m_height);
-    filer->writeText(1, m_text);
-    if (m_rotation != 0.0) filer->writeDouble(50, zk::db::radiansToDegrees(m_rotation));
-    if (m_widthFactor != 1.0) filer->writeDouble(41, m_widthFactor);
-    if (m_oblique != 0.0) filer->writeDouble(51, zk::db::radiansToDegrees(m_oblique));
-    const std::wstring style = zk::db::recordName(m_style);
-    filer->writeString(7, style.empty() ? std::wstring(L"Standard") : style);
-    const int flags = (m_mirrorX ? kBackward : 0) | (m_mirrorY ? kUpsideDown : 0);
-    if (flags != 0) filer->writeInt(71, flags);
-    if (m_hmode != AcDb::kTextLeft) filer->writeInt(72, m_hmode);
-    if (!isDefaultAlignment()) filer->writePoint3d(11, m_alignment);
-    if (!zk::db::isWorldZ(m_normal)) filer->writeVector3d(210, m_normal);
-    return filer->writeKept(this, "AcDbText");
+    const Acad::ErrorStatus es = AcDbEntity::dxfOutFields(filer);
+    return es != Acad::eOk ? es : zk::db::FieldsOf<AcDbText>::table.dxfOut(*this, filer);
 }
 
 Acad::ErrorStatus AcDbText::dxfOutFields(AcDbDxfFiler* filer) const {

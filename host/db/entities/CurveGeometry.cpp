@@ -1,7 +1,6 @@
 #include "db/entities/CurveGeometry.h"
 #include <algorithm>
 #include <limits>
-#include "db/AcDbDxfFiler.h"
 #include "db/entities/AcDbCurve.h"
 #include "ge/AcGeTol.h"
 #include "ge/Arc2.h"
@@ -125,33 +124,6 @@ AcGeVector3d sanitizedNormal(const AcGeVector3d& normal) {
     // A unit vector as written is kept bit for bit (normalizing again may move its last digit).
     if (std::abs(normal.lengthSqrd() - 1.0) <= 4 * std::numeric_limits<double>::epsilon()) return normal;
     return normal.normal();
-}
-
-bool readCircleGroup(AcDbDxfFiler* filer, const DxfItem& item, AcGePoint3d& center, double& radius,
-                     double& thickness, AcGeVector3d& normal) {
-    switch (item.code) {
-        case 10: center = filer->toPoint(item); return true;
-        case 40: radius = filer->toDouble(item); return true;
-        case 39: thickness = filer->toDouble(item); return true;
-        case 210: normal = sanitizedNormal(filer->toPoint(item).asVector()); return true;
-        default: return false;
-    }
-}
-
-void writeThickness(AcDbDxfFiler* filer, double thickness) {
-    if (thickness != 0.0) filer->writeDouble(39, thickness);
-}
-
-void writeNormal(AcDbDxfFiler* filer, const AcGeVector3d& normal) {
-    if (normal.x != 0.0 || normal.y != 0.0 || normal.z != 1.0) filer->writeVector3d(210, normal);
-}
-
-void writeCircleGroups(AcDbDxfFiler* filer, const AcGePoint3d& center, double radius, double thickness,
-                       const AcGeVector3d& normal) {
-    writeThickness(filer, thickness);
-    filer->writePoint3d(10, center);
-    filer->writeDouble(40, radius);
-    writeNormal(filer, normal);
 }
 
 }  // namespace zk::db

@@ -1,11 +1,9 @@
-// DXF groups of HATCH. The boundary data, the pattern lines and the seed points come as
+// DXF groups and field table of HATCH. The boundary data, the pattern lines and the seed points come as
 // runs of groups whose meaning depends on their place, so they are read in sequence here.
 #include <cmath>
 #include <optional>
-#include "db/AcDbDxfFiler.h"
 #include "db/entities/AcDbHatch.h"
-#include "db/entities/DxfUnits.h"
-#include "db/entities/Ocs.h"
+#include "db/entities/EntityFields.h"
 
 using zk::db::DxfItem;
 using zk::db::HatchEdge;
@@ -144,115 +142,171 @@ void writeKept(AcDbDxfFiler* filer, const std::vector<KeptGroup>& groups) {
     for (const auto& g : groups) filer->writeText(g.code, g.text);
 }
 
-}  // namespace
-
-bool AcDbHatch::isOwnSubclassMarker(std::string_view marker) const {
-    return marker == "AcDbHatch" || AcDbEntity::isOwnSubclassMarker(marker);
+// One loop: its type 92, its vertices (72 bulges, 73 closed, 93 count) or edges (93 count, 72
+// type each), its source objects (97 count, 330 each).
+void writeLoop(AcDbDxfFiler* filer, const HatchLoop& loop) {
+    filer->writeInt(92, loop.type);
+    if (loop.isPolyline()) {
+        filer->writeInt(72, loop.hasBulges ? 1 : 0);
+        filer->writeInt(73, loop.closed ? 1 : 0);
+        filer->writeInt(93, static_cast<Adesk::Int64>(loop.vertices.size()));
+        for (size_t i = 0; i < loop.vertices.size(); ++i) {
+            filer->writePoint2d(10, loop.vertices[i]);
+            if (loop.hasBulges) filer->writeDouble(42, i < loop.bulges.size() ? loop.bulges[i] : 0.0);
+        }
+    } else {
+        filer->writeInt(93, static_cast<Adesk::Int64>(loop.edges.size()));
+        for (const HatchEdge& e : loop.edges) {
+            filer->writeInt(72, e.type);
+            switch (e.type) {
+                case AcDbHatch::kLine:
+                    filer->writePoint2d(10, e.a);
+                    filer->writePoint2d(11, e.b);
+                    break;
+                case AcDbHatch::kCirArc:
+                    filer->writePoint2d(10, e.a);
+                    filer->writeDouble(40, e.radius);
+                    filer->writeDouble(50, e.startAngle);
+                    filer->writeDouble(51, e.endAngle);
+                    filer->writeInt(73, e.ccw ? 1 : 0);
+                    break;
+                default: writeKept(filer, e.groups); break;
+            }
+        }
+    }
+    filer->writeInt(97, static_cast<Adesk::Int64>(loop.sources.size()));
+    for (const auto& id : loop.sources) filer->writeObjectId(330, id);
 }
 
-bool AcDbHatch::dxfInGroup(AcDbDxfFiler* filer, const DxfItem& item) {
-    Sequence s(filer);
-    switch (item.code) {
-        case 10: m_elevation = filer->toPoint(item).z; return true;
-        case 210: m_normal = zk::db::unitNormal(filer->toPoint(item).asVector()); return true;
-        case 2: m_patternName = filer->toString(item); return true;
-        case 70: m_solid = filer->toInt(item) != 0; return true;
-        case 71: m_associative = filer->toInt(item) != 0; return true;
-        case 75: m_style = static_cast<Adesk::UInt8>(filer->toInt(item)); return true;
-        case 76: m_patternType = static_cast<Adesk::UInt8>(filer->toInt(item)); return true;
-        case 52: m_patternAngle = zk::db::degreesToRadians(filer->toDouble(item)); return true;
-        case 41: m_patternScale = filer->toDouble(item); return true;
-        case 77: m_patternDouble = filer->toInt(item) != 0; return true;
-        case 47:
-            m_pixelSize = filer->toDouble(item);
-            m_hasPixelSize = true;
-            return true;
-        case 91: {
-            const Adesk::Int64 n = filer->toInt(item);
-            m_loops.clear();
+}  // namespace
+
+namespace zk::db {
+template <>
+struct FieldsOf<AcDbHatch> {
+    using H = AcDbHatch;
+    // The elevation as the z of a point 10.
+    static constexpr Groups<H> elevation{[](const H& h, AcDbDxfFiler* f) {
+                                             f->writePoint3d(10, AcGePoint3d(0.0, 0.0, h.m_elevation));
+                                         },
+                                         [](H& h, AcDbDxfFiler* f, const DxfItem& item) {
+                                             if (item.code != 10) return false;
+                                             h.m_elevation = f->toPoint(item).z;
+                                             return true;
+                                         }};
+    // The loop count 91, then each loop: its type 92, its vertices or edges, its sources 97.
+    static constexpr Groups<H> loops{
+        [](const H& h, AcDbDxfFiler* f) {
+            f->writeInt(91, static_cast<Adesk::Int64>(h.m_loops.size()));
+            for (const HatchLoop& loop : h.m_loops) writeLoop(f, loop);
+        },
+        [](H& h, AcDbDxfFiler* f, const DxfItem& item) {
+            if (item.code != 91) return false;
+            Sequence s(f);
+            const Adesk::Int64 n = f->toInt(item);
+            h.m_loops.clear();
             for (Adesk::Int64 i = 0; i < n; ++i) {
                 HatchLoop loop;
                 if (!readLoop(s, loop)) break;
-                m_loops.push_back(std::move(loop));
+                h.m_loops.push_back(std::move(loop));
             }
             return true;
-        }
-        case 78: {
-            // Pattern definition lines, kept as read.
-            m_patternLines.clear();
+        },
+        [](const H& h, AcDbDwgFiler* f) { writeLoops(f, h.m_loops); },
+        [](H& h, AcDbDwgFiler* f) { readLoops(f, h.m_loops); }};
+    // Angle 52, scale 41 and double 77 of a pattern that is not solid.
+    static constexpr Groups<H> pattern{[](const H& h, AcDbDxfFiler* f) {
+                                           if (h.m_solid) return;
+                                           f->writeDouble(52, radiansToDegrees(h.m_patternAngle));
+                                           f->writeDouble(41, h.m_patternScale);
+                                           f->writeInt(77, h.m_patternDouble ? 1 : 0);
+                                       },
+                                       [](H& h, AcDbDxfFiler* f, const DxfItem& item) {
+                                           switch (item.code) {
+                                               case 52: h.m_patternAngle = degreesToRadians(f->toDouble(item)); return true;
+                                               case 41: h.m_patternScale = f->toDouble(item); return true;
+                                               case 77: h.m_patternDouble = f->toInt(item) != 0; return true;
+                                               default: return false;
+                                           }
+                                       }};
+    // The pattern definition lines: their count 78, then their groups kept as read.
+    static constexpr Groups<H> patternLines{
+        [](const H& h, AcDbDxfFiler* f) {
+            if (h.m_solid && h.m_patternLines.empty()) return;
+            int lines = 0;
+            for (const auto& g : h.m_patternLines) lines += g.code == 53;
+            f->writeInt(78, lines);
+            writeKept(f, h.m_patternLines);
+        },
+        [](H& h, AcDbDxfFiler* f, const DxfItem& item) {
+            if (item.code != 78) return false;
+            Sequence s(f);
+            h.m_patternLines.clear();
             for (int code = s.peek(); code == 53 || (code >= 43 && code <= 46) || code == 79 || code == 49;
                  code = s.peek())
-                s.keep(code, m_patternLines);
+                s.keep(code, h.m_patternLines);
             return true;
-        }
-        case 98: {
-            const Adesk::Int64 n = filer->toInt(item);
-            m_seeds.clear();
+        },
+        [](const H& h, AcDbDwgFiler* f) { writeKeptGroups(f, h.m_patternLines); },
+        [](H& h, AcDbDwgFiler* f) { readKeptGroups(f, h.m_patternLines); }};
+    static constexpr Groups<H> pixelSize{[](const H& h, AcDbDxfFiler* f) {
+                                             if (h.m_hasPixelSize) f->writeDouble(47, h.m_pixelSize);
+                                         },
+                                         [](H& h, AcDbDxfFiler* f, const DxfItem& item) {
+                                             if (item.code != 47) return false;
+                                             h.m_pixelSize = f->toDouble(item);
+                                             h.m_hasPixelSize = true;
+                                             return true;
+                                         }};
+    // The seed points: their count 98, then a point 10 each.
+    static constexpr Groups<H> seeds{
+        [](const H& h, AcDbDxfFiler* f) {
+            f->writeInt(98, static_cast<Adesk::Int64>(h.m_seeds.size()));
+            for (const auto& p : h.m_seeds) f->writePoint2d(10, p);
+        },
+        [](H& h, AcDbDxfFiler* f, const DxfItem& item) {
+            if (item.code != 98) return false;
+            Sequence s(f);
+            const Adesk::Int64 n = f->toInt(item);
+            h.m_seeds.clear();
             AcGePoint2d p;
-            for (Adesk::Int64 i = 0; i < n && s.takePoint(10, p); ++i) m_seeds.push_back(p);
+            for (Adesk::Int64 i = 0; i < n && s.takePoint(10, p); ++i) h.m_seeds.push_back(p);
             return true;
-        }
-        default: return AcDbEntity::dxfInGroup(filer, item);
-    }
-}
+        },
+        [](const H& h, AcDbDwgFiler* f) {
+            f->writeUInt32(static_cast<Adesk::UInt32>(h.m_seeds.size()));
+            for (const auto& p : h.m_seeds) f->writePoint2d(p);
+        },
+        [](H& h, AcDbDwgFiler* f) {
+            Adesk::UInt32 n = 0;
+            f->readUInt32(&n);
+            h.m_seeds.clear();
+            for (Adesk::UInt32 i = 0; i < n && f->filerStatus() == Acad::eOk; ++i) {
+                AcGePoint2d p;
+                f->readPoint2d(&p);
+                h.m_seeds.push_back(p);
+            }
+        }};
+    static constexpr FieldTable table{subclass("AcDbHatch"),
+                                      elevation,
+                                      field(210, &H::m_normal).mendWith(mendUnitNormal),
+                                      field(2, &H::m_patternName),
+                                      field(70, &H::m_solid),
+                                      field(71, &H::m_associative),
+                                      loops,
+                                      field(75, &H::m_style),
+                                      field(76, &H::m_patternType),
+                                      pattern,
+                                      patternLines,
+                                      pixelSize,
+                                      seeds,
+                                      stored(&H::m_elevation),
+                                      stored(&H::m_patternAngle),
+                                      stored(&H::m_patternScale),
+                                      stored(&H::m_patternDouble),
+                                      stored(&H::m_pixelSize),
+                                      stored(&H::m_hasPixelSize)};
+};
+}  // namespace zk::db
 
-Acad::ErrorStatus AcDbHatch::dxfOutFields(AcDbDxfFiler* filer) const {
-    AcDbEntity::dxfOutFields(filer);
-    filer->writeSubclass("AcDbHatch");
-    filer->writePoint3d(10, AcGePoint3d(0.0, 0.0, m_elevation));
-    filer->writeVector3d(210, m_normal);
-    filer->writeString(2, m_patternName);
-    filer->writeInt(70, m_solid ? 1 : 0);
-    filer->writeInt(71, m_associative ? 1 : 0);
-    filer->writeInt(91, static_cast<Adesk::Int64>(m_loops.size()));
-    for (const HatchLoop& loop : m_loops) {
-        filer->writeInt(92, loop.type);
-        if (loop.isPolyline()) {
-            filer->writeInt(72, loop.hasBulges ? 1 : 0);
-            filer->writeInt(73, loop.closed ? 1 : 0);
-            filer->writeInt(93, static_cast<Adesk::Int64>(loop.vertices.size()));
-            for (size_t i = 0; i < loop.vertices.size(); ++i) {
-                filer->writePoint2d(10, loop.vertices[i]);
-                if (loop.hasBulges) filer->writeDouble(42, i < loop.bulges.size() ? loop.bulges[i] : 0.0);
-            }
-        } else {
-            filer->writeInt(93, static_cast<Adesk::Int64>(loop.edges.size()));
-            for (const HatchEdge& e : loop.edges) {
-                filer->writeInt(72, e.type);
-                switch (e.type) {
-                    case kLine:
-                        filer->writePoint2d(10, e.a);
-                        filer->writePoint2d(11, e.b);
-                        break;
-                    case kCirArc:
-                        filer->writePoint2d(10, e.a);
-                        filer->writeDouble(40, e.radius);
-                        filer->writeDouble(50, e.startAngle);
-                        filer->writeDouble(51, e.endAngle);
-                        filer->writeInt(73, e.ccw ? 1 : 0);
-                        break;
-                    default: writeKept(filer, e.groups); break;
-                }
-            }
-        }
-        filer->writeInt(97, static_cast<Adesk::Int64>(loop.sources.size()));
-        for (const auto& id : loop.sources) filer->writeObjectId(330, id);
-    }
-    filer->writeInt(75, m_style);
-    filer->writeInt(76, m_patternType);
-    if (!m_solid) {
-        filer->writeDouble(52, zk::db::radiansToDegrees(m_patternAngle));
-        filer->writeDouble(41, m_patternScale);
-        filer->writeInt(77, m_patternDouble ? 1 : 0);
-    }
-    if (!m_solid || !m_patternLines.empty()) {
-        int lines = 0;
-        for (const auto& g : m_patternLines) lines += g.code == 53;
-        filer->writeInt(78, lines);
-        writeKept(filer, m_patternLines);
-    }
-    if (m_hasPixelSize) filer->writeDouble(47, m_pixelSize);
-    filer->writeInt(98, static_cast<Adesk::Int64>(m_seeds.size()));
-    for (const auto& p : m_seeds) filer->writePoint2d(10, p);
-    return filer->writeKept(this, "AcDbHatch");
-}
+ZK_DEFINE_FIELD_FILING(AcDbHatch, AcDbEntity)
+

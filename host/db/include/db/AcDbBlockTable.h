@@ -100,6 +100,5 @@ public:
 class AcDbBlockEnd : public AcDbEntity {
 public:
     ACRX_DECLARE_MEMBERS(AcDbBlockEnd);
-    Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
-    bool isOwnSubclassMarker(std::string_view marker) const override;
+    ZK_DECLARE_FIELD_FILING(AcDbBlockEnd);
 };

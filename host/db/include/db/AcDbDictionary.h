@@ -36,11 +36,7 @@ public:
     // Takes an entry in without touching the object (the DXF reader uses this).
     void appendEntry(std::wstring name, AcDbObjectId id) { m_entries.push_back({std::move(name), id}); }
 
-    Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
-    Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
-    Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
-    bool dxfInGroup(AcDbDxfFiler* filer, const zk::db::DxfItem& item) override;
-    bool isOwnSubclassMarker(std::string_view marker) const override;
+    ZK_DECLARE_FIELD_FILING(AcDbDictionary);
 
 protected:
     Acad::ErrorStatus subErase(bool erasing) override;
@@ -81,11 +77,7 @@ public:
     AcDb::DuplicateRecordCloning mergeStyle() const { return static_cast<AcDb::DuplicateRecordCloning>(m_merge); }
     void setMergeStyle(AcDb::DuplicateRecordCloning style) { m_merge = static_cast<Adesk::Int16>(style); }
 
-    Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
-    Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
-    Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
-    bool dxfInGroup(AcDbDxfFiler* filer, const zk::db::DxfItem& item) override;
-    bool isOwnSubclassMarker(std::string_view marker) const override;
+    ZK_DECLARE_FIELD_FILING(AcDbXrecord);
 
 private:
     resbuf* m_data = nullptr;

@@ -2,7 +2,9 @@
 // undo snapshots, deep clone and write-block.
 #pragma once
 #include <string>
+#include <vector>
 #include "base/AcadStatus.h"
+#include "db/AcCmColor.h"
 #include "db/AcDb.h"
 #include "db/AcDbObjectId.h"
 #include "db/AdsCodes.h"
@@ -84,7 +86,14 @@ public:
 };
 
 namespace zk::db {
+struct KeptGroup;
 // Result-buffer chains (extended data, xrecord data) through a binary filer.
 Acad::ErrorStatus writeRbChain(AcDbDwgFiler* filer, const resbuf* rb);
 Acad::ErrorStatus readRbChain(AcDbDwgFiler* filer, resbuf*& rb);
+// A colour through a binary filer: its method, index and true colour.
+Acad::ErrorStatus writeColor(AcDbDwgFiler* filer, const AcCmColor& color);
+Acad::ErrorStatus readColor(AcDbDwgFiler* filer, AcCmColor& color);
+// Groups kept as read (code and text) through a binary filer.
+Acad::ErrorStatus writeKeptGroups(AcDbDwgFiler* filer, const std::vector<KeptGroup>& groups);
+Acad::ErrorStatus readKeptGroups(AcDbDwgFiler* filer, std::vector<KeptGroup>& groups);
 }  // namespace zk::db

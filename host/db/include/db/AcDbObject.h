@@ -8,6 +8,7 @@
 #include "db/AcDb.h"
 #include "db/AcDbObjectId.h"
 #include "db/AdsCodes.h"
+#include "db/FieldFiling.h"
 #include "gi/AcGiDrawable.h"
 
 class AcDbDwgFiler;

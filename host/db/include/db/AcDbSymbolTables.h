@@ -33,11 +33,7 @@ public:
     AcDb::LineWeight lineWeight() const { return static_cast<AcDb::LineWeight>(m_lineWeight); }
     Acad::ErrorStatus setLineWeight(AcDb::LineWeight lw);
 
-    Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
-    Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
-    Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
-    bool dxfInGroup(AcDbDxfFiler* filer, const zk::db::DxfItem& item) override;
-    bool isOwnSubclassMarker(std::string_view marker) const override;
+    ZK_DECLARE_FIELD_FILING(AcDbLayerTableRecord);
 
 protected:
     Adesk::Int16 ownFlags() const override;
@@ -82,11 +78,7 @@ public:
     bool isVertical() const { return m_vertical; }
     void setIsVertical(bool v);
 
-    Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
-    Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
-    Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
-    bool dxfInGroup(AcDbDxfFiler* filer, const zk::db::DxfItem& item) override;
-    bool isOwnSubclassMarker(std::string_view marker) const override;
+    ZK_DECLARE_FIELD_FILING(AcDbTextStyleTableRecord);
 
 protected:
     Adesk::Int16 ownFlags() const override;
@@ -114,11 +106,7 @@ public:
     void setNumDashes(int count);
     void setDashLengthAt(int index, double length);
 
-    Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
-    Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
-    Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
-    bool dxfInGroup(AcDbDxfFiler* filer, const zk::db::DxfItem& item) override;
-    bool isOwnSubclassMarker(std::string_view marker) const override;
+    ZK_DECLARE_FIELD_FILING(AcDbLinetypeTableRecord);
 
 private:
     std::wstring m_comments;
@@ -131,8 +119,7 @@ private:
 class AcDbRegAppTableRecord : public AcDbSymbolTableRecord {
 public:
     ACRX_DECLARE_MEMBERS(AcDbRegAppTableRecord);
-    Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
-    bool isOwnSubclassMarker(std::string_view marker) const override;
+    ZK_DECLARE_FIELD_FILING(AcDbRegAppTableRecord);
 };
 
 // Views and viewports: centre, size and direction of a view.
@@ -152,10 +139,8 @@ public:
     double viewTwist() const { return m_twist; }
     void setViewTwist(double angle);
 
-    Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
-    Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
-
 protected:
+    // Filed by the view and the viewport, whose groups differ.
     AcGePoint2d m_center;
     double m_height = 1.0, m_width = 1.0, m_twist = 0.0;
     AcGePoint3d m_target;
@@ -165,9 +150,7 @@ protected:
 class AcDbViewTableRecord : public AcDbAbstractViewTableRecord {
 public:
     ACRX_DECLARE_MEMBERS(AcDbViewTableRecord);
-    Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
-    bool dxfInGroup(AcDbDxfFiler* filer, const zk::db::DxfItem& item) override;
-    bool isOwnSubclassMarker(std::string_view marker) const override;
+    ZK_DECLARE_FIELD_FILING(AcDbViewTableRecord);
 };
 
 class AcDbViewportTableRecord : public AcDbAbstractViewTableRecord {
@@ -177,11 +160,7 @@ public:
     AcGePoint2d upperRightCorner() const { return m_upperRight; }
     void setLowerLeftCorner(const AcGePoint2d& p);
     void setUpperRightCorner(const AcGePoint2d& p);
-    Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
-    Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
-    Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
-    bool dxfInGroup(AcDbDxfFiler* filer, const zk::db::DxfItem& item) override;
-    bool isOwnSubclassMarker(std::string_view marker) const override;
+    ZK_DECLARE_FIELD_FILING(AcDbViewportTableRecord);
 
 private:
     AcGePoint2d m_lowerLeft{0, 0}, m_upperRight{1, 1};
@@ -196,11 +175,7 @@ public:
     void setXAxis(const AcGeVector3d& v);
     AcGeVector3d yAxis() const { return m_yAxis; }
     void setYAxis(const AcGeVector3d& v);
-    Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
-    Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
-    Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
-    bool dxfInGroup(AcDbDxfFiler* filer, const zk::db::DxfItem& item) override;
-    bool isOwnSubclassMarker(std::string_view marker) const override;
+    ZK_DECLARE_FIELD_FILING(AcDbUCSTableRecord);
 
 private:
     AcGePoint3d m_origin;
@@ -210,6 +185,5 @@ private:
 class AcDbDimStyleTableRecord : public AcDbSymbolTableRecord {
 public:
     ACRX_DECLARE_MEMBERS(AcDbDimStyleTableRecord);
-    Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
-    bool isOwnSubclassMarker(std::string_view marker) const override;
+    ZK_DECLARE_FIELD_FILING(AcDbDimStyleTableRecord);
 };

@@ -14,8 +14,7 @@ class AcDbPolyline;
 class AcDbVertex : public AcDbEntity {
 public:
     ACRX_DECLARE_MEMBERS(AcDbVertex);
-    bool isOwnSubclassMarker(std::string_view marker) const override;
-    Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
+    ZK_DECLARE_FIELD_FILING(AcDbVertex);
 };
 
 class AcDb2dVertex : public AcDbVertex {
@@ -46,11 +45,7 @@ public:
     Adesk::Int32 vertexIdentifier() const;
     Acad::ErrorStatus setVertexIdentifier(Adesk::Int32 id);
 
-    Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
-    Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
-    Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
-    bool dxfInGroup(AcDbDxfFiler* filer, const zk::db::DxfItem& item) override;
-    bool isOwnSubclassMarker(std::string_view marker) const override;
+    ZK_DECLARE_FIELD_FILING(AcDb2dVertex);
 
 private:
     AcGePoint3d m_position;
@@ -128,11 +123,7 @@ public:
                                         Adesk::Boolean extend = Adesk::kFalse) const override;
     Acad::ErrorStatus getArea(double& area) const override;
 
-    Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
-    Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
-    Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
-    bool dxfInGroup(AcDbDxfFiler* filer, const zk::db::DxfItem& item) override;
-    bool isOwnSubclassMarker(std::string_view marker) const override;
+    ZK_DECLARE_FIELD_FILING(AcDb2dPolyline);
 
 protected:
     Adesk::Boolean subWorldDraw(AcGiWorldDraw* mode) override;

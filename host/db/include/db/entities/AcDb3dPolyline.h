@@ -16,11 +16,7 @@ public:
     AcGePoint3d position() const;
     Acad::ErrorStatus setPosition(const AcGePoint3d& pos);
 
-    Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
-    Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
-    Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
-    bool dxfInGroup(AcDbDxfFiler* filer, const zk::db::DxfItem& item) override;
-    bool isOwnSubclassMarker(std::string_view marker) const override;
+    ZK_DECLARE_FIELD_FILING(AcDb3dPolylineVertex);
 
 private:
     AcGePoint3d m_position;
@@ -68,11 +64,7 @@ public:
     // Area of the outline in its best-fitting plane.
     Acad::ErrorStatus getArea(double& area) const override;
 
-    Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
-    Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
-    Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
-    bool dxfInGroup(AcDbDxfFiler* filer, const zk::db::DxfItem& item) override;
-    bool isOwnSubclassMarker(std::string_view marker) const override;
+    ZK_DECLARE_FIELD_FILING(AcDb3dPolyline);
 
 protected:
     Adesk::Boolean subWorldDraw(AcGiWorldDraw* mode) override;

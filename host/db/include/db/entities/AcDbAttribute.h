@@ -25,11 +25,7 @@ public:
     bool lockPositionInBlock() const { return m_lockPosition; }
     Acad::ErrorStatus setLockPositionInBlock(bool lock);
 
-    Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
-    Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
-    Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
-    bool dxfInGroup(AcDbDxfFiler* filer, const zk::db::DxfItem& item) override;
-    bool isOwnSubclassMarker(std::string_view marker) const override;
+    ZK_DECLARE_FIELD_FILING(AcDbAttribute);
 
 protected:
     // Invisible attributes draw nothing.

@@ -37,11 +37,7 @@ public:
                                         Adesk::Boolean extend = Adesk::kFalse) const override;
     Acad::ErrorStatus getArea(double& area) const override;
 
-    Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
-    Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
-    Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
-    bool dxfInGroup(AcDbDxfFiler* filer, const zk::db::DxfItem& item) override;
-    bool isOwnSubclassMarker(std::string_view marker) const override;
+    ZK_DECLARE_FIELD_FILING(AcDbCircle);
 
 protected:
     Adesk::Boolean subWorldDraw(AcGiWorldDraw* mode) override;

@@ -28,6 +28,9 @@ struct HatchLoop {
     std::vector<AcDbObjectId> sources;    // the boundary objects of an associative hatch
     bool isPolyline() const { return (type & 2) != 0; }
 };
+// The loops through a binary filer (copies, undo).
+void writeLoops(AcDbDwgFiler* filer, const std::vector<HatchLoop>& loops);
+void readLoops(AcDbDwgFiler* filer, std::vector<HatchLoop>& loops);
 }  // namespace zk::db
 
 class AcDbHatch : public AcDbEntity {
@@ -82,11 +85,7 @@ public:
     // their boundary.
     Acad::ErrorStatus evaluateHatch(bool underEstimateNumLines = false);
 
-    Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
-    Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
-    Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
-    bool dxfInGroup(AcDbDxfFiler* filer, const zk::db::DxfItem& item) override;
-    bool isOwnSubclassMarker(std::string_view marker) const override;
+    ZK_DECLARE_FIELD_FILING(AcDbHatch);
 
 protected:
     Adesk::Boolean subWorldDraw(AcGiWorldDraw* mode) override;

@@ -83,11 +83,7 @@ public:
     // Area enclosed with the arcs, by the shoelace formula plus the arc segments.
     Acad::ErrorStatus getArea(double& area) const override;
 
-    Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
-    Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
-    Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
-    bool dxfInGroup(AcDbDxfFiler* filer, const zk::db::DxfItem& item) override;
-    bool isOwnSubclassMarker(std::string_view marker) const override;
+    ZK_DECLARE_FIELD_FILING(AcDbPolyline);
 
 protected:
     // Thin segments as lines and arcs, wide segments as filled polygons.

@@ -57,12 +57,8 @@ public:
     // platform's protocol.
     Acad::ErrorStatus adjustAlignment(const AcDbDatabase* db = nullptr);
 
-    Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
-    Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
-    Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
+    ZK_DECLARE_FIELD_FILING(AcDbText);
     Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
-    bool dxfInGroup(AcDbDxfFiler* filer, const zk::db::DxfItem& item) override;
-    bool isOwnSubclassMarker(std::string_view marker) const override;
 
 protected:
     // The entity's groups and the text's first section ("AcDbText" up to the extrusion),

@@ -10,9 +10,7 @@
 #include "ge/AcGeVector3d.h"
 
 class AcDbCurve;
-class AcDbDxfFiler;
 namespace zk::db {
-struct DxfItem;
 
 // Axes of the object coordinate system of a normal (the arbitrary-axis algorithm); the
 // normal +Z gives the world axes exactly.
@@ -58,14 +56,6 @@ void addThickness(AcDbExtents& ext, const AcGeVector3d& normal, double thickness
 double closestParam(const AcDbCurve& curve, double t0, double t1, const AcGePoint3d& q, const AcGeVector3d& dir,
                     int samples = 64);
 
-// The groups of the AcDbCircle part (thickness 39, centre 10, radius 40, normal 210).
-bool readCircleGroup(AcDbDxfFiler* filer, const DxfItem& item, AcGePoint3d& center, double& radius,
-                     double& thickness, AcGeVector3d& normal);
-void writeCircleGroups(AcDbDxfFiler* filer, const AcGePoint3d& center, double radius, double thickness,
-                       const AcGeVector3d& normal);
-// Thickness 39 when not zero, normal 210 when not +Z (as files leave them out).
-void writeThickness(AcDbDxfFiler* filer, double thickness);
-void writeNormal(AcDbDxfFiler* filer, const AcGeVector3d& normal);
 // A normal read from a file: unit length, +Z when degenerate.
 AcGeVector3d sanitizedNormal(const AcGeVector3d& normal);
 
