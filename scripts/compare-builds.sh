@@ -11,10 +11,11 @@
 # with a fresh settings file for both builds, so that paths in transcripts match; the transcript,
 # standard error and exit status are compared too. Outputs stay in DIR with --keep.
 #
-# Where outputs are expected to differ: a workbook (.xlsx) is a zip archive whose members carry
-# the time they were written, so two workbooks are compared member by member; a job whose
-# outputs differ only there says "same content". Anything else that differs is a change of
-# behaviour to be explained.
+# Where outputs are expected to differ: a workbook (.xlsx) holds the time it was written
+# (docProps/core.xml, to the second), so two workbooks that differ are compared member by member
+# with those times left out; a job whose outputs differ only there says "same content". DXF
+# files and pictures carry no time. Anything else that differs is a change of behaviour to be
+# explained.
 set -uo pipefail
 
 usage() { echo "usage: $0 OLD_BUILD NEW_BUILD [--keep DIR]" >&2; exit 2; }
@@ -103,13 +104,14 @@ for i in range(max(len(a), len(b))):
 EOF
 }
 
-# Whether two zip archives hold the same members with the same bytes.
+# Whether two workbooks hold the same members with the same bytes, their times of writing aside.
 same_members() {
     "$python" - "$1" "$2" <<'EOF'
-import sys, zipfile
+import re, sys, zipfile
 def members(p):
     with zipfile.ZipFile(p) as z:
-        return [(i.filename, z.read(i)) for i in z.infolist()]
+        return [(i.filename, re.sub(rb"(<dcterms:(created|modified)[^>]*>)[^<]*", rb"\1", z.read(i)))
+                for i in z.infolist()]
 sys.exit(0 if members(sys.argv[1]) == members(sys.argv[2]) else 1)
 EOF
 }
@@ -127,7 +129,7 @@ compare() {
             *.xlsx)
                 if same_members "$a" "$b"; then
                     [ "$verdict" = same ] && verdict="same content"
-                    notes+="; $f: the same members, zip times differ"
+                    notes+="; $f: the same members but for the time written"
                     continue
                 fi
                 verdict="differs"; notes+="; $f: members differ" ;;
