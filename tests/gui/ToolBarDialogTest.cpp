@@ -2,6 +2,8 @@
 // with the mouse, COORDPARASET opened by a click on the tool bar, two of its values changed in
 // the Qt dialog, OK, and the drawing saved; the settings file and the saved drawing (ezdxf)
 // show the new values. The bar's dock goes when the module is unloaded.
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QRadioButton>
 #include <QDockWidget>
 #include <QPushButton>
@@ -34,6 +36,15 @@ std::string fileText(const fs::path& path) {
     std::stringstream s;
     s << in.rdbuf();
     return s.str();
+}
+
+// Whether a picture of a box shows text: dark pixels inside its frame, left of a drop-down arrow.
+bool showsText(const QImage& picture) {
+    const QImage image = picture.convertToFormat(QImage::Format_RGB32);
+    int dark = 0;
+    for (int y = 4; y < image.height() - 4; ++y)
+        for (int x = 4; x < image.width() * 3 / 5; ++x) dark += qGray(image.pixel(x, y)) < 96;
+    return dark > 3;
 }
 
 TEST_F(ToolBarDialog, ACornerIsLabelledTheParametersSetFromTheToolBarAndTheDrawingSaved) {
@@ -94,14 +105,25 @@ TEST_F(ToolBarDialog, ACornerIsLabelledTheParametersSetFromTheToolBarAndTheDrawi
     EXPECT_EQ(std::system(check.c_str()), 0) << transcript.toStdString();
 }
 
-// Esc in the dialog cancels it: nothing is stored. Unloading the module takes the bar's dock away.
+// The colour and line weight boxes show their entries. Esc in the dialog cancels it: nothing is
+// stored. Unloading the module takes the bar's dock away.
 TEST_F(ToolBarDialog, EscCancelsTheDialogAndUnloadingTheModuleRemovesTheBar) {
     zk::gui::MainWindow& window = openExample();
     QLineEdit* line = window.dock().line();
     bool sawDialog = false;
+    // The colour and line weight boxes show their entries, closed and in their open lists.
+    std::vector<std::string> blank;
     QObject::connect(&window.dialogs(), &zk::gui::QtBackend::dialogShown, &window, [&](zk::gui::KitDialog* d) {
         QTimer::singleShot(0, d, [&, d] {
             sawDialog = d->isVisible();
+            for (const char* name : {"control204", "control205"}) {
+                auto* box = d->findChild<QComboBox*>(name);
+                if (box == nullptr || !showsText(box->grab().toImage())) blank.push_back(std::string(name) + " closed");
+                if (box == nullptr) continue;
+                box->showPopup();
+                if (!showsText(box->view()->grab().toImage())) blank.push_back(std::string(name) + " list");
+                box->hidePopup();
+            }
             QTest::mouseClick(d->findChild<QRadioButton*>("control234"), Qt::LeftButton, Qt::NoModifier, QPoint(6, 6));
             QTest::keyClick(d, Qt::Key_Escape);
         });
@@ -120,6 +142,7 @@ TEST_F(ToolBarDialog, EscCancelsTheDialogAndUnloadingTheModuleRemovesTheBar) {
     };
     EXPECT_EQ(runSteps(steps), steps.size());
     EXPECT_TRUE(sawDialog);
+    EXPECT_EQ(blank, std::vector<std::string>{});
     EXPECT_EQ(docksWithBar, 1u);
     EXPECT_TRUE(window.bars().docks().empty());
     EXPECT_EQ(fileText(m_dir / "registry.ini").find("CoordUCS=1"), std::string::npos);

@@ -5,6 +5,8 @@
 #include <QTimer>
 #include <algorithm>
 #include "PainterContext.h"
+#include "ui/AcUiColorComboBox.h"
+#include "ui/AcUiLineWeightComboBox.h"
 #include "win/mfc/CComboBox.h"
 #include "win/mfc/CDC.h"
 #include "win/mfc/Window.h"
@@ -23,6 +25,13 @@ int itemHeight(HWND combo) { return combo->itemHeight > 0 ? combo->itemHeight : 
 int closedHeight(HWND combo) { return std::max(combo->itemHeight + 6, 20); }
 
 bool ownerDrawn(HWND combo) { return (combo->style & (CBS_OWNERDRAWFIXED | CBS_OWNERDRAWVARIABLE)) != 0; }
+
+bool drawnByKit(HWND combo) {
+    // The host's colour and line weight boxes carry the owner-drawn style but draw nothing
+    // themselves: Qt draws their texts (and the colours' swatches).
+    return zk::win::isWindow(combo) && ownerDrawn(combo) && controlOf<CAcUiColorComboBox>(combo) == nullptr &&
+           controlOf<CAcUiLineWeightComboBox>(combo) == nullptr;
+}
 
 void drawKitItem(HWND combo, int index, const QRect& rect, UINT state, QPainter& painter, const QFont& font) {
     if (!zk::win::isWindow(combo) || !zk::win::isWindow(combo->parent)) return;
@@ -49,11 +58,13 @@ void drawKitItem(HWND combo, int index, const QRect& rect, UINT state, QPainter&
 }
 
 void KitItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+    if (!drawnByKit(m_combo)) return QStyledItemDelegate::paint(painter, option, index);
     const UINT state = (option.state & QStyle::State_Selected) ? ODS_SELECTED : 0;
     drawKitItem(m_combo, index.row(), option.rect, state, *painter, option.font);
 }
 
-QSize KitItemDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const {
+QSize KitItemDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
+    if (!drawnByKit(m_combo)) return QStyledItemDelegate::sizeHint(option, index);
     return QSize(option.rect.width(), zk::win::isWindow(m_combo) ? itemHeight(m_combo) : kDefaultItemHeight);
 }
 
@@ -99,7 +110,8 @@ void OwnerDrawnCombo::hidePopup() {
     });
 }
 
-void OwnerDrawnCombo::paintEvent(QPaintEvent*) {
+void OwnerDrawnCombo::paintEvent(QPaintEvent* e) {
+    if (!drawnByKit(m_combo)) return QComboBox::paintEvent(e);
     // The box's frame and arrow as Qt draws them, the selected entry as the kit does.
     QStylePainter painter(this);
     QStyleOptionComboBox option;
@@ -108,7 +120,6 @@ void OwnerDrawnCombo::paintEvent(QPaintEvent*) {
     option.currentIcon = QIcon();
     painter.drawComplexControl(QStyle::CC_ComboBox, option);
     const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
-    if (!zk::win::isWindow(m_combo)) return;
     const int height = std::min(itemHeight(m_combo), field.height());
     const QRect entry(field.left(), field.top() + (field.height() - height) / 2, field.width(), height);
     const UINT state = ODS_COMBOBOXEDIT | (hasFocus() ? ODS_SELECTED | ODS_FOCUS : 0);

@@ -11,8 +11,11 @@ namespace zk::gui {
 // The height of the kit's combo box closed: its edit field's; the template's height is its open list.
 int closedHeight(HWND combo);
 
-// Whether the kit's combo box draws its own entries.
+// Whether the kit's combo box has the owner-drawn style.
 bool ownerDrawn(HWND combo);
+
+// Whether its entries are drawn by the kit's control; otherwise Qt draws them from their texts.
+bool drawnByKit(HWND combo);
 
 // Draws the entry with the kit: the rectangle, ODS_ state bits, the painter and its face.
 void drawKitItem(HWND combo, int index, const QRect& rect, UINT state, QPainter& painter, const QFont& font);
