@@ -164,8 +164,26 @@ void CFontCombo::FillForTextStyle(const CString& styleName) {
     CString font;
     // A style without a font name selects nothing (an empty name would match every entry).
     if (ArxText::Arx_GetTextStyleFontName(styleName, font) && !font.IsEmpty()) {
-        font.MakeUpper();
-        SetCurSel(FindString(0, font));
+        CString key = font;
+        key.MakeUpper();
+        int at = FindString(0, key);
+        // The style's font is shown even when this machine does not list it (a shape font the
+        // Fonts folder lacks, a face not installed), so the box never opens blank.
+        if (at == CB_ERR) at = listFont(font);
+        SetCurSel(at);
     }
     acedRestoreStatusBar();
+}
+
+int CFontCombo::listFont(const CString& name) {
+    AddFont(name, kPlainFont);
+    int at = 0;
+    CString text;
+    for (; at < GetCount(); ++at) {
+        GetLBText(at, text);
+        if (GetItemData(at) == 0 && name.Collate(text) < 0) break;
+    }
+    at = InsertString(at, name);
+    SetItemData(at, 0);
+    return at;
 }

@@ -18,7 +18,8 @@ public:
     void FillFontList();
     // FillFontList while the status bar shows "请稍候...", then selects the first entry that
     // begins with the font of the text style (upper-cased, searched after entry 0 with wrap-round);
-    // nothing when the style has no font.
+    // a font no entry begins with is listed first (in collation order); nothing when the style
+    // has no font.
     void FillForTextStyle(const CString& styleName);
     // A record unless the name has one already.
     void AddFont(const CString& name, int type);
@@ -49,6 +50,9 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    // Lists a font of the full list in its place by collation; its index.
+    int listFont(const CString& name);
+
     CTipWnd m_tip;
     CString m_strSavedText;  // the text when the control last gained the focus
     CImageList m_imageList;  // bitmap 215: image 0 a printer, image 1 the TrueType mark

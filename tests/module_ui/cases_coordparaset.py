@@ -145,9 +145,9 @@ CASES = [
                style(height=4.0, face="DEJAVU SANS"), start=style_of("txt.shx")),
     point_case("a shape font chosen goes into the style", OPEN + "@222 select gbenor.shx\n@ok\n",
                style("GBENOR.SHX", 4.0, face=""), start=style_of("txt.shx")),
-    point_case("no font matching the style selects none and keeps the style's font",
+    point_case("a style font the list lacks is listed in its place and selected; OK keeps it",
                OPEN + "@dump\n@ok\n", style("ROMANS.SHX", 4.0, face=""), start=style_of("romans.shx"),
-               says=['222 droplist "" visible enabled sel=-1']),
+               says=['222 droplist "romans.shx" visible enabled sel=2 items=4']),
     # Apply restyles the annotations already there and closes the dialog.
     point_case("Apply restyles every annotation and closes the dialog",
                LABEL + LABEL_2 + OPEN + "@201 = 2\n@204 select 红\n@205 select 0.50 毫米\n@206 = :\n@224 click\n"
