@@ -102,6 +102,12 @@ void CFontCombo::GetSelectedFont(CString& name) const {
     if (selected != CB_ERR) GetLBText(selected, name);
 }
 
+void CFontCombo::GetChosenFont(CString& name) const {
+    CString selected;
+    GetSelectedFont(selected);
+    if (!selected.IsEmpty() && selected != m_styleFont) name = selected;
+}
+
 void CFontCombo::PromoteRecentFont(const CString& name) {
     const auto it = m_fontMap.find(name);
     if (it == m_fontMap.end()) return;
@@ -158,12 +164,13 @@ void CFontCombo::OnTimer(UINT_PTR id) {
     CComboBox::OnTimer(id);
 }
 
-void CFontCombo::FillForTextStyle(const CString& styleName) {
+void CFontCombo::FillForTextStyle(const CString& styleName, const CString& newStyleFont) {
     acedSetStatusBarProgressMeter(L"请稍候...", 0, 100);
     FillFontList();
     CString font;
+    if (!ArxText::Arx_GetTextStyleFontName(styleName, font)) font = newStyleFont;
     // A style without a font name selects nothing (an empty name would match every entry).
-    if (ArxText::Arx_GetTextStyleFontName(styleName, font) && !font.IsEmpty()) {
+    if (!font.IsEmpty()) {
         CString key = font;
         key.MakeUpper();
         int at = FindString(0, key);
@@ -171,6 +178,7 @@ void CFontCombo::FillForTextStyle(const CString& styleName) {
         // Fonts folder lacks, a face not installed), so the box never opens blank.
         if (at == CB_ERR) at = listFont(font);
         SetCurSel(at);
+        GetLBText(at, m_styleFont);
     }
     acedRestoreStatusBar();
 }
