@@ -1,4 +1,5 @@
 #include "CommandDock.h"
+#include <QAction>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -17,6 +18,7 @@ CommandDock::CommandDock(QWidget* parent) : QDockWidget(tr("Command line"), pare
     m_history->setReadOnly(true);
     m_history->setMaximumBlockCount(5000);
     m_history->setObjectName("transcript");
+    m_history->installEventFilter(this);
     m_line = new QLineEdit(body);
     m_line->setObjectName("commandInput");
     m_line->installEventFilter(this);
@@ -43,7 +45,24 @@ void CommandDock::enter() {
     emit lineEntered(text);
 }
 
+namespace {
+
+// Whether the key is the shortcut of one of the window's menu commands.
+bool windowShortcut(const QWidget* window, const QKeyEvent& key) {
+    const QKeySequence pressed(key.keyCombination());
+    for (const QAction* action : window->findChildren<QAction*>())
+        if (action->isEnabled() && action->shortcuts().contains(pressed)) return true;
+    return false;
+}
+
+}  // namespace
+
 bool CommandDock::eventFilter(QObject* watched, QEvent* event) {
+    // The window's shortcuts (Ctrl+E zooms to the extents) win over the editing keys the text
+    // boxes would take for themselves (Ctrl+E goes to the end of the line on X11).
+    if ((watched == m_line || watched == m_history) && event->type() == QEvent::ShortcutOverride &&
+        windowShortcut(window(), *static_cast<QKeyEvent*>(event)))
+        return true;
     if (watched != m_line || event->type() != QEvent::KeyPress) return QDockWidget::eventFilter(watched, event);
     const int key = static_cast<QKeyEvent*>(event)->key();
     if ((key == Qt::Key_Up || key == Qt::Key_Down) && !m_typed.isEmpty()) {

@@ -45,7 +45,7 @@ int ensureTextStyle(const CString& styleName, AcDbObjectId& styleId) {
         if (rec->setName(styleName) != Acad::eOk) {
             delete rec;
         } else {
-            rec->setFileName(L"txt.shx");
+            rec->setFileName(kNewStyleFont);
             rec->setTextSize(annotationSettings().textHeight);
             rec->setXScale(0.8);
             exists = addRecord(table, rec, styleId) == Acad::eOk;
@@ -68,7 +68,7 @@ void updateTextStyle(const CString& styleName, const CString& fontName, double h
             delete rec;
         } else {
             if (font.IsEmpty()) {
-                rec->setFileName(L"txt.shx");
+                rec->setFileName(kNewStyleFont);
             } else if (isShapeFont(font)) {
                 if (rec->setFileName(font) != Acad::eOk) rec->setBigFontFileName(font);
             } else {

@@ -5,6 +5,9 @@
 #include "db/AcDbObjectId.h"
 #include "win/CString.h"
 
+// The font file a new annotation or table style is made with.
+inline constexpr const wchar_t* kNewStyleFont = L"txt.shx";
+
 // Finds the style or makes it (font file "txt.shx", fixed height textHeight of the settings,
 // width factor 0.8). 1 with the style's id when it exists afterwards, else 0 and nothing said.
 int ensureTextStyle(const CString& styleName, AcDbObjectId& styleId);

@@ -193,7 +193,7 @@ double CDlgCoordTable::typedTextHeight() const {
 
 AcDbObjectId CDlgCoordTable::tableStyle(double height) {
     CString font;
-    m_fontList.GetSelectedFont(font);
+    m_fontList.GetChosenFont(font);
     // No font chosen: the style keeps its font.
     updateTextStyle(kTableStyleName, font, height);
     AcDbObjectId styleId;

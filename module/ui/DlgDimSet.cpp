@@ -58,7 +58,7 @@ BOOL CDlgDimSet::OnInitDialog() {
     CheckRadioButton(IDC_METRE_UNIT, IDC_MILLIMETRE_UNIT,
                      stored.coordUnit != kMetreUnit ? IDC_MILLIMETRE_UNIT : IDC_METRE_UNIT);
 
-    m_fontList.FillForTextStyle(kAnnotationStyleName);
+    m_fontList.FillForTextStyle(kAnnotationStyleName, kNewStyleFont);
     CenterWindow();
     return TRUE;
 }
@@ -75,7 +75,7 @@ void CDlgDimSet::OnUnitClicked(UINT id) {
 DimSetChoice CDlgDimSet::readChoice() {
     const AnnotationSettings& settings = annotationSettings();
     DimSetChoice choice;
-    m_fontList.GetSelectedFont(choice.fontName);
+    m_fontList.GetChosenFont(choice.fontName);
     CString text;
     m_heightBox.GetWindowText(text);
     choice.textHeight = typedTextHeight(text);

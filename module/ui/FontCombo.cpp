@@ -102,6 +102,12 @@ void CFontCombo::GetSelectedFont(CString& name) const {
     if (selected != CB_ERR) GetLBText(selected, name);
 }
 
+void CFontCombo::GetChosenFont(CString& name) const {
+    CString selected;
+    GetSelectedFont(selected);
+    if (!selected.IsEmpty() && selected != m_styleFont) name = selected;
+}
+
 void CFontCombo::PromoteRecentFont(const CString& name) {
     const auto it = m_fontMap.find(name);
     if (it == m_fontMap.end()) return;
@@ -158,14 +164,34 @@ void CFontCombo::OnTimer(UINT_PTR id) {
     CComboBox::OnTimer(id);
 }
 
-void CFontCombo::FillForTextStyle(const CString& styleName) {
+void CFontCombo::FillForTextStyle(const CString& styleName, const CString& newStyleFont) {
     acedSetStatusBarProgressMeter(L"请稍候...", 0, 100);
     FillFontList();
     CString font;
+    if (!ArxText::Arx_GetTextStyleFontName(styleName, font)) font = newStyleFont;
     // A style without a font name selects nothing (an empty name would match every entry).
-    if (ArxText::Arx_GetTextStyleFontName(styleName, font) && !font.IsEmpty()) {
-        font.MakeUpper();
-        SetCurSel(FindString(0, font));
+    if (!font.IsEmpty()) {
+        CString key = font;
+        key.MakeUpper();
+        int at = FindString(0, key);
+        // The style's font is shown even when this machine does not list it (a shape font the
+        // Fonts folder lacks, a face not installed), so the box never opens blank.
+        if (at == CB_ERR) at = listFont(font);
+        SetCurSel(at);
+        GetLBText(at, m_styleFont);
     }
     acedRestoreStatusBar();
+}
+
+int CFontCombo::listFont(const CString& name) {
+    AddFont(name, kPlainFont);
+    int at = 0;
+    CString text;
+    for (; at < GetCount(); ++at) {
+        GetLBText(at, text);
+        if (GetItemData(at) == 0 && name.Collate(text) < 0) break;
+    }
+    at = InsertString(at, name);
+    SetItemData(at, 0);
+    return at;
 }

@@ -17,13 +17,17 @@ public:
     // preview's timer (id 1, every 500 ms).
     void FillFontList();
     // FillFontList while the status bar shows "请稍候...", then selects the first entry that
-    // begins with the font of the text style (upper-cased, searched after entry 0 with wrap-round);
-    // nothing when the style has no font.
-    void FillForTextStyle(const CString& styleName);
+    // begins with the font of the text style (upper-cased, searched after entry 0 with wrap-round),
+    // or with newStyleFont when there is no such style yet (the font it will be made with); a
+    // font no entry begins with is listed first (in collation order); nothing when there is no font.
+    void FillForTextStyle(const CString& styleName, const CString& newStyleFont = CString());
     // A record unless the name has one already.
     void AddFont(const CString& name, int type);
     // The selected entry's text; name stays as it is when nothing is selected.
     void GetSelectedFont(CString& name) const;
+    // The font the user chose: as GetSelectedFont, but name also stays as it is while the entry
+    // selected for the style is still selected, so the style keeps its font as it is written.
+    void GetChosenFont(CString& name) const;
     // The chosen font at the top of the recent section (item data 1), which keeps at most six.
     void PromoteRecentFont(const CString& name);
 
@@ -49,8 +53,12 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    // Lists a font of the full list in its place by collation; its index.
+    int listFont(const CString& name);
+
     CTipWnd m_tip;
     CString m_strSavedText;  // the text when the control last gained the focus
+    CString m_styleFont;     // the entry FillForTextStyle selected
     CImageList m_imageList;  // bitmap 215: image 0 a printer, image 1 the TrueType mark
     FontMap m_fontMap;
 };

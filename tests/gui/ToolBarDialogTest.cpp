@@ -54,7 +54,7 @@ TEST_F(ToolBarDialog, ACornerIsLabelledTheParametersSetFromTheToolBarAndTheDrawi
     // The dialog as the user sees it, and what the user does in it.
     QString caption;
     QSize dialogSize;
-    bool radioShownChecked = false, sawDialog = false;
+    bool radioShownChecked = false, sawDialog = false, fontShown = false;
     QObject::connect(&window.dialogs(), &zk::gui::QtBackend::dialogShown, &window, [&](zk::gui::KitDialog* d) {
         QTimer::singleShot(0, d, [&, d] {
             sawDialog = d->isVisible();
@@ -63,7 +63,10 @@ TEST_F(ToolBarDialog, ACornerIsLabelledTheParametersSetFromTheToolBarAndTheDrawi
             auto* height = d->findChild<QLineEdit*>("control201");
             auto* quadrant = d->findChild<QRadioButton*>("control234");
             auto* ok = d->findChild<QPushButton*>("control1");
-            ASSERT_TRUE(height && quadrant && ok);
+            auto* font = d->findChild<QComboBox*>("control222");
+            ASSERT_TRUE(height && quadrant && ok && font);
+            // The font box shows the annotation style's font even where this machine lacks it.
+            fontShown = showsText(font->grab().toImage());
             height->selectAll();
             QTest::keyClicks(height, "3");
             QTest::mouseClick(quadrant, Qt::LeftButton, Qt::NoModifier, QPoint(6, quadrant->height() / 2));
@@ -97,6 +100,7 @@ TEST_F(ToolBarDialog, ACornerIsLabelledTheParametersSetFromTheToolBarAndTheDrawi
     EXPECT_EQ(caption, QString::fromStdWString(L"坐标标注参数设置"));
     EXPECT_EQ(dialogSize, QSize(437, 203));  // the template's client size in pixels
     EXPECT_TRUE(radioShownChecked);
+    EXPECT_TRUE(fontShown);
     EXPECT_TRUE(transcript.contains("COORDPARASET")) << transcript.toStdString();
     EXPECT_NE(fileText(m_dir / "registry.ini").find("CoordUCS=1"), std::string::npos) << fileText(m_dir / "registry.ini");
     ASSERT_TRUE(fs::exists(saved.toStdString())) << transcript.toStdString();

@@ -90,6 +90,13 @@ def style(font=None, height=None, face=None):
     return check
 
 
+def font_as_written(font):
+    """The annotation style's font file exactly as the drawing holds it."""
+    def check(doc, run):
+        expect(doc.styles.get(STYLE).dxf.font, font)
+    return check
+
+
 def restyled(height, color, weight):
     """Every annotation has the look, and its text line fits its longer text at that height."""
     def check(doc, run):
@@ -145,9 +152,16 @@ CASES = [
                style(height=4.0, face="DEJAVU SANS"), start=style_of("txt.shx")),
     point_case("a shape font chosen goes into the style", OPEN + "@222 select gbenor.shx\n@ok\n",
                style("GBENOR.SHX", 4.0, face=""), start=style_of("txt.shx")),
-    point_case("no font matching the style selects none and keeps the style's font",
-               OPEN + "@dump\n@ok\n", style("ROMANS.SHX", 4.0, face=""), start=style_of("romans.shx"),
-               says=['222 droplist "" visible enabled sel=-1']),
+    point_case("a style font the list lacks is listed in its place and selected; OK keeps it as written",
+               OPEN + "@dump\n@ok\n", all_of(style(height=4.0, face=""), font_as_written("romans.shx")),
+               start=style_of("romans.shx"), says=['222 droplist "romans.shx" visible enabled sel=2 items=4']),
+    point_case("the style's font left selected is kept as written", OPEN + "@ok\n", font_as_written("txt.shx"),
+               start=style_of("txt.shx")),
+    point_case("before the style exists the box shows the font it is made with",
+               OPEN + "@dump\n@ok\n", all_of(style(height=4.0, face=""), font_as_written("txt.shx")),
+               says=['222 droplist "txt.shx"']),
+    point_case("choosing the style's font again after another keeps it", OPEN + "@222 select gbenor.shx\n"
+               "@222 select txt.shx\n@ok\n", font_as_written("txt.shx"), start=style_of("txt.shx")),
     # Apply restyles the annotations already there and closes the dialog.
     point_case("Apply restyles every annotation and closes the dialog",
                LABEL + LABEL_2 + OPEN + "@201 = 2\n@204 select 红\n@205 select 0.50 毫米\n@206 = :\n@224 click\n"
