@@ -29,7 +29,14 @@ void appendUtf8(std::string& out, std::wstring_view s) {
     const std::size_t start = out.size();
     out.resize(start + U8_MAX_LENGTH * s.size());
     char* to = out.data() + start;
-    for (wchar_t w : s) to += encodeUtf8(static_cast<char32_t>(w), to);
+    for (wchar_t w : s) {
+        // Most texts of a drawing are ASCII: those characters are their own byte.
+        if (static_cast<std::uint32_t>(w) < 0x80) {
+            *to++ = static_cast<char>(w);
+        } else {
+            to += encodeUtf8(static_cast<char32_t>(w), to);
+        }
+    }
     out.resize(static_cast<std::size_t>(to - out.data()));
 }
 

@@ -1,5 +1,6 @@
 #include "db/AcDbDatabase.h"
 #include <algorithm>
+#include <cmath>
 #include <thread>
 #include "base/Utf.h"
 #include "db/AcDbBlockTable.h"
@@ -402,6 +403,18 @@ void AcDbDatabase::queueForIndex(zk::db::Stub* s) {
 void AcDbDatabase::insertPendingIndex() const {
     if (m_indexPending.empty()) return;
     using Key = zk::db::SpatialIndex::Key;
+    // The boxes of the new entities, found now; one the index refuses (no extents, not finite)
+    // is left out, as an insert would leave it.
+    for (zk::db::Stub* s : m_indexPending) {
+        if (!s->indexPending) continue;
+        AcDbEntity* ent = indexedEntity(*s, m_modelSpace);
+        AcDbExtents ext;
+        s->indexPending = ent != nullptr && ent->getGeomExtents(ext) == Acad::eOk;
+        if (!s->indexPending) continue;
+        s->box = {ext.minPoint().x, ext.minPoint().y, ext.maxPoint().x, ext.maxPoint().y};
+        s->indexPending = std::isfinite(s->box.minX) && std::isfinite(s->box.minY) && std::isfinite(s->box.maxX) &&
+                          std::isfinite(s->box.maxY);
+    }
     if (m_indexPending.size() * 4 >= m_index.size()) {
         // Many new entries against what is indexed: the whole tree packed again from the kept
         // boxes is cheaper than inserting them one by one.

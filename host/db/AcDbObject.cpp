@@ -1,6 +1,5 @@
 #include "db/AcDbObject.h"
 
-#include <cmath>
 #include <cwchar>
 #include "db/AcDbBlockTable.h"
 #include "db/AcDbDatabase.h"
@@ -118,6 +117,12 @@ void ObjectAccess::syncIndex(AcDbObject* o) {
     if (s == nullptr) return;
     auto* ent = AcDbEntity::cast(o);
     bool want = ent != nullptr && !s->erased && ent->ownerId() == s->db->modelSpaceId();
+    if (want && !s->indexed) {
+        // A new entity's box is found when the index is next used: a run that makes many and
+        // never asks the index for them does not measure them.
+        if (!s->indexPending) s->db->queueForIndex(s);
+        return;
+    }
     AcDbExtents ext;
     if (want && ent->getGeomExtents(ext) != Acad::eOk) want = false;
     auto key = reinterpret_cast<SpatialIndex::Key>(s);
@@ -128,13 +133,7 @@ void ObjectAccess::syncIndex(AcDbObject* o) {
         return;
     }
     Box2 box{ext.minPoint().x, ext.minPoint().y, ext.maxPoint().x, ext.maxPoint().y};
-    if (s->indexed) {
-        s->db->spatialIndex().update(key, s->box, box);
-    } else if (!s->indexPending) {
-        // A box the index refuses (not finite) is left out, as an insert would leave it.
-        if (!std::isfinite(box.minX) || !std::isfinite(box.minY) || !std::isfinite(box.maxX) || !std::isfinite(box.maxY)) return;
-        s->db->queueForIndex(s);
-    }
+    s->db->spatialIndex().update(key, s->box, box);
     s->box = box;
 }
 

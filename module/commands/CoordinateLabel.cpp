@@ -7,7 +7,6 @@
 #include "db/AcDbBlockTable.h"
 #include "db/AcDbHostApplicationServices.h"
 #include "ed/AcutPrintf.h"
-#include "module/entities/AcDbCoordinate.h"
 #include "module/frame/CoordinateText.h"
 #include "module/frame/TextMeasure.h"
 #include "module/frame/TextStyles.h"
@@ -21,11 +20,13 @@ LabelTexts coordinateLabelTexts(const AcGePoint3d& point, const AnnotationSettin
 CoordinateLabeler::CoordinateLabeler() : m_settings(annotationSettings()) {
     m_db = acdbHostApplicationServices()->workingDatabase();
     if (m_db == nullptr) return;
-    ensureTextStyle(kAnnotationStyleName, m_styleId);
+    m_style = AcDbCoordinate::loadAnnotationTextStyle();
+    m_styleId = m_style.id;
     m_meter.emplace(m_settings.textHeight, m_styleId);
     m_previousStyle = m_db->textstyle();
     m_db->setTextstyle(m_styleId);
     m_previousLayer = ArxLayer::Arx_setLayer(kAnnotationLayerName);
+    m_layerId = m_db->clayer();  // the layer every label goes on, looked up once
     // Model space stays open for the run, so that each label is appended without opening it
     // again; when it cannot be opened, each label is appended on its own.
     if (acdbOpenObject(m_modelSpace, m_db->modelSpaceId(), AcDb::kForWrite) != Acad::eOk) m_modelSpace = nullptr;
@@ -55,9 +56,10 @@ bool CoordinateLabeler::add(const AcGePoint3d& point, double angleDegrees, doubl
     const double angle = angleDegrees * 3.1415926 / 180.0;  // the module's own pi
     const AcGePoint3d knee(point.x + distance * std::cos(angle), point.y + distance * std::sin(angle), 0.0);
     const AcGePoint3d end(knee.x + width, knee.y, 0.0);
-    auto* label = new AcDbCoordinate(point, knee, end, texts.lower, texts.upper, height, height / 6.0);
+    auto* label = new AcDbCoordinate(point, knee, end, texts.lower, texts.upper, height, height / 6.0, m_style);
     label->setColorIndex(s.colorIndex);
     label->setLineWeight(s.lineWeight);
+    label->setLayer(m_layerId);
     const Acad::ErrorStatus es = m_modelSpace != nullptr ? m_modelSpace->appendAcDbEntity(label)
                                                          : ArxEntity::Arx_addToModelSpace(label);
     if (es != Acad::eOk) {

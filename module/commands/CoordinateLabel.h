@@ -6,6 +6,7 @@
 
 #include "db/AcDbDatabase.h"
 #include "ge/AcGePoint3d.h"
+#include "module/entities/AcDbCoordinate.h"
 #include "module/frame/AnnotationSettings.h"
 #include "module/frame/TextMeasure.h"
 
@@ -36,7 +37,8 @@ public:
 private:
     AcDbDatabase* m_db = nullptr;
     AcDbBlockTableRecord* m_modelSpace = nullptr;  // open for write while the run lasts
-    AcDbObjectId m_styleId, m_previousStyle, m_previousLayer;
+    AcDbObjectId m_styleId, m_layerId, m_previousStyle, m_previousLayer;
+    AcDbCoordinate::LoadedTextStyle m_style;  // loaded once for every label of the run
     std::optional<TextWidthMeter> m_meter;
     AnnotationSettings m_settings;  // as they were when the run began
     bool m_refused = false;         // a point was left out: said once at the end

@@ -22,22 +22,38 @@ CString trimmed(CString text) {
 
 }  // namespace
 
-AcDbCoordinate::AcDbCoordinate() : textStyleName(kAnnotationStyleName) { loadTextStyle(); }
+AcDbCoordinate::LoadedTextStyle AcDbCoordinate::loadAnnotationTextStyle() {
+    LoadedTextStyle loaded;
+    loaded.found = ensureTextStyle(kAnnotationStyleName, loaded.id);
+    ArxText::Arx_getTextStyleFromId(loaded.style, loaded.id);
+    return loaded;
+}
+
+AcDbCoordinate::AcDbCoordinate() : textStyleName(kAnnotationStyleName) {
+    useLoadedTextStyle(loadAnnotationTextStyle());
+}
 
 AcDbCoordinate::AcDbCoordinate(const AcGePoint3d& notePoint, const AcGePoint3d& kneePoint,
                                const AcGePoint3d& endPoint, CString lowerText, CString upperText,
                                double textHeight, double textGap)
+    : AcDbCoordinate(notePoint, kneePoint, endPoint, std::move(lowerText), std::move(upperText), textHeight,
+                     textGap, loadAnnotationTextStyle()) {}
+
+AcDbCoordinate::AcDbCoordinate(const AcGePoint3d& notePoint, const AcGePoint3d& kneePoint,
+                               const AcGePoint3d& endPoint, CString lowerText, CString upperText,
+                               double textHeight, double textGap, const LoadedTextStyle& style)
     : notePoint(notePoint), kneePoint(kneePoint), endPoint(endPoint), lowerText(std::move(lowerText)),
       upperText(std::move(upperText)), textHeight(textHeight), textGap(textGap),
       textStyleName(kAnnotationStyleName) {
-    loadTextStyle();
+    useLoadedTextStyle(style);
 }
 
 AcDbCoordinate::~AcDbCoordinate() = default;
 
-void AcDbCoordinate::loadTextStyle() {
-    hasTextStyle = ensureTextStyle(textStyleName, textStyleId);
-    ArxText::Arx_getTextStyleFromId(giTextStyle, textStyleId);
+void AcDbCoordinate::useLoadedTextStyle(const LoadedTextStyle& loaded) {
+    hasTextStyle = loaded.found;
+    textStyleId = loaded.id;
+    giTextStyle = loaded.style;
 }
 
 void AcDbCoordinate::useTextStyleOf(AcDbDatabase* db) {

@@ -11,10 +11,23 @@ class AcDbCoordinate : public AcDbEntity {
 public:
     ZK_DECLARE_CUSTOM_CLASS(AcDbCoordinate);
 
+    // The annotations' text style as a new annotation takes it from the working drawing (made
+    // there when missing); loaded once, it serves every annotation a run makes.
+    struct LoadedTextStyle {
+        int found = 0;
+        AcDbObjectId id;
+        AcGiTextStyle style;
+    };
+    static LoadedTextStyle loadAnnotationTextStyle();
+
     AcDbCoordinate();
     // The texts are stored as given (untrimmed); colour 7 and line weight 25.
     AcDbCoordinate(const AcGePoint3d& notePoint, const AcGePoint3d& kneePoint, const AcGePoint3d& endPoint,
                    CString lowerText, CString upperText, double textHeight, double textGap);
+    // The same with the text style loaded before.
+    AcDbCoordinate(const AcGePoint3d& notePoint, const AcGePoint3d& kneePoint, const AcGePoint3d& endPoint,
+                   CString lowerText, CString upperText, double textHeight, double textGap,
+                   const LoadedTextStyle& style);
     ~AcDbCoordinate() override;
 
     void setNotePoint(const AcGePoint3d& pt);
@@ -67,8 +80,7 @@ protected:
 
 private:
     friend struct zk::db::FieldsOf<AcDbCoordinate>;
-    // Finds or makes the text style of textStyleName in the working drawing and loads it.
-    void loadTextStyle();
+    void useLoadedTextStyle(const LoadedTextStyle& loaded);
     // Takes the style of textStyleName from the drawing the annotation is in (read into, or
     // drawn from), when that drawing has it; without one the texts are drawn plainly.
     void useTextStyleOf(AcDbDatabase* db);

@@ -14,6 +14,7 @@ TEST(Utf, ConvertsEveryLengthOfSequenceBothWays) {
         {L"", ""},
         {L"X=3412800.25", "X=3412800.25"},
         {L"\u00e9", "\xc3\xa9"},
+        {L"\x7f\u0080", "\x7f\xc2\x80"},  // the last ASCII character and the first beyond
         {L"坐标标注", "\xe5\x9d\x90\xe6\xa0\x87\xe6\xa0\x87\xe6\xb3\xa8"},
         {L"\U00020000", "\xf0\xa0\x80\x80"},
         {L"a\u00e9坐\U00020000z", "a\xc3\xa9\xe5\x9d\x90\xf0\xa0\x80\x80z"},
@@ -38,6 +39,7 @@ TEST(Utf, InvalidInputBecomesReplacementCharacters) {
     for (const auto& c : cases) EXPECT_EQ(zk::utf8ToWide(c.utf8), c.wide) << c.utf8;
     EXPECT_EQ(zk::wideToUtf8(std::wstring(1, static_cast<wchar_t>(0xD800))), "\xef\xbf\xbd");
     EXPECT_EQ(zk::wideToUtf8(std::wstring(1, static_cast<wchar_t>(0x110000))), "\xef\xbf\xbd");
+    EXPECT_EQ(zk::wideToUtf8(std::wstring(1, static_cast<wchar_t>(-1))), "\xef\xbf\xbd");  // never ASCII
 }
 
 TEST(Utf, AppendingKeepsWhatTheStringHeld) {

@@ -3,6 +3,7 @@
 // was erased before.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <set>
 
 #include "TestSegment.h"
@@ -73,5 +74,26 @@ INSTANTIATE_TEST_SUITE_P(, IndexPending,
                                            PendingCase{"one_by_one_into_a_larger_index", 100, 5},
                                            PendingCase{"packed_with_as_many_again", 100, 100}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+// A new entity whose box is not finite is measured at the query and left out of the index;
+// the others still go in.
+TEST(IndexPendingRefusal, NewEntityWithoutAFiniteBoxIsLeftOut) {
+    AcDbDatabase db;
+    const AcDbObjectId kept = addSegmentAt(db, 0), infinite = addSegmentAt(db, 1);
+    TestSegment* seg = nullptr;
+    ASSERT_EQ(acdbOpenObject(seg, infinite, AcDb::kForWrite), Acad::eOk);
+    seg->setStart({std::numeric_limits<double>::infinity(), 0, 0});
+    seg->close();
+    EXPECT_EQ(hitsIn(db, -1e300, 1e300), std::set<AcDbObjectId>{kept});
+    // Made finite again, it goes in at the next query.
+    ASSERT_EQ(acdbOpenObject(seg, infinite, AcDb::kForWrite), Acad::eOk);
+    seg->setStart({10, 0, 0});
+    seg->close();
+    EXPECT_EQ(hitsIn(db, -1e300, 1e300), (std::set<AcDbObjectId>{kept, infinite}));
+}
 
 }  // namespace
