@@ -1,5 +1,9 @@
 #include "db/ThreadSafeEntities.h"
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include "db/AcDbArc.h"
 #include "db/AcDbCircle.h"
 #include "db/AcDbDatabase.h"
@@ -13,11 +17,37 @@
 
 namespace zk::db {
 
+namespace {
+
+// Changed only while no threads measure or draw; read by them.
+std::vector<std::pair<const AcRxClass*, ReadyOnAnyThread>>& allowedClasses() {
+    static std::vector<std::pair<const AcRxClass*, ReadyOnAnyThread>> allowed;
+    return allowed;
+}
+
+}  // namespace
+
 bool drawsOnAnyThread(const AcDbEntity* entity) {
     if (entity == nullptr) return false;
     const AcRxClass* c = entity->isA();
-    return c == AcDbLine::desc() || c == AcDbText::desc() || c == AcDbPolyline::desc() || c == AcDbCircle::desc() ||
-           c == AcDbArc::desc() || c == AcDbPoint::desc() || c == AcDbHatch::desc();
+    if (c == AcDbLine::desc() || c == AcDbText::desc() || c == AcDbPolyline::desc() || c == AcDbCircle::desc() ||
+        c == AcDbArc::desc() || c == AcDbPoint::desc() || c == AcDbHatch::desc())
+        return true;
+    for (const auto& [cls, ready] : allowedClasses())
+        if (cls == c) return ready(entity);
+    return false;
+}
+
+void allowOnAnyThread(const AcRxClass* cls, ReadyOnAnyThread ready) {
+    if (cls == nullptr || ready == nullptr) return;
+    withdrawFromAnyThread(cls);
+    allowedClasses().emplace_back(cls, ready);
+}
+
+void withdrawFromAnyThread(const AcRxClass* cls) {
+    auto& allowed = allowedClasses();
+    allowed.erase(std::remove_if(allowed.begin(), allowed.end(), [cls](const auto& a) { return a.first == cls; }),
+                  allowed.end());
 }
 
 void prepareForThreads(const AcDbDatabase& db) {

@@ -56,8 +56,17 @@ void AcDbCoordinate::useLoadedTextStyle(const LoadedTextStyle& loaded) {
     giTextStyle = loaded.style;
 }
 
+bool AcDbCoordinate::textStyleSettledFor(const AcDbDatabase* db) const {
+    return db == nullptr || (hasTextStyle && textStyleId.database() == db);
+}
+
+bool AcDbCoordinate::readyOnAnyThread(const AcDbEntity* entity) {
+    const auto* self = static_cast<const AcDbCoordinate*>(entity);
+    return self->textStyleSettledFor(self->database());
+}
+
 void AcDbCoordinate::useTextStyleOf(AcDbDatabase* db) {
-    if (db == nullptr || (hasTextStyle && textStyleId.database() == db)) return;
+    if (textStyleSettledFor(db)) return;
     AcDbObjectId id;
     if (findTextStyle(db, textStyleName, id))
         setTextStyle(id);

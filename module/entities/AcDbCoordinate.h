@@ -53,6 +53,10 @@ public:
     void getLowerText(CString& text) const;
     void getUpperText(CString& text) const;
 
+    // True when drawing it reads nothing but itself, its style record and the font library (its
+    // style is settled for the drawing it is in), so it may be measured and drawn on any thread.
+    static bool readyOnAnyThread(const AcDbEntity* entity);
+
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
     Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
@@ -84,6 +88,7 @@ private:
     // Takes the style of textStyleName from the drawing the annotation is in (read into, or
     // drawn from), when that drawing has it; without one the texts are drawn plainly.
     void useTextStyleOf(AcDbDatabase* db);
+    bool textStyleSettledFor(const AcDbDatabase* db) const;
 
     AcGePoint3d notePoint;
     AcGePoint3d kneePoint;

@@ -56,8 +56,17 @@ AcDbElevation::AcDbElevation() : textStyleName(kElevationStyleName) {
 
 AcDbElevation::~AcDbElevation() = default;
 
+bool AcDbElevation::textStyleSettledFor(const AcDbDatabase* db) const {
+    return db == nullptr || (hasTextStyle && textStyleId.database() == db);
+}
+
+bool AcDbElevation::readyOnAnyThread(const AcDbEntity* entity) {
+    const auto* self = static_cast<const AcDbElevation*>(entity);
+    return self->textStyleSettledFor(self->database());
+}
+
 void AcDbElevation::useTextStyleOf(AcDbDatabase* db) {
-    if (db == nullptr || (hasTextStyle && textStyleId.database() == db)) return;
+    if (textStyleSettledFor(db)) return;
     hasTextStyle = findTextStyle(db, textStyleName, textStyleId) ? 1 : 0;  // never a style of another drawing
     if (hasTextStyle) ArxText::Arx_getTextStyleFromId(giTextStyle, textStyleId);
 }

@@ -16,6 +16,10 @@ public:
     AcDbElevation();
     ~AcDbElevation() override;
 
+    // True when drawing it reads nothing but itself, its style record and the font library (its
+    // style is settled for the drawing it is in), so it may be measured and drawn on any thread.
+    static bool readyOnAnyThread(const AcDbEntity* entity);
+
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
     // DXF groups after the common ones: 100 AcDbElevation, 10 tip, 11 line start, 12 corner,
@@ -46,6 +50,7 @@ private:
     // A mark read into (or drawn from) a drawing draws with that drawing's style "标高标注"
     // when it has one, else plainly.
     void useTextStyleOf(AcDbDatabase* db);
+    bool textStyleSettledFor(const AcDbDatabase* db) const;
 
     // Stored in drawing files.
     AcGePoint3d tipPoint;      // the elevated point (WCS)

@@ -32,10 +32,9 @@ void noteKinds(AcDbObjectId blockId, HeldKinds& held) {
 }
 
 // A style made for annotations already drawn has no fixed height: each keeps drawing at its own.
-void makeStyleWithoutFixedHeight(AcDbDatabase* db, const CString& name) {
+void makeStyleWithoutFixedHeight(const CString& name) {
     AcDbObjectId styleId;
-    if (findTextStyle(db, name, styleId) || !ensureTextStyle(name, styleId)) return;
-    setTextStyleHeight(styleId, 0.0);
+    if (ensureTextStyle(name, styleId)) setTextStyleHeight(styleId, 0.0);
 }
 
 }  // namespace
@@ -43,12 +42,19 @@ void makeStyleWithoutFixedHeight(AcDbDatabase* db, const CString& name) {
 void makeMissingAnnotationStyles() {
     AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
     if (db == nullptr) return;
+    // Only a kind whose style is missing needs looking for: a drawing that has both styles is
+    // not walked at all.
+    AcDbObjectId styleId;
+    const bool coordinateStyleMissing = !findTextStyle(db, kAnnotationStyleName, styleId);
+    const bool elevationStyleMissing = !findTextStyle(db, kElevationStyleName, styleId);
+    if (!coordinateStyleMissing && !elevationStyleMissing) return;
     AcDbBlockTable* table = nullptr;
     if (db->getBlockTable(table, AcDb::kForRead) != Acad::eOk) return;
     const std::vector<AcDbObjectId> blocks = table->recordIds();
     table->close();
-    HeldKinds held;
+    // A kind whose style is there counts as found, so the walk ends at the first of the other.
+    HeldKinds held{!coordinateStyleMissing, !elevationStyleMissing};
     for (size_t i = 0; i < blocks.size() && !held.both(); ++i) noteKinds(blocks[i], held);
-    if (held.coordinates) makeStyleWithoutFixedHeight(db, kAnnotationStyleName);
-    if (held.elevations) makeStyleWithoutFixedHeight(db, kElevationStyleName);
+    if (coordinateStyleMissing && held.coordinates) makeStyleWithoutFixedHeight(kAnnotationStyleName);
+    if (elevationStyleMissing && held.elevations) makeStyleWithoutFixedHeight(kElevationStyleName);
 }

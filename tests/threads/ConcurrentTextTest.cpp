@@ -19,6 +19,7 @@
 #include "render/PageWorldDraw.h"
 #include "render/PictureFixture.h"
 #include "render/RecordedPage.h"
+#include "RecordedCalls.h"
 
 using zk::gi::FontLibrary;
 using zk::gi::StyleFont;
@@ -168,34 +169,6 @@ TEST(IndexBuildThreads, BoxesFoundOnThreadsAreEachEntitysOwn) {
     EXPECT_LE(near.length(), 4);
 }
 
-// Every call a painter receives, in order, for comparing two recordings exactly.
-struct CallLog : zk::render::PagePainter {
-    std::vector<double> calls;
-    void moveTo(double x, double y) override { calls.insert(calls.end(), {1, x, y}); }
-    void lineTo(double x, double y) override { calls.insert(calls.end(), {2, x, y}); }
-    void curveTo(double x1, double y1, double x2, double y2, double x3, double y3) override {
-        calls.insert(calls.end(), {3, x1, y1, x2, y2, x3, y3});
-    }
-    void closePath() override { calls.push_back(4); }
-    void stroke(Adesk::UInt32 rgb, double width, bool plainEnds) override {
-        calls.insert(calls.end(), {5, double(rgb), width, double(plainEnds)});
-    }
-    void fill(Adesk::UInt32 rgb, double alpha) override { calls.insert(calls.end(), {6, double(rgb), alpha}); }
-};
-
-std::vector<double> drawnCalls(AcDbDatabase& db, const zk::render::ViewTransform& view, unsigned threads,
-                               size_t* paints = nullptr) {
-    zk::render::RecordedPage page;
-    {
-        zk::render::PageWorldDraw draw(page, view, zk::render::PageUnits::pixels(), &db);
-        zk::render::drawView(draw, db, view, threads);
-    }
-    if (paints) *paints = page.paintCount();
-    CallLog log;
-    page.replay(log);
-    return log.calls;
-}
-
 // The view drawn in parts on several threads paints exactly what one thread paints: strokes
 // batched alike across the parts' ends, each dot once, block references drawn in their place.
 TEST(ViewDrawThreads, PartsPaintWhatOneThreadPaints) {
@@ -222,9 +195,9 @@ TEST(ViewDrawThreads, PartsPaintWhatOneThreadPaints) {
 
         const zk::render::ViewTransform view(w, 1600, 1000);
         size_t paints = 0;
-        const std::vector<double> one = drawnCalls(db, view, 1, &paints);
+        const std::vector<double> one = recordedCalls(db, view, 1, &paints);
         EXPECT_GT(paints, 100u);
-        for (unsigned threads : {2u, 5u}) EXPECT_TRUE(drawnCalls(db, view, threads) == one) << threads << " threads";
+        for (unsigned threads : {2u, 5u}) EXPECT_TRUE(recordedCalls(db, view, threads) == one) << threads << " threads";
     }
 }
 
