@@ -45,11 +45,14 @@ bool registerModuleClasses(std::span<const ModuleClass> classes) {
         if (*c.descriptor != before) added.push_back(&c);
     }
     acrxBuildClassHierarchy();
+    for (const ModuleClass& c : classes)
+        if (c.readyOnAnyThread != nullptr) zk::db::allowOnAnyThread(*c.descriptor, c.readyOnAnyThread);
     return true;
 }
 
 void unregisterModuleClasses(std::span<const ModuleClass> classes) {
     for (auto it = classes.rbegin(); it != classes.rend(); ++it) {
+        zk::db::withdrawFromAnyThread(*it->descriptor);
         deleteAcRxClass(*it->descriptor);
         *it->descriptor = nullptr;
     }

@@ -2,6 +2,7 @@
 // name another descriptor already holds is refused ("Class mismatch"): the module then
 // registers nothing and is not loaded, and the host keeps running.
 #pragma once
+#include "db/ThreadSafeEntities.h"
 #include <span>
 #include "rx/AcRxClass.h"
 
@@ -52,10 +53,13 @@ AcRxClass* customClassDesc(AcRxClass*& desc, const ACHAR* name);
 struct ModuleClass {
     bool (*rxInit)();
     AcRxClass** descriptor;
+    // Says when an entity of the class may be measured and drawn on any thread (none: never).
+    zk::db::ReadyOnAnyThread readyOnAnyThread = nullptr;
 };
 
-// Registers the classes in order and builds the class hierarchy. On a mismatch the classes
-// this call registered are removed again and false is returned.
+// Registers the classes in order, builds the class hierarchy and lets the host's threads measure
+// and draw the entities that say they are ready. On a mismatch the classes this call registered
+// are removed again and false is returned.
 bool registerModuleClasses(std::span<const ModuleClass> classes);
 // Removes the classes from the class dictionary, last first, and clears their slots.
 void unregisterModuleClasses(std::span<const ModuleClass> classes);

@@ -7,11 +7,12 @@
 #include "module/entities/AcDbElevation.h"
 
 std::span<const ModuleClass> moduleClasses() {
-    // AcDbCoordinate, AcDbDimDrag, AcDbElevation, in this order.
+    // AcDbCoordinate, AcDbDimDrag, AcDbElevation, in this order. Annotations whose style is
+    // found draw like the host's texts, on any thread; the drag's preview never leaves the editor.
     static const std::vector<ModuleClass> classes = {
-        {&AcDbCoordinate::rxInit, &AcDbCoordinate::gpDesc},
+        {&AcDbCoordinate::rxInit, &AcDbCoordinate::gpDesc, &AcDbCoordinate::readyOnAnyThread},
         {&AcDbDimDrag::rxInit, &AcDbDimDrag::gpDesc},
-        {&AcDbElevation::rxInit, &AcDbElevation::gpDesc},
+        {&AcDbElevation::rxInit, &AcDbElevation::gpDesc, &AcDbElevation::readyOnAnyThread},
     };
     return classes;
 }

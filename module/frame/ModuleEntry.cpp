@@ -2,9 +2,6 @@
 // kUnloadAppMsg before releasing it.
 #include "module/frame/ModuleEntry.h"
 
-#include "db/ThreadSafeEntities.h"
-#include "module/entities/AcDbCoordinate.h"
-#include "module/entities/AcDbElevation.h"
 #include "module/frame/AnnotationSettings.h"
 #include "module/frame/CommandTable.h"
 #include "module/frame/CoordinateBar.h"
@@ -26,10 +23,6 @@ AcRxDynamicLinker* dynamicLinker() {
 
 bool initApp() {
     if (!registerModuleClasses(moduleClasses())) return false;
-    // Annotations whose style is found draw like the host's texts: the index build and the view
-    // may measure and draw them on several threads.
-    zk::db::allowOnAnyThread(AcDbCoordinate::desc(), &AcDbCoordinate::readyOnAnyThread);
-    zk::db::allowOnAnyThread(AcDbElevation::desc(), &AcDbElevation::readyOnAnyThread);
     addModuleCommands();
     readCoordinateSettings(annotationSettings());
     return true;
@@ -37,8 +30,6 @@ bool initApp() {
 
 void unloadApp() {
     destroyCoordinateBar();
-    zk::db::withdrawFromAnyThread(AcDbCoordinate::desc());
-    zk::db::withdrawFromAnyThread(AcDbElevation::desc());
     unregisterModuleClasses(moduleClasses());
     removeModuleCommands();
 }

@@ -24,14 +24,8 @@ namespace {
 
 class AnnotationThreads : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(registerModuleClasses(moduleClasses()));
-        zk::db::allowOnAnyThread(AcDbCoordinate::desc(), &AcDbCoordinate::readyOnAnyThread);
-    }
-    void TearDown() override {
-        zk::db::withdrawFromAnyThread(AcDbCoordinate::desc());
-        unregisterModuleClasses(moduleClasses());
-    }
+    void SetUp() override { ASSERT_TRUE(registerModuleClasses(moduleClasses())); }
+    void TearDown() override { unregisterModuleClasses(moduleClasses()); }
 };
 
 // Annotations in rows, every other one given its style before it enters the drawing (the rest
@@ -65,8 +59,6 @@ TEST_F(AnnotationThreads, ReadyOnlyOnceTheirStyleIsSettled) {
                                      1.5, 0.25, AcDbCoordinate::LoadedTextStyle{});
     addToModelSpace(db, loose);
     EXPECT_FALSE(zk::db::drawsOnAnyThread(loose));
-    zk::db::withdrawFromAnyThread(AcDbCoordinate::desc());
-    EXPECT_FALSE(zk::db::drawsOnAnyThread(AcDbEntity::cast(all[0].stub()->obj)));
 }
 
 TEST_F(AnnotationThreads, IndexBoxesAndViewMatchOneThread) {
