@@ -348,23 +348,34 @@ void keepBox(zk::db::Stub& s, AcDbEntity* ent) {
     s.indexed = true;
 }
 
-// Finds the boxes of the slots' entities that may be measured on any thread, on several threads,
-// each over its own run of slots (texts dominate: measuring goes through the shared font library).
-void keepBoxesInParallel(std::deque<zk::db::Stub>& stubs, AcDbObjectId modelSpace) {
+// Finds the boxes of the slots' model-space entities. Those that may be measured on any thread
+// are measured on several threads, each over its own run of slots (texts and annotations
+// dominate: measuring goes through the shared font library); the others, which may fill caches
+// they share, afterwards on this thread.
+void keepBoxes(std::deque<zk::db::Stub>& stubs, AcDbObjectId modelSpace) {
     constexpr std::size_t kPerThread = 4096;  // below this the threads cost more than they save
     const std::size_t threads = std::clamp<std::size_t>(
         std::min<std::size_t>(std::thread::hardware_concurrency(), stubs.size() / kPerThread), 1, 8);
-    auto measureRun = [&stubs, modelSpace](std::size_t first, std::size_t last) {
-        for (std::size_t i = first; i < last; ++i)
-            if (AcDbEntity* ent = indexedEntity(stubs[i], modelSpace); ent != nullptr && zk::db::drawsOnAnyThread(ent))
-                keepBox(stubs[i], ent);
+    std::vector<std::vector<zk::db::Stub*>> onThisThread(threads);
+    auto measureRun = [&stubs, &onThisThread, modelSpace](std::size_t run, std::size_t first, std::size_t last) {
+        for (std::size_t i = first; i < last; ++i) {
+            zk::db::Stub& s = stubs[i];
+            s.indexed = false;
+            s.indexPending = false;
+            AcDbEntity* ent = indexedEntity(s, modelSpace);
+            if (ent == nullptr) continue;
+            if (zk::db::drawsOnAnyThread(ent)) keepBox(s, ent);
+            else onThisThread[run].push_back(&s);
+        }
     };
     std::vector<std::thread> workers;
     const std::size_t step = (stubs.size() + threads - 1) / threads;
     for (std::size_t t = 1; t < threads; ++t)
-        workers.emplace_back(measureRun, std::min(stubs.size(), t * step), std::min(stubs.size(), (t + 1) * step));
-    measureRun(0, std::min(stubs.size(), step));
+        workers.emplace_back(measureRun, t, std::min(stubs.size(), t * step), std::min(stubs.size(), (t + 1) * step));
+    measureRun(0, 0, std::min(stubs.size(), step));
     for (std::thread& w : workers) w.join();
+    for (const auto& run : onThisThread)
+        for (zk::db::Stub* s : run) keepBox(*s, AcDbEntity::cast(s->obj));
 }
 
 }  // namespace
@@ -381,13 +392,7 @@ void AcDbDatabase::buildStaleIndex() const {
     // Each entity's box is kept in its slot; the index is packed from the slots.
     auto& stubs = const_cast<std::deque<zk::db::Stub>&>(m_stubs);
     zk::db::prepareForThreads(*this);
-    for (auto& s : stubs) {
-        s.indexed = false;
-        s.indexPending = false;
-        if (AcDbEntity* ent = indexedEntity(s, m_modelSpace); ent != nullptr && !zk::db::drawsOnAnyThread(ent))
-            keepBox(s, ent);
-    }
-    keepBoxesInParallel(stubs, m_modelSpace);
+    keepBoxes(stubs, m_modelSpace);
     std::vector<zk::db::SpatialIndex::Key> keys;
     keys.reserve(m_stubs.size());
     for (auto& s : stubs)
