@@ -352,19 +352,23 @@ void keepBox(zk::db::Stub& s, AcDbEntity* ent) {
 // are measured on several threads, each over its own run of slots (texts and annotations
 // dominate: measuring goes through the shared font library); the others, which may fill caches
 // they share, afterwards on this thread.
-void keepBoxes(std::deque<zk::db::Stub>& stubs, AcDbObjectId modelSpace) {
+void keepBoxes(std::deque<zk::db::Stub>& stubs, AcDbObjectId modelSpace, bool useKnownBoxes) {
     constexpr std::size_t kPerThread = 4096;  // below this the threads cost more than they save
     const std::size_t threads = std::clamp<std::size_t>(
         std::min<std::size_t>(std::thread::hardware_concurrency(), stubs.size() / kPerThread), 1, 8);
     std::vector<std::vector<zk::db::Stub*>> onThisThread(threads);
-    auto measureRun = [&stubs, &onThisThread, modelSpace](std::size_t run, std::size_t first, std::size_t last) {
+    auto measureRun = [&stubs, &onThisThread, modelSpace, useKnownBoxes](std::size_t run, std::size_t first,
+                                                                         std::size_t last) {
         for (std::size_t i = first; i < last; ++i) {
             zk::db::Stub& s = stubs[i];
+            const bool known = useKnownBoxes && s.boxKnown;
             s.indexed = false;
             s.indexPending = false;
+            s.boxKnown = false;
             AcDbEntity* ent = indexedEntity(s, modelSpace);
             if (ent == nullptr) continue;
-            if (zk::db::drawsOnAnyThread(ent)) keepBox(s, ent);
+            if (known) s.indexed = true;
+            else if (zk::db::drawsOnAnyThread(ent)) keepBox(s, ent);
             else onThisThread[run].push_back(&s);
         }
     };
@@ -392,7 +396,8 @@ void AcDbDatabase::buildStaleIndex() const {
     // Each entity's box is kept in its slot; the index is packed from the slots.
     auto& stubs = const_cast<std::deque<zk::db::Stub>&>(m_stubs);
     zk::db::prepareForThreads(*this);
-    keepBoxes(stubs, m_modelSpace);
+    keepBoxes(stubs, m_modelSpace, m_readBoxes);
+    m_readBoxes = false;
     std::vector<zk::db::SpatialIndex::Key> keys;
     keys.reserve(m_stubs.size());
     for (auto& s : stubs)

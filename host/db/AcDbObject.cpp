@@ -115,6 +115,10 @@ Acad::ErrorStatus ObjectAccess::open(AcDbObject* o, AcDb::OpenMode mode) {
 void ObjectAccess::syncIndex(AcDbObject* o) {
     Stub* s = o->m_stub;
     if (s == nullptr) return;
+    // A box found while the file was read is no longer this entity's; a changed text style
+    // changes the boxes of its texts.
+    s->boxKnown = false;
+    if (AcDbTextStyleTableRecord::cast(o) != nullptr) s->db->m_readBoxes = false;
     auto* ent = AcDbEntity::cast(o);
     bool want = ent != nullptr && !s->erased && ent->ownerId() == s->db->modelSpaceId();
     if (want && !s->indexed) {

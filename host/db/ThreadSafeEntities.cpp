@@ -50,12 +50,16 @@ void withdrawFromAnyThread(const AcRxClass* cls) {
                   allowed.end());
 }
 
-void prepareForThreads(const AcDbDatabase& db) {
+std::size_t prepareForThreads(const AcDbDatabase& db, std::size_t fromStyle) {
     const Stub* table = db.textStyleTableId().stub();
     const auto* styles = table ? AcDbTextStyleTable::cast(table->obj) : nullptr;
-    if (styles == nullptr) return;
-    for (const AcDbObjectId& id : styles->recordIds())
-        if (const auto* rec = id.stub() ? AcDbTextStyleTableRecord::cast(id.stub()->obj) : nullptr) rec->typefaceText();
+    if (styles == nullptr) return fromStyle;
+    const auto& ids = styles->recordIds();
+    if (fromStyle > ids.size()) fromStyle = 0;
+    for (std::size_t i = fromStyle; i < ids.size(); ++i)
+        if (const auto* rec = ids[i].stub() ? AcDbTextStyleTableRecord::cast(ids[i].stub()->obj) : nullptr)
+            rec->typefaceText();
+    return ids.size();
 }
 
 }  // namespace zk::db

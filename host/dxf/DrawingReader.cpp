@@ -25,7 +25,8 @@ db::KeptGroup keptGroup(const Group& g, const CodePage* codePage) {
 }
 
 DrawingReader::DrawingReader(AcDbDatabase* db, GroupReader& reader, const Progress& progress)
-    : db_(db), reader_(reader), filer_(reader, db), progress_(progress), kept_(std::make_unique<KeptFileContent>()) {}
+    : db_(db), reader_(reader), filer_(reader, db), progress_(progress), kept_(std::make_unique<KeptFileContent>()),
+      boxes_(*db) {}
 
 void DrawingReader::read() {
     try {
@@ -222,6 +223,7 @@ void DrawingReader::finish() {
     db_->setReadWarnings(filer_.takeWarnings());
     db_->setFileExtras(std::move(kept_));
     db_->rebuildSpatialIndex();
+    boxes_.finish();
     if (progress_) progress_(reader_.size(), reader_.size());
 }
 

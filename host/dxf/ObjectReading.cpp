@@ -329,6 +329,7 @@ void DrawingReader::readEntity(AcDbBlockTableRecord* block) {
     db::setOwner(ent, block->objectId());
     block->appendEntityId(ent->objectId());
     readSubentities(ent);
+    if (block->objectId() == db_->modelSpaceId()) boxes_.add(ent);
 }
 
 // Vertices of a polyline and attributes of a block reference follow it up to a SEQEND.

@@ -213,6 +213,12 @@ public:
     // Puts every model-space entity in the spatial index (after reading a file). The index is
     // built when it is next used, so that a drawing only converted never pays for it.
     void rebuildSpatialIndex() { m_indexStale = true; }
+    // The same, with the boxes found while the file was read (zk::db::BoxesWhileReading) kept
+    // for the entities and text styles that have not changed since.
+    void rebuildSpatialIndexFromReadBoxes() {
+        m_indexStale = true;
+        m_readBoxes = true;
+    }
     // Room for this many objects, before a file's objects are read.
     void reserveObjects(size_t count) { m_byHandle.reserve(count); }
     // Adds the application to the registered-application table when missing.
@@ -268,6 +274,7 @@ private:
     zk::db::HeaderVars m_header;
     mutable zk::db::SpatialIndex m_index;
     mutable bool m_indexStale = false;
+    mutable bool m_readBoxes = false;  // the slots' known boxes serve the next index build
     std::unordered_set<zk::db::Stub*> m_open;
     mutable std::uint64_t m_visits = 0;
     mutable std::vector<zk::db::Stub*> m_indexPending;

@@ -1,6 +1,7 @@
 // What lets several threads find the extents of, or draw, different entities of one drawing at
 // once (the spatial index build, the view's world draw).
 #pragma once
+#include <cstddef>
 
 class AcDbDatabase;
 class AcDbEntity;
@@ -26,7 +27,8 @@ void allowOnAnyThread(const AcRxClass* cls, ReadyOnAnyThread ready);
 void withdrawFromAnyThread(const AcRxClass* cls);
 
 // Fills what the drawing's records find lazily on first use (the fonts text styles keep in
-// extended data), before threads share them.
-void prepareForThreads(const AcDbDatabase& db);
+// extended data), before threads share them: the text styles from the given position of their
+// table on. Returns the count of styles the table holds, from which a later call goes on.
+std::size_t prepareForThreads(const AcDbDatabase& db, std::size_t fromStyle = 0);
 
 }  // namespace zk::db

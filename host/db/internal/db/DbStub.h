@@ -15,6 +15,7 @@ struct Stub {
     bool erased = false;
     bool indexed = false;        // box is in the database's spatial index
     bool indexPending = false;   // box waits to go into it (at the index's next use)
+    bool boxKnown = false;       // box found as the drawing was read, for the first index build
     std::uint32_t order = 0;     // position in its block's entity list (drawing order)
     Box2 box{};                  // the box last put in the index
 };

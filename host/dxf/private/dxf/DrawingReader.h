@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 #include "db/AcDbDatabase.h"
+#include "db/BoxesWhileReading.h"
 #include "dxf/DxfInFiler.h"
 #include "dxf/DxfReader.h"
 #include "dxf/GroupReader.h"
@@ -76,6 +77,7 @@ private:
     DxfInFiler filer_;
     const Progress& progress_;
     std::unique_ptr<KeptFileContent> kept_;
+    db::BoxesWhileReading boxes_;  // of the model-space entities read so far
     std::vector<std::pair<std::string, AcRxClass*>> classes_;
     std::size_t lastClass_ = 0;
     std::string type_;     // DXF name of the object being read
