@@ -455,6 +455,11 @@ std::vector<AcDbObjectId> AcDbDatabase::openObjects() const {
     return out;
 }
 
+void AcDbDatabase::noteNewClassHeld(const AcRxClass* cls) {
+    m_lastHeldClass = cls;
+    if (std::find(m_heldClasses.begin(), m_heldClasses.end(), cls) == m_heldClasses.end()) m_heldClasses.push_back(cls);
+}
+
 void AcDbDatabase::noteOpen(Stub* s, bool open) {
     if (open) m_open.insert(s);
     else m_open.erase(s);

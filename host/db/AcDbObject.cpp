@@ -56,9 +56,17 @@ static bool onLockedLayer(const AcDbObject* o) {
 
 namespace zk::db {
 
+void ObjectAccess::attachRead(AcDbObject* o, Stub* s) {
+    o->m_stub = s;
+    s->obj = o;
+    o->m_newObject = false;
+    s->db->noteClassHeld(o->isA());
+}
+
 void ObjectAccess::attach(AcDbObject* o, Stub* s, bool openForWrite) {
     o->m_stub = s;
     s->obj = o;
+    s->db->noteClassHeld(o->isA());
     o->m_newObject = true;
     o->m_writing = openForWrite;
     noteOpen(o, false);

@@ -235,6 +235,9 @@ public:
     void noteChange() { ++m_changeCount; }
     // Ids of objects still open, for the host's after-command check.
     std::vector<AcDbObjectId> openObjects() const;
+    // The classes of every object the drawing has held (read, made or copied in; erasing
+    // forgets none), each once: what a drawing may hold is known without visiting its objects.
+    const std::vector<const AcRxClass*>& heldClasses() const { return m_heldClasses; }
     // The DXF reader sets the table and dictionary ids it read.
     void setTableId(int slot, AcDbObjectId id) { m_tables[slot] = id; }
     AcDbObjectId tableId(int slot) const { return m_tables[slot]; }
@@ -256,6 +259,10 @@ private:
                                    const wchar_t* fallback) const;
     Acad::ErrorStatus setHeaderRecord(TableSlot slot, std::string_view headerVar, int code, AcDbObjectId id);
     void buildStaleIndex() const;
+    void noteClassHeld(const AcRxClass* cls) {
+        if (cls != m_lastHeldClass) noteNewClassHeld(cls);
+    }
+    void noteNewClassHeld(const AcRxClass* cls);
     // An object of this database was opened (first open) or closed (last close).
     void noteOpen(zk::db::Stub* s, bool open);
     // New entities go into the index at its next use, all at once: one by one, each insert
@@ -280,6 +287,8 @@ private:
     mutable std::vector<zk::db::Stub*> m_indexPending;
     zk::db::UndoManager m_undo;
     std::vector<zk::db::DatabaseObserver*> m_observers;
+    std::vector<const AcRxClass*> m_heldClasses;
+    const AcRxClass* m_lastHeldClass = nullptr;
     std::wstring m_fileName;
     mutable std::string m_fileError;
     std::vector<std::string> m_readWarnings;

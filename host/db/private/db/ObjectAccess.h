@@ -11,7 +11,7 @@ public:
     // Binds a new object to its slot; it is then open for write, as after appending.
     static void attach(AcDbObject* o, Stub* s, bool openForWrite);
     // Binds an object read from a file to its slot; it is closed.
-    static void attachRead(AcDbObject* o, Stub* s) { o->m_stub = s; s->obj = o; o->m_newObject = false; }
+    static void attachRead(AcDbObject* o, Stub* s);
     static void setOwner(AcDbObject* o, AcDbObjectId owner) { o->m_owner = owner; }
     static Acad::ErrorStatus open(AcDbObject* o, AcDb::OpenMode mode);
     static bool isOpen(const AcDbObject* o) { return o->m_readers > 0 || o->m_writing || o->m_notifying; }
