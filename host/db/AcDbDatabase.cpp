@@ -189,7 +189,10 @@ void AcDbDatabase::ensureStandardContents() {
         if (layer->linetypeObjectId().isNull()) layer->setLinetypeObjectId(continuousLinetype());
     AcDbObjectId standard = zk::db::recordByName(this, kStyle, L"Standard", true);
     if (auto* style = AcDbTextStyleTableRecord::cast(standard.stub()->obj))
-        if (style->fileNameText().empty() && style->typefaceText().empty()) style->setFileName(L"txt.shx");
+        if (style->fileNameText().empty() && style->typefaceText().empty()) {
+            style->setFileName(L"txt.shx");
+            m_readBoxes = false;  // texts of the style were measured without it
+        }
     zk::db::recordByName(this, kRegApp, L"ACAD", true);
     zk::db::recordByName(this, kDimStyle, L"Standard", true);
     zk::db::recordByName(this, kVport, L"*Active", true);

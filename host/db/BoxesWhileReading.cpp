@@ -85,7 +85,7 @@ void BoxesWhileReading::finish() {
     m_batch.clear();
     const bool measured = m_workers != nullptr;
     stop();
-    if (measured) m_db.rebuildSpatialIndexFromReadBoxes();
+    if (measured) m_db.useBoxesFoundWhileReading();
 }
 
 }  // namespace zk::db

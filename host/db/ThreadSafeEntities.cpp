@@ -1,6 +1,7 @@
 #include "db/ThreadSafeEntities.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 #include <vector>
 
@@ -25,14 +26,22 @@ std::vector<std::pair<const AcRxClass*, ReadyOnAnyThread>>& allowedClasses() {
     return allowed;
 }
 
+// The host's plain classes, their descriptions made once (before threads share them: see
+// prepareForThreads).
+const std::array<const AcRxClass*, 7>& plainClasses() {
+    static const std::array<const AcRxClass*, 7> classes = {AcDbLine::desc(),   AcDbText::desc(),  AcDbPolyline::desc(),
+                                                            AcDbCircle::desc(), AcDbArc::desc(),   AcDbPoint::desc(),
+                                                            AcDbHatch::desc()};
+    return classes;
+}
+
 }  // namespace
 
 bool drawsOnAnyThread(const AcDbEntity* entity) {
     if (entity == nullptr) return false;
     const AcRxClass* c = entity->isA();
-    if (c == AcDbLine::desc() || c == AcDbText::desc() || c == AcDbPolyline::desc() || c == AcDbCircle::desc() ||
-        c == AcDbArc::desc() || c == AcDbPoint::desc() || c == AcDbHatch::desc())
-        return true;
+    for (const AcRxClass* plain : plainClasses())
+        if (c == plain) return true;
     for (const auto& [cls, ready] : allowedClasses())
         if (cls == c) return ready(entity);
     return false;
@@ -51,6 +60,7 @@ void withdrawFromAnyThread(const AcRxClass* cls) {
 }
 
 std::size_t prepareForThreads(const AcDbDatabase& db, std::size_t fromStyle) {
+    plainClasses();
     const Stub* table = db.textStyleTableId().stub();
     const auto* styles = table ? AcDbTextStyleTable::cast(table->obj) : nullptr;
     if (styles == nullptr) return fromStyle;

@@ -206,6 +206,9 @@ void DrawingReader::readRawSection(std::string name) {
 }
 
 void DrawingReader::finish() {
+    // The entities are all read: their boxes are waited for before anything below changes the
+    // records they were measured with.
+    boxes_.finish();
     ensureTables();
     db_->ensureStandardContents();
     // Records belong to their tables, whatever their owner groups said.
@@ -223,7 +226,6 @@ void DrawingReader::finish() {
     db_->setReadWarnings(filer_.takeWarnings());
     db_->setFileExtras(std::move(kept_));
     db_->rebuildSpatialIndex();
-    boxes_.finish();
     if (progress_) progress_(reader_.size(), reader_.size());
 }
 

@@ -213,12 +213,10 @@ public:
     // Puts every model-space entity in the spatial index (after reading a file). The index is
     // built when it is next used, so that a drawing only converted never pays for it.
     void rebuildSpatialIndex() { m_indexStale = true; }
-    // The same, with the boxes found while the file was read (zk::db::BoxesWhileReading) kept
-    // for the entities and text styles that have not changed since.
-    void rebuildSpatialIndexFromReadBoxes() {
-        m_indexStale = true;
-        m_readBoxes = true;
-    }
+    // Lets the next index build take the boxes found while the file was read
+    // (zk::db::BoxesWhileReading) for the entities that have not changed since, unless a text
+    // style changes before it.
+    void useBoxesFoundWhileReading() { m_readBoxes = true; }
     // Room for this many objects, before a file's objects are read.
     void reserveObjects(size_t count) { m_byHandle.reserve(count); }
     // Adds the application to the registered-application table when missing.

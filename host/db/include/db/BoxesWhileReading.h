@@ -25,7 +25,8 @@ public:
     // A model-space entity read whole (nothing more of the file changes it). Only entities that
     // may be measured on any thread are measured here; the others wait for the index build.
     void add(AcDbEntity* entity);
-    // Waits for every box and gives them to the drawing's next index build.
+    // Waits for every box and gives them to the drawing's next index build; called before the
+    // reader mends records after reading.
     void finish();
 
 private:
