@@ -283,11 +283,7 @@ void KitDialog::syncFrame() {
 QSize KitDialog::minimumClientSize() const {
     HWND wnd = m_dialog.m_hWnd;
     // As the kit asks when the user drags the border: the platform's smallest frame, or the dialog's.
-    MINMAXINFO mmi{};
-    mmi.ptMinTrackSize = {136, 39};
-    mmi.ptMaxTrackSize = {zk::win::kScreenWidth, zk::win::kScreenHeight};
-    mmi.ptMaxSize = mmi.ptMaxTrackSize;
-    zk::win::sendMessage(wnd, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&mmi));
+    const MINMAXINFO mmi = zk::win::trackingLimits(wnd);
     const zk::win::FrameMetrics frame = zk::win::frameMetrics(wnd->style, wnd->exStyle);
     return QSize(std::max(0, static_cast<int>(mmi.ptMinTrackSize.x) - 2 * frame.border),
                  std::max(0, static_cast<int>(mmi.ptMinTrackSize.y) - 2 * frame.border - frame.caption));

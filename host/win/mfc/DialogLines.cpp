@@ -150,11 +150,7 @@ private:
         if (!w || !h || *w <= 0 || *h <= 0 || !rest.empty()) return say(L"\n@size 需要宽度和高度 (像素): @size W H");
         if (!(m_wnd->style & WS_THICKFRAME)) return say(L"\n这个对话框不能改变大小。");
         // As when the user drags the border: the dialog's limits apply.
-        MINMAXINFO mmi{};
-        mmi.ptMinTrackSize = {136, 39};
-        mmi.ptMaxTrackSize = {kScreenWidth, kScreenHeight};
-        mmi.ptMaxSize = {kScreenWidth, kScreenHeight};
-        sendMessage(m_wnd, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&mmi));
+        const MINMAXINFO mmi = trackingLimits(m_wnd);
         const int cx = std::max<int>(mmi.ptMinTrackSize.x, std::min<int>(*w, mmi.ptMaxTrackSize.x));
         const int cy = std::max<int>(mmi.ptMinTrackSize.y, std::min<int>(*h, mmi.ptMaxTrackSize.y));
         const CRect r = m_wnd->rect;

@@ -135,6 +135,15 @@ void destroyWindow(HWND wnd) {
         if (top->parent == wnd) top->parent = nullptr;
 }
 
+MINMAXINFO trackingLimits(HWND wnd) {
+    MINMAXINFO mmi{};
+    mmi.ptMinTrackSize = {136, 39};
+    mmi.ptMaxTrackSize = {kScreenWidth, kScreenHeight};
+    mmi.ptMaxSize = mmi.ptMaxTrackSize;
+    sendMessage(wnd, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&mmi));
+    return mmi;
+}
+
 LRESULT sendMessage(HWND wnd, UINT message, WPARAM wParam, LPARAM lParam) {
     if (!isWindow(wnd)) return 0;
     if (CWnd* obj = wnd->attached) return obj->WindowProc(message, wParam, lParam);

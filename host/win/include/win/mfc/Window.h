@@ -76,6 +76,9 @@ FrameMetrics frameMetrics(DWORD style, DWORD exStyle);
 // Screen size of the headless desktop, in pixels.
 inline constexpr int kScreenWidth = 1920;
 inline constexpr int kScreenHeight = 1080;
+// The limits a user's border drag keeps to (WM_GETMINMAXINFO): the platform's smallest frame
+// and the screen, as the window changes them.
+MINMAXINFO trackingLimits(HWND wnd);
 
 // Messages. A window whose object is attached gets them through CWnd::WindowProc, any other
 // through the default window procedure of its class.
