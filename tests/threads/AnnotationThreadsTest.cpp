@@ -16,6 +16,7 @@
 #include "render/PageWorldDraw.h"
 #include "render/PictureFixture.h"
 #include "render/RecordedPage.h"
+#include "IndexedBoxes.h"
 #include "RecordedCalls.h"
 
 using namespace zk::render::test;
@@ -65,18 +66,7 @@ TEST_F(AnnotationThreads, IndexBoxesAndViewMatchOneThread) {
     AcDbDatabase db;
     fillAnnotations(db, 21000);
     db.rebuildSpatialIndex();
-    AcDbObjectIdArray all;
-    db.entitiesInBox({-1e9, -1e9, 1e9, 1e9}, false, all);
-    ASSERT_EQ(all.length(), 21000);
-    for (const AcDbObjectId& id : all) {
-        const zk::db::Stub* s = id.stub();
-        AcDbExtents ext;
-        ASSERT_EQ(AcDbEntity::cast(s->obj)->getGeomExtents(ext), Acad::eOk);
-        ASSERT_EQ(s->box.minX, ext.minPoint().x);
-        ASSERT_EQ(s->box.minY, ext.minPoint().y);
-        ASSERT_EQ(s->box.maxX, ext.maxPoint().x);
-        ASSERT_EQ(s->box.maxY, ext.maxPoint().y);
-    }
+    zk::test::expectIndexedBoxesAreTheEntitiesOwn(db, 21000);
     for (const zk::render::Window& w : {zk::render::Window{-20, -20, 1820, 1700}, zk::render::Window{100, 100, 260, 200}}) {
         const zk::render::ViewTransform view(w, 1600, 1000);
         const std::vector<double> one = recordedCalls(db, view, 1);

@@ -19,6 +19,7 @@
 #include "render/PageWorldDraw.h"
 #include "render/PictureFixture.h"
 #include "render/RecordedPage.h"
+#include "IndexedBoxes.h"
 #include "RecordedCalls.h"
 
 using zk::gi::FontLibrary;
@@ -150,18 +151,7 @@ TEST(IndexBuildThreads, BoxesFoundOnThreadsAreEachEntitysOwn) {
     AcDbDatabase db;
     fillDrawing(db, 20000);
     db.rebuildSpatialIndex();
-    AcDbObjectIdArray all;
-    db.entitiesInBox({-1e9, -1e9, 1e9, 1e9}, false, all);
-    ASSERT_EQ(all.length(), 20000);
-    for (const AcDbObjectId& id : all) {
-        const zk::db::Stub* s = id.stub();
-        AcDbExtents ext;
-        ASSERT_EQ(AcDbEntity::cast(s->obj)->getGeomExtents(ext), Acad::eOk);
-        ASSERT_EQ(s->box.minX, ext.minPoint().x);
-        ASSERT_EQ(s->box.minY, ext.minPoint().y);
-        ASSERT_EQ(s->box.maxX, ext.maxPoint().x);
-        ASSERT_EQ(s->box.maxY, ext.maxPoint().y);
-    }
+    zk::test::expectIndexedBoxesAreTheEntitiesOwn(db, 20000);
     // A window over one text finds it (and its neighbours only).
     AcDbObjectIdArray near;
     db.entitiesInBox({29.5, 0.5, 30.5, 1.5}, false, near);

@@ -3,16 +3,17 @@
 // measured again.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
-#include "DxfTestSupport.h"
+#include "IndexedBoxes.h"
 #include "db/AcDbBlockTable.h"
 #include "db/AcDbSymbolTables.h"
 #include "db/DbStub.h"
 #include "db/SymbolLookup.h"
 #include "db/entities/AcDbText.h"
-
-using namespace zk::test;
+#include "dxf/DxfFormat.h"
+#include "dxf/DxfReader.h"
 
 namespace {
 
@@ -32,23 +33,14 @@ std::string siteFile() {
                           " 界址\n7\n" + (i % 2 ? "Survey" : "Standard") + "\n";
         }
     }
-    return entitiesFile(groups);
+    return "0\nSECTION\n2\nENTITIES\n" + groups + "0\nENDSEC\n0\nEOF\n";
 }
 
-// Every model-space entity is indexed with the box it has now.
-void expectBoxesAreTheEntitiesOwn(AcDbDatabase& db) {
-    AcDbObjectIdArray all;
-    db.entitiesInBox({-1e9, -1e9, 1e9, 1e9}, false, all);
-    ASSERT_EQ(all.length(), kEntities);
-    for (const AcDbObjectId& id : all) {
-        const zk::db::Stub* s = id.stub();
-        AcDbExtents ext;
-        ASSERT_EQ(AcDbEntity::cast(s->obj)->getGeomExtents(ext), Acad::eOk);
-        ASSERT_EQ(s->box.minX, ext.minPoint().x) << s->handle;
-        ASSERT_EQ(s->box.minY, ext.minPoint().y) << s->handle;
-        ASSERT_EQ(s->box.maxX, ext.maxPoint().x) << s->handle;
-        ASSERT_EQ(s->box.maxY, ext.maxPoint().y) << s->handle;
-    }
+std::unique_ptr<AcDbDatabase> readText(const std::string& dxf) {
+    zk::dxf::registerDxfFormat();
+    auto db = std::make_unique<AcDbDatabase>(false);
+    zk::dxf::readDxfFromMemory(db.get(), dxf);
+    return db;
 }
 
 AcDbText* firstText(AcDbDatabase& db, const wchar_t* style) {
@@ -67,7 +59,7 @@ AcDbText* firstText(AcDbDatabase& db, const wchar_t* style) {
 
 TEST(IndexAfterReading, BoxesFoundWhileReadingAreEachEntitysOwn) {
     auto db = readText(siteFile());
-    expectBoxesAreTheEntitiesOwn(*db);
+    zk::test::expectIndexedBoxesAreTheEntitiesOwn(*db, kEntities);
 }
 
 TEST(IndexAfterReading, AnEntityChangedBeforeTheFirstUseIsMeasuredAgain) {
@@ -76,7 +68,7 @@ TEST(IndexAfterReading, AnEntityChangedBeforeTheFirstUseIsMeasuredAgain) {
     ASSERT_NE(moved, nullptr);
     moved->setPosition(AcGePoint3d(50000, 50000, 0));
     moved->close();
-    expectBoxesAreTheEntitiesOwn(*db);
+    zk::test::expectIndexedBoxesAreTheEntitiesOwn(*db, kEntities);
     AcDbObjectIdArray far;
     db->entitiesInBox({49990, 49990, 50100, 50100}, false, far);
     EXPECT_EQ(far.length(), 1);
@@ -94,7 +86,7 @@ TEST(IndexAfterReading, TextsOfAStyleChangedBeforeTheFirstUseAreMeasuredAgain) {
     ASSERT_EQ(acdbOpenObject(style, styleId, AcDb::kForWrite), Acad::eOk);
     style->setFileName(L"simsun.ttc");
     style->close();
-    expectBoxesAreTheEntitiesOwn(*db);
+    zk::test::expectIndexedBoxesAreTheEntitiesOwn(*db, kEntities);
 }
 
 }  // namespace
