@@ -57,23 +57,23 @@ constexpr unsigned kMaxThreads = 8;
 // Parts a thread takes in turn: more parts than threads even out parts dense with texts.
 constexpr size_t kPartsPerThread = 4;
 
-struct ViewItem {
-    AcDbEntity* entity;
-    bool dot;  // smaller than a pixel each way
-    AcGePoint3d at;
-};
+}  // namespace
+
+ViewItem viewItem(AcDbObjectId id, double pixel) {
+    AcDbEntity* entity = zk::db::liveObject<AcDbEntity>(id);
+    const zk::db::Box2& b = zk::db::indexedBox(id);
+    const bool dot = b.maxX - b.minX < pixel && b.maxY - b.minY < pixel;
+    return {entity, dot, AcGePoint3d((b.minX + b.maxX) / 2, (b.minY + b.maxY) / 2, 0.0)};
+}
+
+namespace {
 
 // The entities in view, in drawing order, each as a dot where its box is smaller than a pixel.
 std::vector<ViewItem> viewItems(AcDbDatabase& db, const ViewTransform& view) {
     const double pixel = 1.0 / view.scale();
     std::vector<ViewItem> items;
-    for (const AcDbObjectId& id : entitiesInView(db, view.window())) {
-        AcDbEntity* entity = zk::db::liveObject<AcDbEntity>(id);
-        if (entity == nullptr) continue;
-        const zk::db::Box2& b = zk::db::indexedBox(id);
-        const bool dot = b.maxX - b.minX < pixel && b.maxY - b.minY < pixel;
-        items.push_back({entity, dot, AcGePoint3d((b.minX + b.maxX) / 2, (b.minY + b.maxY) / 2, 0.0)});
-    }
+    for (const AcDbObjectId& id : entitiesInView(db, view.window()))
+        if (const ViewItem item = viewItem(id, pixel); item.entity != nullptr) items.push_back(item);
     return items;
 }
 

@@ -58,11 +58,11 @@ bool meets(const PageRect& r, double minX, double minY, double maxX, double maxY
 PageWorldDraw::PageWorldDraw(PagePainter& painter, const ViewTransform& view, const PageUnits& units,
                              AcDbDatabase* db)
     : m_painter(painter), m_vector(units.raster ? nullptr : &dynamic_cast<VectorPagePainter&>(painter)),
-      m_view(view), m_units(units), m_db(db) {}
+      m_view(view), m_units(units), m_db(db), m_clip{0, 0, view.pageWidth(), view.pageHeight()} {}
 
 PageWorldDraw::PageWorldDraw(Part& part, const PageWorldDraw& like)
     : m_painter(part.page), m_vector(nullptr), m_view(like.m_view), m_units(like.m_units), m_db(like.m_db),
-      m_part(&part) {}
+      m_part(&part), m_clip(like.m_clip) {}
 
 PageWorldDraw::~PageWorldDraw() { flush(); }
 
@@ -158,7 +158,7 @@ void PageWorldDraw::drawEntityAsDot(AcDbEntity* entity, const AcGePoint3d& at) {
 // ---- painting ----
 
 PageRect PageWorldDraw::guard() const {
-    return PageRect{0, 0, m_view.pageWidth(), m_view.pageHeight()}.expanded(16 + 2 * lineWidth());
+    return m_clip.expanded(16 + 2 * lineWidth());
 }
 
 void PageWorldDraw::flush() {

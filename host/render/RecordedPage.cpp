@@ -1,5 +1,6 @@
 #include "render/RecordedPage.h"
 #include <algorithm>
+#include <cmath>
 
 namespace zk::render {
 
@@ -55,6 +56,23 @@ void RecordedPage::replay(PagePainter& painter, size_t first, size_t last) const
         if (p.isFill) painter.fill(p.rgb, p.widthOrAlpha);
         else painter.stroke(p.rgb, p.widthOrAlpha, p.plainEnds);
     }
+}
+
+PageRect RecordedPage::bounds(size_t first, size_t last) const {
+    PageRect r{INFINITY, INFINITY, -INFINITY, -INFINITY};
+    last = std::min(last, m_paints.size());
+    for (size_t i = first; i < last; ++i) {
+        const size_t from = i == 0 ? 0 : m_paints[i - 1].coordsEnd;
+        double minX = INFINITY, minY = INFINITY, maxX = -INFINITY, maxY = -INFINITY;
+        for (size_t c = from; c + 1 < m_paints[i].coordsEnd; c += 2) {
+            minX = std::min(minX, m_coords[c]), maxX = std::max(maxX, m_coords[c]);
+            minY = std::min(minY, m_coords[c + 1]), maxY = std::max(maxY, m_coords[c + 1]);
+        }
+        const double grow = 1 + (m_paints[i].isFill ? 0 : m_paints[i].widthOrAlpha / 2);
+        r.left = std::min(r.left, minX - grow), r.right = std::max(r.right, maxX + grow);
+        r.top = std::min(r.top, minY - grow), r.bottom = std::max(r.bottom, maxY + grow);
+    }
+    return r;
 }
 
 std::vector<size_t> RecordedPage::split(size_t parts) const {

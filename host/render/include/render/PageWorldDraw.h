@@ -54,6 +54,9 @@ public:
     bool claimDot(AcDbEntity* entity, const AcGePoint3d& at);
     // Paints the lines collected so far; do so before painting through the painter yourself.
     void flush();
+    // Draws only what meets the rectangle of the page (grown by a margin for wide lines)
+    // instead of the whole page: for recordings kept beyond the page's bounds.
+    void setClip(const PageRect& clip) { m_clip = clip; }
 
     // The weight of lines whose weight is the default.
     static constexpr AcDb::LineWeight kDefaultLineWeight = AcDb::kLnWt025;
@@ -125,6 +128,7 @@ private:
     PageUnits m_units;
     AcDbDatabase* m_db;
     Part* m_part = nullptr;  // drawing a part: each stroke is recorded on its own
+    PageRect m_clip;         // what is drawn, before the margin
 
     Adesk::UInt16 m_color = 7;
     Adesk::UInt32 m_rgb = 0;

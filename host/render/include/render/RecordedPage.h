@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 #include "render/PagePainter.h"
+#include "render/ViewTransform.h"
 
 namespace zk::render {
 
@@ -35,6 +36,9 @@ public:
         double widthOrAlpha;  // the stroke's width, or the fill's alpha
     };
     PaintEnd paintEnd(size_t i) const { return {m_paints[i].isFill, m_paints[i].rgb, m_paints[i].widthOrAlpha}; }
+    // The part of the page the strokes and fills [first, last) may touch: their points, grown
+    // by half the stroke's width and a pixel for the edges; empty (left > right) for none.
+    PageRect bounds(size_t first, size_t last) const;
     // Adds the path of stroke or fill i to the painter's path, without ending it.
     void replayPath(PagePainter& painter, size_t i) const;
     // Splits the strokes and fills into at most `parts` consecutive ranges of about equal

@@ -1,0 +1,317 @@
+#include "render/EntityRecordings.h"
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <thread>
+#include "db/AcDbBlockTable.h"
+#include "db/AcDbEntity.h"
+#include "db/AcDbSymbolTable.h"
+#include "db/LiveObjects.h"
+#include "db/ThreadSafeEntities.h"
+#include "render/ModelSpaceView.h"
+
+namespace zk::render {
+
+namespace {
+
+// Entities larger than this on a level's page (pixels) are drawn for each view, clipped to it.
+constexpr double kMaxKeptPixels = 1e6;
+// Zoom levels kept: the current one and the one before (a zoom back costs no world draw).
+constexpr size_t kMaxLevels = 2;
+// A level holding this many more forgotten strokes and fills than kept ones is made anew.
+constexpr size_t kDeadSlack = 50000;
+// Below this many entities to record, one thread records them; more parts than threads even
+// out parts dense with texts; a part of its own per record on one thread up to this many paints.
+constexpr size_t kEntitiesPerThread = 1024;
+constexpr unsigned kMaxThreads = 8;
+constexpr size_t kPartsPerThread = 4;
+constexpr size_t kTailPaints = 65536;
+
+bool finiteBox(const zk::db::Box2& b) {
+    return std::isfinite(b.minX) && std::isfinite(b.minY) && std::isfinite(b.maxX) && std::isfinite(b.maxY);
+}
+
+// The entity's box on the page, grown by its own size in case its drawing strays from its box.
+PageRect clipOf(const ViewTransform& page, const zk::db::Box2& b) {
+    const AcGePoint2d p = page.toPage(AcGePoint3d(b.minX, b.maxY, 0));
+    const AcGePoint2d q = page.toPage(AcGePoint3d(b.maxX, b.minY, 0));
+    return PageRect{p.x, p.y, q.x, q.y}.expanded(std::max(q.x - p.x, q.y - p.y));
+}
+
+bool tooLarge(const ViewTransform& page, const zk::db::Box2& b) {
+    return !finiteBox(b) || (b.maxX - b.minX) * page.scale() > kMaxKeptPixels ||
+           (b.maxY - b.minY) * page.scale() > kMaxKeptPixels;
+}
+
+}  // namespace
+
+EntityRecordings::~EntityRecordings() {
+    if (m_db != nullptr) m_db->removeObserver(this);
+}
+
+size_t EntityRecordings::keptCount() const {
+    size_t n = 0;
+    for (const Level& level : m_levels) n += level.entries.size();
+    return n;
+}
+
+void EntityRecordings::objectModified(AcDbDatabase* db, const AcDbObject* obj) {
+    if (db == m_db) forget(obj);
+}
+
+void EntityRecordings::objectErased(AcDbDatabase* db, const AcDbObject* obj, bool) {
+    if (db == m_db) forget(obj);
+}
+
+void EntityRecordings::databaseToBeDestroyed(AcDbDatabase* db) {
+    if (db != m_db) return;
+    forgetAll();
+    m_db = nullptr;
+}
+
+void EntityRecordings::forget(const AcDbObject* obj) {
+    if (const AcDbEntity* entity = AcDbEntity::cast(obj)) {
+        // Entities of blocks show only through block references, which are kept by change count.
+        const zk::db::Stub* key = entity->objectId().stub();
+        for (Level& level : m_levels) {
+            const auto it = level.entries.find(key);
+            if (it == level.entries.end()) continue;
+            level.deadPoints += it->second.last - it->second.first;
+            level.livePoints -= it->second.last - it->second.first;
+            level.entries.erase(it);
+            ++m_generation;
+        }
+        return;
+    }
+    // Layers and text styles give entities their looks; blocks (the model space among them)
+    // change when entities are added to them.
+    if (AcDbSymbolTableRecord::cast(obj) != nullptr && AcDbBlockTableRecord::cast(obj) == nullptr) forgetAll();
+}
+
+void EntityRecordings::forgetAll() {
+    // Frames made before may still be painted until the next makeFrame: their parts are kept
+    // until then.
+    for (Level& level : m_levels)
+        for (auto& chunk : level.chunks) m_retired.push_back(std::move(chunk));
+    m_levels.clear();
+    ++m_generation;
+}
+
+void EntityRecordings::keep(AcDbDatabase& db) {
+    if (&db == m_db) return;
+    if (m_db != nullptr) m_db->removeObserver(this);
+    forgetAll();
+    m_db = &db;
+    db.addObserver(this);
+}
+
+EntityRecordings::Level& EntityRecordings::levelFor(const ViewTransform& view) {
+    int exponent = static_cast<int>(std::ceil(std::log2(view.scale())));
+    if (std::ldexp(1.0, exponent) < view.scale()) ++exponent;
+    exponent = std::clamp(exponent, -1000, 1000);
+    auto it = std::find_if(m_levels.begin(), m_levels.end(), [&](const Level& l) { return l.exponent == exponent; });
+    if (it != m_levels.end() && it->deadPoints > it->livePoints + kDeadSlack) {
+        for (auto& chunk : it->chunks) m_retired.push_back(std::move(chunk));
+        m_levels.erase(it);
+        it = m_levels.end();
+    }
+    if (it == m_levels.end()) {
+        if (m_levels.size() >= kMaxLevels) {
+            const auto oldest = std::min_element(m_levels.begin(), m_levels.end(),
+                                                 [](const Level& a, const Level& b) { return a.lastUse < b.lastUse; });
+            for (auto& chunk : oldest->chunks) m_retired.push_back(std::move(chunk));
+            m_levels.erase(oldest);
+        }
+        // The level's page: its origin at the centre of the view that made it, so that its
+        // coordinates stay small near where the drawing is looked at.
+        const double half = 0.5 / std::ldexp(1.0, exponent);
+        const Window& w = view.window();
+        const double cx = (w.minX + w.maxX) / 2, cy = (w.minY + w.maxY) / 2;
+        m_levels.push_back(Level{exponent, ViewTransform(Window{cx - half, cy - half, cx + half, cy + half}, 1, 1), {}, {}});
+        it = m_levels.end() - 1;
+    }
+    it->lastUse = ++m_uses;
+    return *it;
+}
+
+void EntityRecordings::record(Level& level, const std::vector<AcDbEntity*>& entities, unsigned threads,
+                              std::vector<const Entry*>& made) {
+    made.assign(entities.size(), nullptr);
+    if (entities.empty()) return;
+    RecordedPage none;
+    const PageWorldDraw like(none, level.page, PageUnits::pixels(), m_db);
+    const std::uint64_t changes = m_db->changeCount();
+    struct Recorded {
+        std::uint32_t first, last;
+        PageRect bounds;
+    };
+    std::vector<Recorded> recorded(entities.size());
+    auto recordOne = [&](PageWorldDraw& draw, PageWorldDraw::Part& part, size_t i) {
+        AcDbEntity* entity = entities[i];
+        draw.setClip(clipOf(level.page, zk::db::indexedBox(entity->objectId())));
+        const auto first = static_cast<std::uint32_t>(part.page.paintCount());
+        draw.drawEntity(entity);
+        draw.flush();
+        const auto last = static_cast<std::uint32_t>(part.page.paintCount());
+        recorded[i] = {first, last, part.page.bounds(first, last)};
+    };
+    // Where each entity's recording went.
+    std::vector<std::uint32_t> chunkOf(entities.size());
+    auto newChunk = [&] {
+        level.chunks.push_back(std::make_unique<PageWorldDraw::Part>());
+        return static_cast<std::uint32_t>(level.chunks.size() - 1);
+    };
+    std::vector<size_t> alone;  // entities that only the view's thread may draw
+    if (threads == 0) threads = std::clamp(std::thread::hardware_concurrency(), 1u, kMaxThreads);
+    threads = static_cast<unsigned>(std::clamp<size_t>(entities.size() / kEntitiesPerThread, 1, threads));
+    if (threads > 1) {
+        zk::db::prepareForThreads(*m_db);
+        const size_t partCount = std::min<size_t>(threads * kPartsPerThread, entities.size());
+        const std::uint32_t base = newChunk();
+        for (size_t k = 1; k < partCount; ++k) newChunk();
+        std::vector<std::vector<size_t>> aloneOf(partCount);
+        std::atomic<size_t> next{0};
+        auto recordParts = [&] {
+            for (size_t k; (k = next.fetch_add(1)) < partCount;) {
+                PageWorldDraw::Part& part = *level.chunks[base + k];
+                PageWorldDraw draw(part, like);
+                for (size_t i = entities.size() * k / partCount; i < entities.size() * (k + 1) / partCount; ++i) {
+                    if (!zk::db::drawsOnAnyThread(entities[i])) {
+                        aloneOf[k].push_back(i);
+                        continue;
+                    }
+                    chunkOf[i] = base + static_cast<std::uint32_t>(k);
+                    recordOne(draw, part, i);
+                }
+            }
+        };
+        {
+            std::vector<std::jthread> workers;
+            for (unsigned t = 1; t < threads; ++t) workers.emplace_back(recordParts);
+            recordParts();
+        }
+        for (const auto& a : aloneOf) alone.insert(alone.end(), a.begin(), a.end());
+    } else {
+        for (size_t i = 0; i < entities.size(); ++i) alone.push_back(i);
+    }
+    if (!alone.empty()) {
+        // A few recordings (an edit) go on at the end of the last part.
+        const bool tail = !level.chunks.empty() && level.chunks.back()->page.paintCount() < kTailPaints;
+        const std::uint32_t chunk = tail ? static_cast<std::uint32_t>(level.chunks.size() - 1) : newChunk();
+        PageWorldDraw::Part& part = *level.chunks[chunk];
+        PageWorldDraw draw(part, like);
+        for (size_t i : alone) {
+            chunkOf[i] = chunk;
+            recordOne(draw, part, i);
+        }
+    }
+    for (size_t i = 0; i < entities.size(); ++i) {
+        const Recorded& r = recorded[i];
+        Entry entry{chunkOf[i], r.first, r.last, r.bounds, !zk::db::drawsOnAnyThread(entities[i]), changes};
+        auto [it, added] = level.entries.try_emplace(entities[i]->objectId().stub(), entry);
+        if (!added) {
+            level.deadPoints += it->second.last - it->second.first;
+            level.livePoints -= it->second.last - it->second.first;
+            it->second = entry;
+        }
+        level.livePoints += r.last - r.first;
+        made[i] = &it->second;
+    }
+}
+
+void EntityRecordings::makeFrame(AcDbDatabase& db, const ViewTransform& view, ViewFrame& frame, unsigned threads) {
+    keep(db);
+    m_retired.clear();
+    frame.clear();
+    Level& level = levelFor(view);
+    const std::vector<AcDbObjectId> ids = entitiesInView(db, view.window());
+    const std::uint64_t changes = db.changeCount();
+    if (threads == 0) threads = std::clamp(std::thread::hardware_concurrency(), 1u, kMaxThreads);
+
+    // Kept recordings onto the view's page.
+    frame.scale = view.scale() / level.page.scale();
+    const AcGePoint2d origin = view.toPage(level.page.toWorld(AcGePoint2d(0, 0)));
+    frame.dx = origin.x;
+    frame.dy = origin.y;
+    auto keptSpan = [&](const Entry& e) {
+        return ViewFrame::Span{level.chunks[e.chunk].get(), e.first, e.last, true,
+                               static_cast<float>(frame.scale * e.bounds.top + frame.dy),
+                               static_cast<float>(frame.scale * e.bounds.bottom + frame.dy)};
+    };
+
+    // The spans of the entities whose recordings are kept, found in consecutive ranges on several
+    // threads; the others wait, in their places among them, to be recorded or drawn for the view.
+    struct Waiting {
+        size_t at;  // spans of its range before it
+        ViewItem item;
+        bool own;  // drawn for the view alone (a dot, or too large to keep)
+    };
+    const size_t ranges = std::clamp<size_t>(ids.size() / kEntitiesPerThread, 1, threads);
+    std::vector<std::vector<ViewFrame::Span>> spansOf(ranges);
+    std::vector<std::vector<Waiting>> waitingOf(ranges);
+    const double pixel = 1.0 / view.scale();
+    auto findRange = [&](size_t r) {
+        std::vector<ViewFrame::Span>& spans = spansOf[r];
+        spans.reserve(ids.size() / ranges + 1);
+        for (size_t i = ids.size() * r / ranges; i < ids.size() * (r + 1) / ranges; ++i) {
+            const ViewItem item = viewItem(ids[i], pixel);
+            if (item.entity == nullptr) continue;
+            const bool own = item.dot || tooLarge(level.page, zk::db::indexedBox(ids[i]));
+            if (!own) {
+                const auto it = level.entries.find(ids[i].stub());
+                if (it != level.entries.end() && (!it->second.byChange || it->second.changes == changes)) {
+                    if (it->second.last > it->second.first) spans.push_back(keptSpan(it->second));
+                    continue;
+                }
+            }
+            waitingOf[r].push_back({spans.size(), item, own});
+        }
+    };
+    {
+        std::vector<std::jthread> workers;
+        for (size_t r = 1; r < ranges; ++r) workers.emplace_back(findRange, r);
+        findRange(0);
+    }
+
+    std::vector<AcDbEntity*> missing;
+    for (const auto& waiting : waitingOf)
+        for (const Waiting& w : waiting)
+            if (!w.own) missing.push_back(w.item.entity);
+    std::vector<const Entry*> made;
+    record(level, missing, threads, made);
+    m_recordedLast = missing.size();
+
+    // The spans in drawing order; dots and entities too large to keep drawn for the view.
+    RecordedPage none;
+    const PageWorldDraw like(none, view, PageUnits::pixels(), &db);
+    PageWorldDraw own(frame.own, like);
+    size_t total = 0;
+    for (const auto& spans : spansOf) total += spans.size();
+    frame.spans.reserve(total + missing.size());
+    auto next = made.begin();
+    for (size_t r = 0; r < ranges; ++r) {
+        const std::vector<ViewFrame::Span>& spans = spansOf[r];
+        size_t from = 0;
+        for (const Waiting& w : waitingOf[r]) {
+            frame.spans.insert(frame.spans.end(), spans.begin() + from, spans.begin() + w.at);
+            from = w.at;
+            if (!w.own) {
+                const Entry& e = **next++;
+                if (e.last > e.first) frame.spans.push_back(keptSpan(e));
+                continue;
+            }
+            const auto first = static_cast<std::uint32_t>(frame.own.page.paintCount());
+            if (w.item.dot) own.drawEntityAsDot(w.item.entity, w.item.at);
+            else own.drawEntity(w.item.entity);
+            own.flush();
+            const auto last = static_cast<std::uint32_t>(frame.own.page.paintCount());
+            if (last == first) continue;
+            const PageRect b = frame.own.page.bounds(first, last);
+            frame.spans.push_back(
+                {&frame.own, first, last, false, static_cast<float>(b.top), static_cast<float>(b.bottom)});
+        }
+        frame.spans.insert(frame.spans.end(), spans.begin() + from, spans.end());
+    }
+}
+
+}  // namespace zk::render
