@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cmath>
 #include <thread>
+#include <unordered_set>
 #include "db/AcDbBlockTable.h"
 #include "db/AcDbEntity.h"
 #include "db/AcDbSymbolTable.h"
@@ -20,12 +21,29 @@ constexpr double kMaxKeptPixels = 1e6;
 constexpr size_t kMaxLevels = 2;
 // A level holding this many more forgotten strokes and fills than kept ones is made anew.
 constexpr size_t kDeadSlack = 50000;
-// Below this many entities to record, one thread records them; more parts than threads even
-// out parts dense with texts; a part of its own per record on one thread up to this many paints.
+// Below this many entities a thread is not worth its start; more parts than threads even out
+// parts dense with texts; recordings made on one thread go on at the end of the last part
+// while it has fewer paints than this.
 constexpr size_t kEntitiesPerThread = 1024;
 constexpr unsigned kMaxThreads = 8;
 constexpr size_t kPartsPerThread = 4;
 constexpr size_t kTailPaints = 65536;
+
+unsigned machineThreads(unsigned threads) {
+    return threads != 0 ? threads : std::clamp(std::thread::hardware_concurrency(), 1u, kMaxThreads);
+}
+
+// Runs work(t) for t in [0, threads), t 0 on this thread, and waits for all.
+template <class Work>
+void onThreads(size_t threads, const Work& work) {
+    std::vector<std::jthread> workers;
+    for (size_t t = 1; t < threads; ++t) workers.emplace_back(work, t);
+    work(size_t{0});
+}
+
+size_t shardOf(const zk::db::Stub* key) {
+    return (reinterpret_cast<std::uintptr_t>(key) / alignof(zk::db::Stub)) % 64;
+}
 
 bool finiteBox(const zk::db::Box2& b) {
     return std::isfinite(b.minX) && std::isfinite(b.minY) && std::isfinite(b.maxX) && std::isfinite(b.maxY);
@@ -45,13 +63,20 @@ bool tooLarge(const ViewTransform& page, const zk::db::Box2& b) {
 
 }  // namespace
 
+const EntityRecordings::Entry* EntityRecordings::Level::find(const zk::db::Stub* key) const {
+    const auto& shard = entries[shardOf(key)];
+    const auto it = shard.find(key);
+    return it == shard.end() ? nullptr : &it->second;
+}
+
 EntityRecordings::~EntityRecordings() {
     if (m_db != nullptr) m_db->removeObserver(this);
 }
 
 size_t EntityRecordings::keptCount() const {
     size_t n = 0;
-    for (const Level& level : m_levels) n += level.entries.size();
+    for (const Level& level : m_levels)
+        for (const auto& shard : level.entries) n += shard.size();
     return n;
 }
 
@@ -74,11 +99,12 @@ void EntityRecordings::forget(const AcDbObject* obj) {
         // Entities of blocks show only through block references, which are kept by change count.
         const zk::db::Stub* key = entity->objectId().stub();
         for (Level& level : m_levels) {
-            const auto it = level.entries.find(key);
-            if (it == level.entries.end()) continue;
+            auto& shard = level.entries[shardOf(key)];
+            const auto it = shard.find(key);
+            if (it == shard.end()) continue;
             level.deadPoints += it->second.last - it->second.first;
             level.livePoints -= it->second.last - it->second.first;
-            level.entries.erase(it);
+            shard.erase(it);
             ++m_generation;
         }
         return;
@@ -127,7 +153,8 @@ EntityRecordings::Level& EntityRecordings::levelFor(const ViewTransform& view) {
         const double half = 0.5 / std::ldexp(1.0, exponent);
         const Window& w = view.window();
         const double cx = (w.minX + w.maxX) / 2, cy = (w.minY + w.maxY) / 2;
-        m_levels.push_back(Level{exponent, ViewTransform(Window{cx - half, cy - half, cx + half, cy + half}, 1, 1), {}, {}});
+        m_levels.push_back(
+            Level{exponent, ViewTransform(Window{cx - half, cy - half, cx + half, cy + half}, 1, 1), {}, {}});
         it = m_levels.end() - 1;
     }
     it->lastUse = ++m_uses;
@@ -141,29 +168,23 @@ void EntityRecordings::record(Level& level, const std::vector<AcDbEntity*>& enti
     RecordedPage none;
     const PageWorldDraw like(none, level.page, PageUnits::pixels(), m_db);
     const std::uint64_t changes = m_db->changeCount();
-    struct Recorded {
-        std::uint32_t first, last;
-        PageRect bounds;
-    };
-    std::vector<Recorded> recorded(entities.size());
-    auto recordOne = [&](PageWorldDraw& draw, PageWorldDraw::Part& part, size_t i) {
+    std::vector<Entry> recorded(entities.size());
+    auto recordOne = [&](PageWorldDraw& draw, std::uint32_t chunk, size_t i) {
         AcDbEntity* entity = entities[i];
+        PageWorldDraw::Part& part = *level.chunks[chunk];
         draw.setClip(clipOf(level.page, zk::db::indexedBox(entity->objectId())));
         const auto first = static_cast<std::uint32_t>(part.page.paintCount());
         draw.drawEntity(entity);
         draw.flush();
         const auto last = static_cast<std::uint32_t>(part.page.paintCount());
-        recorded[i] = {first, last, part.page.bounds(first, last)};
+        recorded[i] = {chunk, first, last, part.page.bounds(first, last), !zk::db::drawsOnAnyThread(entity), changes};
     };
-    // Where each entity's recording went.
-    std::vector<std::uint32_t> chunkOf(entities.size());
     auto newChunk = [&] {
         level.chunks.push_back(std::make_unique<PageWorldDraw::Part>());
         return static_cast<std::uint32_t>(level.chunks.size() - 1);
     };
+    threads = static_cast<unsigned>(std::clamp<size_t>(entities.size() / kEntitiesPerThread, 1, machineThreads(threads)));
     std::vector<size_t> alone;  // entities that only the view's thread may draw
-    if (threads == 0) threads = std::clamp(std::thread::hardware_concurrency(), 1u, kMaxThreads);
-    threads = static_cast<unsigned>(std::clamp<size_t>(entities.size() / kEntitiesPerThread, 1, threads));
     if (threads > 1) {
         zk::db::prepareForThreads(*m_db);
         const size_t partCount = std::min<size_t>(threads * kPartsPerThread, entities.size());
@@ -171,51 +192,46 @@ void EntityRecordings::record(Level& level, const std::vector<AcDbEntity*>& enti
         for (size_t k = 1; k < partCount; ++k) newChunk();
         std::vector<std::vector<size_t>> aloneOf(partCount);
         std::atomic<size_t> next{0};
-        auto recordParts = [&] {
+        onThreads(threads, [&](size_t) {
             for (size_t k; (k = next.fetch_add(1)) < partCount;) {
-                PageWorldDraw::Part& part = *level.chunks[base + k];
-                PageWorldDraw draw(part, like);
+                const auto chunk = base + static_cast<std::uint32_t>(k);
+                PageWorldDraw draw(*level.chunks[chunk], like);
                 for (size_t i = entities.size() * k / partCount; i < entities.size() * (k + 1) / partCount; ++i) {
-                    if (!zk::db::drawsOnAnyThread(entities[i])) {
-                        aloneOf[k].push_back(i);
-                        continue;
-                    }
-                    chunkOf[i] = base + static_cast<std::uint32_t>(k);
-                    recordOne(draw, part, i);
+                    if (zk::db::drawsOnAnyThread(entities[i])) recordOne(draw, chunk, i);
+                    else aloneOf[k].push_back(i);
                 }
             }
-        };
-        {
-            std::vector<std::jthread> workers;
-            for (unsigned t = 1; t < threads; ++t) workers.emplace_back(recordParts);
-            recordParts();
-        }
+        });
         for (const auto& a : aloneOf) alone.insert(alone.end(), a.begin(), a.end());
     } else {
         for (size_t i = 0; i < entities.size(); ++i) alone.push_back(i);
     }
     if (!alone.empty()) {
-        // A few recordings (an edit) go on at the end of the last part.
         const bool tail = !level.chunks.empty() && level.chunks.back()->page.paintCount() < kTailPaints;
         const std::uint32_t chunk = tail ? static_cast<std::uint32_t>(level.chunks.size() - 1) : newChunk();
-        PageWorldDraw::Part& part = *level.chunks[chunk];
-        PageWorldDraw draw(part, like);
-        for (size_t i : alone) {
-            chunkOf[i] = chunk;
-            recordOne(draw, part, i);
-        }
+        PageWorldDraw draw(*level.chunks[chunk], like);
+        for (size_t i : alone) recordOne(draw, chunk, i);
     }
-    for (size_t i = 0; i < entities.size(); ++i) {
-        const Recorded& r = recorded[i];
-        Entry entry{chunkOf[i], r.first, r.last, r.bounds, !zk::db::drawsOnAnyThread(entities[i]), changes};
-        auto [it, added] = level.entries.try_emplace(entities[i]->objectId().stub(), entry);
-        if (!added) {
-            level.deadPoints += it->second.last - it->second.first;
-            level.livePoints -= it->second.last - it->second.first;
-            it->second = entry;
+    // Kept, each thread filling shards of its own.
+    std::vector<std::pair<size_t, size_t>> counts(threads);  // (added, replaced) paints by thread
+    onThreads(threads, [&](size_t t) {
+        for (size_t i = 0; i < entities.size(); ++i) {
+            const zk::db::Stub* key = entities[i]->objectId().stub();
+            const size_t s = shardOf(key);
+            if (s % threads != t) continue;
+            const Entry& e = recorded[i];
+            auto [it, added] = level.entries[s].try_emplace(key, e);
+            if (!added) {
+                counts[t].second += it->second.last - it->second.first;
+                it->second = e;
+            }
+            counts[t].first += e.last - e.first;
+            made[i] = &it->second;
         }
-        level.livePoints += r.last - r.first;
-        made[i] = &it->second;
+    });
+    for (const auto& [added, replaced] : counts) {
+        level.livePoints += added - replaced;
+        level.deadPoints += replaced;
     }
 }
 
@@ -226,7 +242,7 @@ void EntityRecordings::makeFrame(AcDbDatabase& db, const ViewTransform& view, Vi
     Level& level = levelFor(view);
     const std::vector<AcDbObjectId> ids = entitiesInView(db, view.window());
     const std::uint64_t changes = db.changeCount();
-    if (threads == 0) threads = std::clamp(std::thread::hardware_concurrency(), 1u, kMaxThreads);
+    threads = machineThreads(threads);
 
     // Kept recordings onto the view's page.
     frame.scale = view.scale() / level.page.scale();
@@ -238,53 +254,69 @@ void EntityRecordings::makeFrame(AcDbDatabase& db, const ViewTransform& view, Vi
                                static_cast<float>(frame.scale * e.bounds.top + frame.dy),
                                static_cast<float>(frame.scale * e.bounds.bottom + frame.dy)};
     };
+    auto ownSpan = [](const PageWorldDraw::Part& part, std::uint32_t first, std::uint32_t last) {
+        const PageRect b = part.page.bounds(first, last);
+        return ViewFrame::Span{&part, first, last, false, static_cast<float>(b.top), static_cast<float>(b.bottom)};
+    };
+    RecordedPage none;
+    const PageWorldDraw like(none, view, PageUnits::pixels(), &db);
 
-    // The spans of the entities whose recordings are kept, found in consecutive ranges on several
-    // threads; the others wait, in their places among them, to be recorded or drawn for the view.
+    // The entities in view, taken in consecutive ranges on several threads: the spans of those
+    // whose recordings are kept, and the dots, drawn for the view. The others wait in their
+    // places among them, to be recorded or (too large to keep) drawn for the view.
     struct Waiting {
         size_t at;  // spans of its range before it
         ViewItem item;
-        bool own;  // drawn for the view alone (a dot, or too large to keep)
+        std::optional<std::uint64_t> dot;  // a dot's key (its span is at `at`)
     };
     const size_t ranges = std::clamp<size_t>(ids.size() / kEntitiesPerThread, 1, threads);
     std::vector<std::vector<ViewFrame::Span>> spansOf(ranges);
     std::vector<std::vector<Waiting>> waitingOf(ranges);
+    std::vector<PageWorldDraw::Part*> dotsOf(ranges);
+    for (auto& part : dotsOf) part = &frame.newPart();
     const double pixel = 1.0 / view.scale();
-    auto findRange = [&](size_t r) {
+    onThreads(ranges, [&](size_t r) {
         std::vector<ViewFrame::Span>& spans = spansOf[r];
         spans.reserve(ids.size() / ranges + 1);
+        PageWorldDraw dots(*dotsOf[r], like);
         for (size_t i = ids.size() * r / ranges; i < ids.size() * (r + 1) / ranges; ++i) {
             const ViewItem item = viewItem(ids[i], pixel);
             if (item.entity == nullptr) continue;
-            const bool own = item.dot || tooLarge(level.page, zk::db::indexedBox(ids[i]));
-            if (!own) {
-                const auto it = level.entries.find(ids[i].stub());
-                if (it != level.entries.end() && (!it->second.byChange || it->second.changes == changes)) {
-                    if (it->second.last > it->second.first) spans.push_back(keptSpan(it->second));
+            if (item.dot) {
+                // Drawn once in its range here; once in the view when the ranges are joined.
+                const auto first = static_cast<std::uint32_t>(dotsOf[r]->page.paintCount());
+                const std::optional<std::uint64_t> key = dots.drawEntityAsDot(item.entity, item.at);
+                dots.flush();
+                if (!key) continue;
+                waitingOf[r].push_back({spans.size(), item, key});
+                spans.push_back(ownSpan(*dotsOf[r], first, static_cast<std::uint32_t>(dotsOf[r]->page.paintCount())));
+                continue;
+            }
+            if (!tooLarge(level.page, zk::db::indexedBox(ids[i]))) {
+                const Entry* e = level.find(ids[i].stub());
+                if (e != nullptr && (!e->byChange || e->changes == changes)) {
+                    if (e->last > e->first) spans.push_back(keptSpan(*e));
                     continue;
                 }
             }
-            waitingOf[r].push_back({spans.size(), item, own});
+            waitingOf[r].push_back({spans.size(), item, std::nullopt});
         }
-    };
-    {
-        std::vector<std::jthread> workers;
-        for (size_t r = 1; r < ranges; ++r) workers.emplace_back(findRange, r);
-        findRange(0);
-    }
+    });
 
     std::vector<AcDbEntity*> missing;
     for (const auto& waiting : waitingOf)
         for (const Waiting& w : waiting)
-            if (!w.own) missing.push_back(w.item.entity);
+            if (!w.dot && !tooLarge(level.page, zk::db::indexedBox(w.item.entity->objectId())))
+                missing.push_back(w.item.entity);
     std::vector<const Entry*> made;
     record(level, missing, threads, made);
     m_recordedLast = missing.size();
 
-    // The spans in drawing order; dots and entities too large to keep drawn for the view.
-    RecordedPage none;
-    const PageWorldDraw like(none, view, PageUnits::pixels(), &db);
-    PageWorldDraw own(frame.own, like);
+    // The spans in drawing order; a dot where one of its colour and weight is drawn already is
+    // left out.
+    PageWorldDraw::Part& large = frame.newPart();
+    PageWorldDraw own(large, like);
+    std::unordered_set<std::uint64_t> dots;
     size_t total = 0;
     for (const auto& spans : spansOf) total += spans.size();
     frame.spans.reserve(total + missing.size());
@@ -295,20 +327,21 @@ void EntityRecordings::makeFrame(AcDbDatabase& db, const ViewTransform& view, Vi
         for (const Waiting& w : waitingOf[r]) {
             frame.spans.insert(frame.spans.end(), spans.begin() + from, spans.begin() + w.at);
             from = w.at;
-            if (!w.own) {
+            if (w.dot) {
+                if (dots.insert(*w.dot).second) frame.spans.push_back(spans[w.at]);
+                ++from;
+                continue;
+            }
+            if (!tooLarge(level.page, zk::db::indexedBox(w.item.entity->objectId()))) {
                 const Entry& e = **next++;
                 if (e.last > e.first) frame.spans.push_back(keptSpan(e));
                 continue;
             }
-            const auto first = static_cast<std::uint32_t>(frame.own.page.paintCount());
-            if (w.item.dot) own.drawEntityAsDot(w.item.entity, w.item.at);
-            else own.drawEntity(w.item.entity);
+            const auto first = static_cast<std::uint32_t>(large.page.paintCount());
+            own.drawEntity(w.item.entity);
             own.flush();
-            const auto last = static_cast<std::uint32_t>(frame.own.page.paintCount());
-            if (last == first) continue;
-            const PageRect b = frame.own.page.bounds(first, last);
-            frame.spans.push_back(
-                {&frame.own, first, last, false, static_cast<float>(b.top), static_cast<float>(b.bottom)});
+            const auto last = static_cast<std::uint32_t>(large.page.paintCount());
+            if (last > first) frame.spans.push_back(ownSpan(large, first, last));
         }
         frame.spans.insert(frame.spans.end(), spans.begin() + from, spans.end());
     }

@@ -9,8 +9,6 @@ namespace zk::render {
 
 namespace {
 
-// Below this many points a part is not worth a thread and a layer of its own.
-constexpr size_t kPointsPerThread = 20000;
 constexpr unsigned kMaxThreads = 8;
 // Below this many spans a band is not worth a thread of its own.
 constexpr size_t kSpansPerThread = 256;
@@ -20,9 +18,9 @@ unsigned machineThreads(unsigned threads) {
 }
 
 // Passes paths on to a painter with their points mapped through a scale and a shift.
-class MappedPainter : public PagePainter {
+class MappedPainter final : public PagePainter {
 public:
-    explicit MappedPainter(PagePainter& to) : m_to(to) {}
+    explicit MappedPainter(QtPainter& to) : m_to(to) {}
     void map(double scale, double dx, double dy) { m_k = scale, m_dx = dx, m_dy = dy; }
     void moveTo(double x, double y) override { m_to.moveTo(m_k * x + m_dx, m_k * y + m_dy); }
     void lineTo(double x, double y) override { m_to.lineTo(m_k * x + m_dx, m_k * y + m_dy); }
@@ -35,7 +33,7 @@ public:
     void fill(Adesk::UInt32 rgb, double alpha) override { m_to.fill(rgb, alpha); }
 
 private:
-    PagePainter& m_to;
+    QtPainter& m_to;
     double m_k = 1, m_dx = 0, m_dy = 0;
 };
 
@@ -58,37 +56,6 @@ void paintBand(const ViewFrame& frame, const QImage& image, uchar* bits, int top
 }
 
 }  // namespace
-
-void paintRecorded(const RecordedPage& page, QImage& image, unsigned threads) {
-    threads = machineThreads(threads);
-    const size_t parts = std::clamp<size_t>(page.pointCount() / kPointsPerThread, 1, threads);
-    const std::vector<size_t> bounds = page.split(parts);
-    if (bounds.size() <= 2) {
-        QPainter painter(&image);
-        QtPainter onImage(painter);
-        page.replay(onImage);
-        return;
-    }
-    // The first part straight onto the image, the others on layers laid over it.
-    std::vector<QImage> layers(bounds.size() - 2);
-    std::vector<std::thread> workers;
-    for (size_t i = 0; i < layers.size(); ++i) {
-        workers.emplace_back([&, i] {
-            layers[i] = QImage(image.size(), QImage::Format_ARGB32_Premultiplied);
-            layers[i].fill(Qt::transparent);
-            QPainter painter(&layers[i]);
-            QtPainter onLayer(painter);
-            page.replay(onLayer, bounds[i + 1], bounds[i + 2]);
-        });
-    }
-    QPainter painter(&image);
-    {
-        QtPainter onImage(painter);
-        page.replay(onImage, bounds[0], bounds[1]);
-    }
-    for (std::thread& t : workers) t.join();
-    for (const QImage& layer : layers) painter.drawImage(0, 0, layer);
-}
 
 }  // namespace zk::render
 

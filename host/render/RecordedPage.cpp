@@ -75,20 +75,4 @@ PageRect RecordedPage::bounds(size_t first, size_t last) const {
     return r;
 }
 
-std::vector<size_t> RecordedPage::split(size_t parts) const {
-    std::vector<size_t> bounds{0};
-    const size_t total = m_paints.empty() ? 0 : m_paints.back().coordsEnd;
-    parts = std::max<size_t>(parts, 1);
-    for (size_t k = 1; k < parts; ++k) {
-        const size_t target = total * k / parts;
-        // The first paint whose path ends past the share.
-        const auto it = std::lower_bound(m_paints.begin(), m_paints.end(), target,
-                                         [](const Paint& p, size_t t) { return p.coordsEnd < t; });
-        const auto at = static_cast<size_t>(it - m_paints.begin());
-        if (at > bounds.back() && at < m_paints.size()) bounds.push_back(at);
-    }
-    bounds.push_back(m_paints.size());
-    return bounds;
-}
-
 }  // namespace zk::render

@@ -88,6 +88,26 @@ TEST(EntityRecordings, PaintWhatTheWorldDrawPaints) {
     }
 }
 
+TEST(EntityRecordings, DotsFoundOnSeveralThreadsAreDrawnOnceByPixelAndColour) {
+    zk::test::guiApp();
+    // Points in six colours, many of a colour at each pixel of a view zoomed far out.
+    AcDbDatabase db;
+    AcDbBlockTableRecord* space = nullptr;
+    ASSERT_EQ(acdbOpenObject(space, db.modelSpaceId(), AcDb::kForWrite), Acad::eOk);
+    for (int i = 0; i < 5000; ++i) {
+        auto* dot = new AcDbCircle(AcGePoint3d(i * 7 % 100, i * 13 % 75, 0), AcGeVector3d::kZAxis, 0.01);
+        dot->setColorIndex(static_cast<Adesk::UInt16>(1 + i % 6));
+        space->appendAcDbEntity(dot);
+        dot->close();
+    }
+    space->close();
+    const ViewTransform view(Window{-2000, -1500, 2100, 1575}, 400, 300);
+    EntityRecordings recordings;
+    const QImage image = painted(recordings, db, view, 8);
+    EXPECT_NE(image, white(400, 300));
+    EXPECT_LE(zk::test::largestDifference(image, drawnStraight(db, view)), 2);
+}
+
 TEST(EntityRecordings, AChangeDrawsOnlyTheEntityChangedAnew) {
     zk::test::guiApp();
     const auto db = busyDrawing(2000);

@@ -8,6 +8,7 @@
 // themselves and their records (block references, proxies, custom classes) are kept only
 // while the drawing's change count stays as it was.
 #pragma once
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
@@ -39,14 +40,16 @@ private:
     struct Entry {
         std::uint32_t chunk, first, last;
         PageRect bounds;  // on the level's page
-        bool byChange;                   // good only at the change count it was made at
+        bool byChange;    // good only at the change count it was made at
         std::uint64_t changes;
     };
     struct Level {
         int exponent;  // the level's scale: 2^exponent pixels per drawing unit
         ViewTransform page;
         std::vector<std::unique_ptr<PageWorldDraw::Part>> chunks;
-        std::unordered_map<const zk::db::Stub*, Entry> entries;
+        // By entity, in shards that threads fill side by side.
+        std::array<std::unordered_map<const zk::db::Stub*, Entry>, 64> entries;
+        const Entry* find(const zk::db::Stub* key) const;
         size_t livePoints = 0, deadPoints = 0;
         std::uint64_t lastUse = 0;
     };

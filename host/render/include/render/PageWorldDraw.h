@@ -4,6 +4,7 @@
 // font library measures them with. Geometry on a layer that is off or frozen is left out.
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <unordered_set>
 #include <vector>
@@ -47,8 +48,9 @@ public:
     void drawEntity(AcDbEntity* entity);
     // An entity too small to show its shape: a dot at the point, in its colour and weight
     // (nothing where drawEntity would draw nothing, or on a layer that is off); a dot where one of
-    // its colour and weight is drawn already is left out.
-    void drawEntityAsDot(AcDbEntity* entity, const AcGePoint3d& at);
+    // its colour and weight is drawn already is left out. Gives the dot's key (its pixel, colour
+    // and weight) when it drew one.
+    std::optional<std::uint64_t> drawEntityAsDot(AcDbEntity* entity, const AcGePoint3d& at);
     // Whether drawEntityAsDot would draw a dot (noting it as drawn, so that the next one there
     // in its colour and weight is not).
     bool claimDot(AcDbEntity* entity, const AcGePoint3d& at);
@@ -104,6 +106,8 @@ private:
 
     // Takes the entity's layer, colour and line weight; false when it draws nothing.
     bool takeTraits(AcDbEntity* entity);
+    // The key of the entity's dot at the point, taking its traits; none where it draws none.
+    std::optional<std::uint64_t> dotKey(AcDbEntity* entity, const AcGePoint3d& at);
 
     // ---- painting ----
     bool hidden() const { return m_layerHidden; }

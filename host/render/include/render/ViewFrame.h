@@ -4,6 +4,7 @@
 // painting the ranges that meet its band of the page.
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <vector>
 #include "render/PageWorldDraw.h"
 
@@ -19,14 +20,14 @@ struct ViewFrame {
     std::vector<Span> spans;
     // Kept recordings onto the page: x' = scale x + dx, y' = scale y + dy.
     double scale = 1, dx = 0, dy = 0;
-    // What was drawn for this view alone.
-    PageWorldDraw::Part own;
+    // What was drawn for this view alone, in parts drawn on several threads.
+    std::vector<std::unique_ptr<PageWorldDraw::Part>> own;
 
     void clear() {
         spans.clear();
-        own.page.clear();
-        own.segments.clear();
+        own.clear();
     }
+    PageWorldDraw::Part& newPart() { return *own.emplace_back(std::make_unique<PageWorldDraw::Part>()); }
 };
 
 }  // namespace zk::render
