@@ -42,6 +42,8 @@ public:
     void clearPreview();
     void drawPreview(AcGiDrawable* drawable, const AcGeMatrix3d& xform);
     const QImage& preview() const { return m_preview; }
+    // The drawing as painted last, without the selection, preview and markers over it.
+    const QImage& drawn() const { return m_drawn; }
     // Shows the pick box at the cursor (entity and selection prompts).
     void setPickCursor(bool on);
     // Shows the window from the WCS corner to the cursor (other-corner prompts): solid when
