@@ -2,7 +2,6 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
-#include <thread>
 #include <unordered_set>
 #include "db/AcDbBlockTable.h"
 #include "db/AcDbEntity.h"
@@ -10,6 +9,7 @@
 #include "db/LiveObjects.h"
 #include "db/ThreadSafeEntities.h"
 #include "render/ModelSpaceView.h"
+#include "render/RenderThreads.h"
 
 namespace zk::render {
 
@@ -25,21 +25,8 @@ constexpr size_t kDeadSlack = 50000;
 // parts dense with texts; recordings made on one thread go on at the end of the last part
 // while it has fewer paints than this.
 constexpr size_t kEntitiesPerThread = 1024;
-constexpr unsigned kMaxThreads = 8;
 constexpr size_t kPartsPerThread = 4;
 constexpr size_t kTailPaints = 65536;
-
-unsigned machineThreads(unsigned threads) {
-    return threads != 0 ? threads : std::clamp(std::thread::hardware_concurrency(), 1u, kMaxThreads);
-}
-
-// Runs work(t) for t in [0, threads), t 0 on this thread, and waits for all.
-template <class Work>
-void onThreads(size_t threads, const Work& work) {
-    std::vector<std::jthread> workers;
-    for (size_t t = 1; t < threads; ++t) workers.emplace_back(work, t);
-    work(size_t{0});
-}
 
 size_t shardOf(const zk::db::Stub* key) {
     return (reinterpret_cast<std::uintptr_t>(key) / alignof(zk::db::Stub)) % 64;
@@ -183,7 +170,7 @@ void EntityRecordings::record(Level& level, const std::vector<AcDbEntity*>& enti
         level.chunks.push_back(std::make_unique<PageWorldDraw::Part>());
         return static_cast<std::uint32_t>(level.chunks.size() - 1);
     };
-    threads = static_cast<unsigned>(std::clamp<size_t>(entities.size() / kEntitiesPerThread, 1, machineThreads(threads)));
+    threads = static_cast<unsigned>(std::clamp<size_t>(entities.size() / kEntitiesPerThread, 1, renderThreads(threads)));
     std::vector<size_t> alone;  // entities that only the view's thread may draw
     if (threads > 1) {
         zk::db::prepareForThreads(*m_db);
@@ -242,7 +229,7 @@ void EntityRecordings::makeFrame(AcDbDatabase& db, const ViewTransform& view, Vi
     Level& level = levelFor(view);
     const std::vector<AcDbObjectId> ids = entitiesInView(db, view.window());
     const std::uint64_t changes = db.changeCount();
-    threads = machineThreads(threads);
+    threads = renderThreads(threads);
 
     // Kept recordings onto the view's page.
     frame.scale = view.scale() / level.page.scale();

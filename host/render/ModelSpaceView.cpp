@@ -9,6 +9,7 @@
 #include "db/AcDbEntity.h"
 #include "db/LiveObjects.h"
 #include "db/ThreadSafeEntities.h"
+#include "render/RenderThreads.h"
 
 namespace zk::render {
 
@@ -53,7 +54,6 @@ namespace {
 
 // Below this many entities in view, one thread draws them.
 constexpr size_t kEntitiesPerThread = 1024;
-constexpr unsigned kMaxThreads = 8;
 // Parts a thread takes in turn: more parts than threads even out parts dense with texts.
 constexpr size_t kPartsPerThread = 4;
 
@@ -122,7 +122,7 @@ void drawOnThreads(PageWorldDraw& draw, AcDbDatabase& db, std::vector<ViewItem>&
 
 void drawView(PageWorldDraw& draw, AcDbDatabase& db, const ViewTransform& view, unsigned threads) {
     std::vector<ViewItem> items = viewItems(db, view);
-    if (threads == 0) threads = std::clamp(std::thread::hardware_concurrency(), 1u, kMaxThreads);
+    threads = renderThreads(threads);
     threads = static_cast<unsigned>(std::clamp<size_t>(items.size() / kEntitiesPerThread, 1, threads));
     if (threads > 1 && draw.raster()) {
         drawOnThreads(draw, db, items, threads);

@@ -1,21 +1,16 @@
 #include "render/QtReplay.h"
 #include <QPainter>
 #include <algorithm>
-#include <thread>
 #include <vector>
 #include "render/QtPainter.h"
+#include "render/RenderThreads.h"
 
 namespace zk::render {
 
 namespace {
 
-constexpr unsigned kMaxThreads = 8;
 // Below this many spans a band is not worth a thread of its own.
 constexpr size_t kSpansPerThread = 256;
-
-unsigned machineThreads(unsigned threads) {
-    return threads != 0 ? threads : std::clamp(std::thread::hardware_concurrency(), 1u, kMaxThreads);
-}
 
 // Passes paths on to a painter with their points mapped through a scale and a shift.
 class MappedPainter final : public PagePainter {
@@ -64,13 +59,12 @@ namespace zk::render {
 void paintFrame(const ViewFrame& frame, QImage& image, unsigned threads) {
     const int height = image.height();
     threads = static_cast<unsigned>(std::clamp<size_t>(frame.spans.size() / kSpansPerThread, 1,
-                                                       std::min<size_t>(machineThreads(threads), height)));
+                                                       std::min<size_t>(renderThreads(threads), height)));
     if (height <= 0 || image.width() <= 0) return;
     uchar* bits = image.bits();  // the image's own pixels, before the threads share them
-    std::vector<std::jthread> workers;
-    for (unsigned t = 1; t < threads; ++t)
-        workers.emplace_back([&, t] { paintBand(frame, image, bits, height * t / threads, height * (t + 1) / threads); });
-    paintBand(frame, image, bits, 0, height / threads);
+    onThreads(threads, [&](size_t t) {
+        paintBand(frame, image, bits, static_cast<int>(height * t / threads), static_cast<int>(height * (t + 1) / threads));
+    });
 }
 
 }  // namespace zk::render
