@@ -2,7 +2,6 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
-#include <unordered_set>
 #include "db/AcDbBlockTable.h"
 #include "db/AcDbEntity.h"
 #include "db/AcDbSymbolTable.h"
@@ -17,8 +16,6 @@ namespace {
 
 // Entities larger than this on a level's page (pixels) are drawn for each view, clipped to it.
 constexpr double kMaxKeptPixels = 1e6;
-// Zoom levels kept: the current one and the one before (a zoom back costs no world draw).
-constexpr size_t kMaxLevels = 2;
 // A level holding this many more forgotten strokes and fills than kept ones is made anew.
 constexpr size_t kDeadSlack = 50000;
 // Below this many entities a thread is not worth its start; more parts than threads even out
@@ -50,10 +47,11 @@ bool tooLarge(const ViewTransform& page, const zk::db::Box2& b) {
 
 }  // namespace
 
-const EntityRecordings::Entry* EntityRecordings::Level::find(const zk::db::Stub* key) const {
-    const auto& shard = entries[shardOf(key)];
+const EntityRecordings::Entry* EntityRecordings::find(const Level& level, const zk::db::Stub* key) const {
+    const Shard& shard = m_kept[shardOf(key)];
     const auto it = shard.find(key);
-    return it == shard.end() ? nullptr : &it->second;
+    if (it == shard.end() || it->second[level.slot].level != level.serial) return nullptr;
+    return &it->second[level.slot];
 }
 
 EntityRecordings::~EntityRecordings() {
@@ -62,8 +60,9 @@ EntityRecordings::~EntityRecordings() {
 
 size_t EntityRecordings::keptCount() const {
     size_t n = 0;
-    for (const Level& level : m_levels)
-        for (const auto& shard : level.entries) n += shard.size();
+    for (const Shard& shard : m_kept)
+        for (const auto& [key, kept] : shard)
+            for (const Level& level : m_levels) n += kept[level.slot].level == level.serial;
     return n;
 }
 
@@ -85,15 +84,17 @@ void EntityRecordings::forget(const AcDbObject* obj) {
     if (const AcDbEntity* entity = AcDbEntity::cast(obj)) {
         // Entities of blocks show only through block references, which are kept by change count.
         const zk::db::Stub* key = entity->objectId().stub();
+        Shard& shard = m_kept[shardOf(key)];
+        const auto it = shard.find(key);
+        if (it == shard.end()) return;
         for (Level& level : m_levels) {
-            auto& shard = level.entries[shardOf(key)];
-            const auto it = shard.find(key);
-            if (it == shard.end()) continue;
-            level.deadPoints += it->second.last - it->second.first;
-            level.livePoints -= it->second.last - it->second.first;
-            shard.erase(it);
-            ++m_generation;
+            const Entry& e = it->second[level.slot];
+            if (e.level != level.serial) continue;
+            level.deadPoints += e.last - e.first;
+            level.livePoints -= e.last - e.first;
         }
+        shard.erase(it);
+        ++m_generation;
         return;
     }
     // Layers and text styles give entities their looks; blocks (the model space among them)
@@ -101,13 +102,30 @@ void EntityRecordings::forget(const AcDbObject* obj) {
     if (AcDbSymbolTableRecord::cast(obj) != nullptr && AcDbBlockTableRecord::cast(obj) == nullptr) forgetAll();
 }
 
+void EntityRecordings::retire(Level& level) {
+    for (auto& chunk : level.chunks) m_retired.push_back(std::move(chunk));
+    level.chunks.clear();
+}
+
 void EntityRecordings::forgetAll() {
-    // Frames made before may still be painted until the next makeFrame: their parts are kept
-    // until then.
-    for (Level& level : m_levels)
-        for (auto& chunk : level.chunks) m_retired.push_back(std::move(chunk));
+    for (Level& level : m_levels) retire(level);
     m_levels.clear();
+    for (Shard& shard : m_kept) {
+        m_retiredKept.push_back(std::move(shard));
+        shard = Shard();
+    }
     ++m_generation;
+}
+
+void EntityRecordings::freeRetired() {
+    if (m_retired.empty() && m_retiredKept.empty()) return;
+    if (m_freeing.joinable()) m_freeing.join();
+    m_freeing = std::jthread([chunks = std::move(m_retired), kept = std::move(m_retiredKept)]() mutable {
+        chunks.clear();
+        kept.clear();
+    });
+    m_retired.clear();
+    m_retiredKept.clear();
 }
 
 void EntityRecordings::keep(AcDbDatabase& db) {
@@ -123,25 +141,32 @@ EntityRecordings::Level& EntityRecordings::levelFor(const ViewTransform& view) {
     if (std::ldexp(1.0, exponent) < view.scale()) ++exponent;
     exponent = std::clamp(exponent, -1000, 1000);
     auto it = std::find_if(m_levels.begin(), m_levels.end(), [&](const Level& l) { return l.exponent == exponent; });
+    size_t slot = kLevels;  // none taken yet
     if (it != m_levels.end() && it->deadPoints > it->livePoints + kDeadSlack) {
-        for (auto& chunk : it->chunks) m_retired.push_back(std::move(chunk));
+        slot = it->slot;
+        retire(*it);
         m_levels.erase(it);
+        it = m_levels.end();
+    } else if (it == m_levels.end() && m_levels.size() >= kLevels) {
+        const auto oldest = std::min_element(m_levels.begin(), m_levels.end(),
+                                             [](const Level& a, const Level& b) { return a.lastUse < b.lastUse; });
+        slot = oldest->slot;
+        retire(*oldest);
+        m_levels.erase(oldest);
         it = m_levels.end();
     }
     if (it == m_levels.end()) {
-        if (m_levels.size() >= kMaxLevels) {
-            const auto oldest = std::min_element(m_levels.begin(), m_levels.end(),
-                                                 [](const Level& a, const Level& b) { return a.lastUse < b.lastUse; });
-            for (auto& chunk : oldest->chunks) m_retired.push_back(std::move(chunk));
-            m_levels.erase(oldest);
-        }
         // The level's page: its origin at the centre of the view that made it, so that its
-        // coordinates stay small near where the drawing is looked at.
+        // coordinates stay small near where the drawing is looked at. Its slot is the one of the
+        // level it replaces, or free.
+        for (size_t free = 0; slot == kLevels; ++free)
+            if (std::none_of(m_levels.begin(), m_levels.end(), [&](const Level& l) { return l.slot == free; }))
+                slot = free;
         const double half = 0.5 / std::ldexp(1.0, exponent);
         const Window& w = view.window();
         const double cx = (w.minX + w.maxX) / 2, cy = (w.minY + w.maxY) / 2;
-        m_levels.push_back(
-            Level{exponent, ViewTransform(Window{cx - half, cy - half, cx + half, cy + half}, 1, 1), {}, {}});
+        m_levels.push_back(Level{exponent, ++m_serials, slot,
+                                 ViewTransform(Window{cx - half, cy - half, cx + half, cy + half}, 1, 1), {}});
         it = m_levels.end() - 1;
     }
     it->lastUse = ++m_uses;
@@ -206,14 +231,12 @@ void EntityRecordings::record(Level& level, const std::vector<AcDbEntity*>& enti
             const zk::db::Stub* key = entities[i]->objectId().stub();
             const size_t s = shardOf(key);
             if (s % threads != t) continue;
-            const Entry& e = recorded[i];
-            auto [it, added] = level.entries[s].try_emplace(key, e);
-            if (!added) {
-                counts[t].second += it->second.last - it->second.first;
-                it->second = e;
-            }
-            counts[t].first += e.last - e.first;
-            made[i] = &it->second;
+            Entry& slot = m_kept[s][key][level.slot];
+            if (slot.level == level.serial) counts[t].second += slot.last - slot.first;
+            slot = recorded[i];
+            slot.level = level.serial;
+            counts[t].first += slot.last - slot.first;
+            made[i] = &slot;
         }
     });
     for (const auto& [added, replaced] : counts) {
@@ -224,7 +247,7 @@ void EntityRecordings::record(Level& level, const std::vector<AcDbEntity*>& enti
 
 void EntityRecordings::makeFrame(AcDbDatabase& db, const ViewTransform& view, ViewFrame& frame, unsigned threads) {
     keep(db);
-    m_retired.clear();
+    freeRetired();
     frame.clear();
     Level& level = levelFor(view);
     const std::vector<AcDbObjectId> ids = entitiesInView(db, view.window());
@@ -255,6 +278,7 @@ void EntityRecordings::makeFrame(AcDbDatabase& db, const ViewTransform& view, Vi
         size_t at;  // spans of its range before it
         ViewItem item;
         std::optional<std::uint64_t> dot;  // a dot's key (its span is at `at`)
+        bool shown = true;                 // a dot not drawn by an earlier range
     };
     const size_t ranges = std::clamp<size_t>(ids.size() / kEntitiesPerThread, 1, threads);
     std::vector<std::vector<ViewFrame::Span>> spansOf(ranges);
@@ -280,7 +304,7 @@ void EntityRecordings::makeFrame(AcDbDatabase& db, const ViewTransform& view, Vi
                 continue;
             }
             if (!tooLarge(level.page, zk::db::indexedBox(ids[i]))) {
-                const Entry* e = level.find(ids[i].stub());
+                const Entry* e = find(level, ids[i].stub());
                 if (e != nullptr && (!e->byChange || e->changes == changes)) {
                     if (e->last > e->first) spans.push_back(keptSpan(*e));
                     continue;
@@ -288,6 +312,19 @@ void EntityRecordings::makeFrame(AcDbDatabase& db, const ViewTransform& view, Vi
             }
             waitingOf[r].push_back({spans.size(), item, std::nullopt});
         }
+    });
+
+    // A dot is left out where an earlier range drew one of its colour and weight at its pixel.
+    std::vector<std::vector<std::uint64_t>> dotsIn(ranges);
+    onThreads(ranges, [&](size_t r) {
+        for (const Waiting& w : waitingOf[r])
+            if (w.dot) dotsIn[r].push_back(*w.dot);
+        std::sort(dotsIn[r].begin(), dotsIn[r].end());
+    });
+    onThreads(ranges, [&](size_t r) {
+        for (Waiting& w : waitingOf[r])
+            for (size_t earlier = 0; w.dot && earlier < r; ++earlier)
+                if (std::binary_search(dotsIn[earlier].begin(), dotsIn[earlier].end(), *w.dot)) w.shown = false;
     });
 
     std::vector<AcDbEntity*> missing;
@@ -299,11 +336,9 @@ void EntityRecordings::makeFrame(AcDbDatabase& db, const ViewTransform& view, Vi
     record(level, missing, threads, made);
     m_recordedLast = missing.size();
 
-    // The spans in drawing order; a dot where one of its colour and weight is drawn already is
-    // left out.
+    // The spans in drawing order.
     PageWorldDraw::Part& large = frame.newPart();
     PageWorldDraw own(large, like);
-    std::unordered_set<std::uint64_t> dots;
     size_t total = 0;
     for (const auto& spans : spansOf) total += spans.size();
     frame.spans.reserve(total + missing.size());
@@ -315,7 +350,7 @@ void EntityRecordings::makeFrame(AcDbDatabase& db, const ViewTransform& view, Vi
             frame.spans.insert(frame.spans.end(), spans.begin() + from, spans.begin() + w.at);
             from = w.at;
             if (w.dot) {
-                if (dots.insert(*w.dot).second) frame.spans.push_back(spans[w.at]);
+                if (w.shown) frame.spans.push_back(spans[w.at]);
                 ++from;
                 continue;
             }

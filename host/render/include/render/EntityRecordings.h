@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 #include "db/AcDbDatabase.h"
@@ -37,22 +38,27 @@ public:
     size_t keptCount() const;
 
 private:
+    static constexpr size_t kLevels = 2;  // zoom levels kept: the current one and the one before
     struct Entry {
         std::uint32_t chunk, first, last;
         PageRect bounds;  // on the level's page
         bool byChange;    // good only at the change count it was made at
         std::uint64_t changes;
+        std::uint64_t level = 0;  // the serial of the level it belongs to
     };
+    // An entity's recordings, one a level, by the level's slot.
+    using Kept = std::array<Entry, kLevels>;
+    using Shard = std::unordered_map<const zk::db::Stub*, Kept>;
     struct Level {
         int exponent;  // the level's scale: 2^exponent pixels per drawing unit
+        std::uint64_t serial;
+        size_t slot;
         ViewTransform page;
         std::vector<std::unique_ptr<PageWorldDraw::Part>> chunks;
-        // By entity, in shards that threads fill side by side.
-        std::array<std::unordered_map<const zk::db::Stub*, Entry>, 64> entries;
-        const Entry* find(const zk::db::Stub* key) const;
         size_t livePoints = 0, deadPoints = 0;
         std::uint64_t lastUse = 0;
     };
+    const Entry* find(const Level& level, const zk::db::Stub* key) const;
 
     void objectModified(AcDbDatabase* db, const AcDbObject* obj) override;
     void objectErased(AcDbDatabase* db, const AcDbObject* obj, bool erased) override;
@@ -60,6 +66,8 @@ private:
     void forget(const AcDbObject* obj);
     void forgetAll();
     void keep(AcDbDatabase& db);
+    void retire(Level& level);
+    void freeRetired();
     Level& levelFor(const ViewTransform& view);
     // Records the entities at the level, keeping their entries (made: each one's entry).
     void record(Level& level, const std::vector<AcDbEntity*>& entities, unsigned threads,
@@ -67,8 +75,14 @@ private:
 
     AcDbDatabase* m_db = nullptr;
     std::vector<Level> m_levels;
-    std::vector<std::unique_ptr<PageWorldDraw::Part>> m_retired;  // forgotten, maybe still painted
-    std::uint64_t m_generation = 0, m_uses = 0;
+    // By entity, in shards that threads fill side by side.
+    std::array<Shard, 64> m_kept;
+    // Forgotten, maybe still painted by the last frame: freed on a thread of their own at the
+    // next makeFrame.
+    std::vector<std::unique_ptr<PageWorldDraw::Part>> m_retired;
+    std::vector<Shard> m_retiredKept;
+    std::jthread m_freeing;
+    std::uint64_t m_generation = 0, m_uses = 0, m_serials = 0;
     size_t m_recordedLast = 0;
 };
 
