@@ -181,6 +181,7 @@ void EntityRecordings::record(Level& level, const std::vector<AcDbEntity*>& enti
     const PageWorldDraw like(none, level.page, PageUnits::pixels(), m_db);
     const std::uint64_t changes = m_db->changeCount();
     std::vector<Entry> recorded(entities.size());
+    std::vector<std::pair<const zk::db::Stub*, std::uint32_t>> keys(entities.size());  // (entity, shard)
     auto recordOne = [&](PageWorldDraw& draw, std::uint32_t chunk, size_t i) {
         AcDbEntity* entity = entities[i];
         PageWorldDraw::Part& part = *level.chunks[chunk];
@@ -190,6 +191,8 @@ void EntityRecordings::record(Level& level, const std::vector<AcDbEntity*>& enti
         draw.flush();
         const auto last = static_cast<std::uint32_t>(part.page.paintCount());
         recorded[i] = {chunk, first, last, part.page.bounds(first, last), !zk::db::drawsOnAnyThread(entity), changes};
+        const zk::db::Stub* key = entity->objectId().stub();
+        keys[i] = {key, static_cast<std::uint32_t>(shardOf(key))};
     };
     auto newChunk = [&] {
         level.chunks.push_back(std::make_unique<PageWorldDraw::Part>());
@@ -228,8 +231,7 @@ void EntityRecordings::record(Level& level, const std::vector<AcDbEntity*>& enti
     std::vector<std::pair<size_t, size_t>> counts(threads);  // (added, replaced) paints by thread
     onThreads(threads, [&](size_t t) {
         for (size_t i = 0; i < entities.size(); ++i) {
-            const zk::db::Stub* key = entities[i]->objectId().stub();
-            const size_t s = shardOf(key);
+            const auto [key, s] = keys[i];
             if (s % threads != t) continue;
             Entry& slot = m_kept[s][key][level.slot];
             if (slot.level == level.serial) counts[t].second += slot.last - slot.first;
