@@ -108,6 +108,24 @@ TEST(EntityRecordings, DotsFoundOnSeveralThreadsAreDrawnOnceByPixelAndColour) {
     EXPECT_LE(zk::test::largestDifference(image, drawnStraight(db, view)), 2);
 }
 
+TEST(EntityRecordings, AnEntityTooLargeToKeepIsDrawnForTheView) {
+    zk::test::guiApp();
+    // A circle millions of pixels round at the view's scale, whose edge crosses the view.
+    AcDbDatabase db;
+    AcDbBlockTableRecord* space = nullptr;
+    ASSERT_EQ(acdbOpenObject(space, db.modelSpaceId(), AcDb::kForWrite), Acad::eOk);
+    auto* huge = new AcDbCircle(AcGePoint3d(50 - 2e5, 40, 0), AcGeVector3d::kZAxis, 2e5);
+    space->appendAcDbEntity(huge);
+    huge->close();
+    space->close();
+    const ViewTransform view(Window{40, 30, 60, 50}, 400, 400);
+    EntityRecordings recordings;
+    const QImage image = painted(recordings, db, view);
+    EXPECT_NE(image, white(400, 400));
+    EXPECT_LE(zk::test::largestDifference(image, drawnStraight(db, view)), 2);
+    EXPECT_EQ(recordings.keptCount(), 0u);
+}
+
 TEST(EntityRecordings, AChangeDrawsOnlyTheEntityChangedAnew) {
     zk::test::guiApp();
     const auto db = busyDrawing(2000);
