@@ -25,10 +25,6 @@ constexpr size_t kEntitiesPerThread = 1024;
 constexpr size_t kPartsPerThread = 4;
 constexpr size_t kTailPaints = 65536;
 
-size_t shardOf(const zk::db::Stub* key) {
-    return (reinterpret_cast<std::uintptr_t>(key) / alignof(zk::db::Stub)) % 64;
-}
-
 bool finiteBox(const zk::db::Box2& b) {
     return std::isfinite(b.minX) && std::isfinite(b.minY) && std::isfinite(b.maxX) && std::isfinite(b.maxY);
 }
@@ -46,6 +42,10 @@ bool tooLarge(const ViewTransform& page, const zk::db::Box2& b) {
 }
 
 }  // namespace
+
+size_t EntityRecordings::shardOf(const zk::db::Stub* key) {
+    return (reinterpret_cast<std::uintptr_t>(key) / alignof(zk::db::Stub)) % kShards;
+}
 
 const EntityRecordings::Entry* EntityRecordings::find(const Level& level, const zk::db::Stub* key) const {
     const Shard& shard = m_kept[shardOf(key)];
@@ -90,8 +90,8 @@ void EntityRecordings::forget(const AcDbObject* obj) {
         for (Level& level : m_levels) {
             const Entry& e = it->second[level.slot];
             if (e.level != level.serial) continue;
-            level.deadPoints += e.last - e.first;
-            level.livePoints -= e.last - e.first;
+            level.deadPaints += e.last - e.first;
+            level.livePaints -= e.last - e.first;
         }
         shard.erase(it);
         ++m_generation;
@@ -142,7 +142,7 @@ EntityRecordings::Level& EntityRecordings::levelFor(const ViewTransform& view) {
     exponent = std::clamp(exponent, -1000, 1000);
     auto it = std::find_if(m_levels.begin(), m_levels.end(), [&](const Level& l) { return l.exponent == exponent; });
     size_t slot = kLevels;  // none taken yet
-    if (it != m_levels.end() && it->deadPoints > it->livePoints + kDeadSlack) {
+    if (it != m_levels.end() && it->deadPaints > it->livePaints + kDeadSlack) {
         slot = it->slot;
         retire(*it);
         m_levels.erase(it);
@@ -242,8 +242,8 @@ void EntityRecordings::record(Level& level, const std::vector<AcDbEntity*>& enti
         }
     });
     for (const auto& [added, replaced] : counts) {
-        level.livePoints += added - replaced;
-        level.deadPoints += replaced;
+        level.livePaints += added - replaced;
+        level.deadPaints += replaced;
     }
 }
 

@@ -39,6 +39,7 @@ public:
 
 private:
     static constexpr size_t kLevels = 2;  // zoom levels kept: the current one and the one before
+    static constexpr size_t kShards = 64;
     struct Entry {
         std::uint32_t chunk, first, last;
         PageRect bounds;  // on the level's page
@@ -55,10 +56,11 @@ private:
         size_t slot;
         ViewTransform page;
         std::vector<std::unique_ptr<PageWorldDraw::Part>> chunks;
-        size_t livePoints = 0, deadPoints = 0;
+        size_t livePaints = 0, deadPaints = 0;
         std::uint64_t lastUse = 0;
     };
     const Entry* find(const Level& level, const zk::db::Stub* key) const;
+    static size_t shardOf(const zk::db::Stub* key);
 
     void objectModified(AcDbDatabase* db, const AcDbObject* obj) override;
     void objectErased(AcDbDatabase* db, const AcDbObject* obj, bool erased) override;
@@ -76,7 +78,7 @@ private:
     AcDbDatabase* m_db = nullptr;
     std::vector<Level> m_levels;
     // By entity, in shards that threads fill side by side.
-    std::array<Shard, 64> m_kept;
+    std::array<Shard, kShards> m_kept;
     // Forgotten, maybe still painted by the last frame: freed on a thread of their own at the
     // next makeFrame.
     std::vector<std::unique_ptr<PageWorldDraw::Part>> m_retired;
