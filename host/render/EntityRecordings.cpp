@@ -288,6 +288,7 @@ void EntityRecordings::makeFrame(AcDbDatabase& db, const ViewTransform& view, Vi
     std::vector<PageWorldDraw::Part*> dotsOf(ranges);
     for (auto& part : dotsOf) part = &frame.newPart();
     const double pixel = 1.0 / view.scale();
+    if (ranges > 1) zk::db::prepareForThreads(db);
     onThreads(ranges, [&](size_t r) {
         std::vector<ViewFrame::Span>& spans = spansOf[r];
         spans.reserve(ids.size() / ranges + 1);
