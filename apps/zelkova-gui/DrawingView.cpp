@@ -158,20 +158,17 @@ void DrawingView::drawDrawing(const zk::render::ViewTransform& view) {
     AcDbDatabase* db = database();
     if (db == nullptr) return;
     const zk::render::Window& w = view.window();
-    const zk::render::Window& r = m_recordedWindow;
-    if (db != m_recordedDb || db->changeCount() != m_recordedChanges || size() != m_recordedSize ||
-        w.minX != r.minX || w.minY != r.minY || w.maxX != r.maxX || w.maxY != r.maxY) {
-        m_recorded.clear();
-        {
-            zk::render::PageWorldDraw draw(m_recorded, view, zk::render::PageUnits::pixels(), db);
-            zk::render::drawView(draw, *db, view);
-        }
-        m_recordedDb = db;
-        m_recordedChanges = db->changeCount();
-        m_recordedWindow = w;
-        m_recordedSize = size();
+    const zk::render::Window& f = m_frameWindow;
+    if (db != m_frameDb || db->changeCount() != m_frameChanges || m_recordings.generation() != m_frameGeneration ||
+        size() != m_frameSize || w.minX != f.minX || w.minY != f.minY || w.maxX != f.maxX || w.maxY != f.maxY) {
+        m_recordings.makeFrame(*db, view, m_frame);
+        m_frameDb = db;
+        m_frameChanges = db->changeCount();
+        m_frameGeneration = m_recordings.generation();
+        m_frameWindow = w;
+        m_frameSize = size();
     }
-    zk::render::paintRecorded(m_recorded, m_drawn);
+    zk::render::paintFrame(m_frame, m_drawn);
 }
 
 void DrawingView::drawSelection(QPainter& painter) {

@@ -12,7 +12,8 @@
 #include "db/AcDbObjectId.h"
 #include "ge/AcGeMatrix3d.h"
 #include "ge/AcGePoint3d.h"
-#include "render/RecordedPage.h"
+#include "render/EntityRecordings.h"
+#include "render/ViewFrame.h"
 #include "render/ViewTransform.h"
 
 class AcDbDatabase;
@@ -41,6 +42,8 @@ public:
     void clearPreview();
     void drawPreview(AcGiDrawable* drawable, const AcGeMatrix3d& xform);
     const QImage& preview() const { return m_preview; }
+    // The drawing as painted last, without the selection, preview and markers over it.
+    const QImage& drawn() const { return m_drawn; }
     // Shows the pick box at the cursor (entity and selection prompts).
     void setPickCursor(bool on);
     // Shows the window from the WCS corner to the cursor (other-corner prompts): solid when
@@ -81,8 +84,8 @@ private:
     void syncView();
 
     AcDbDatabase* m_shown = nullptr;  // the drawing shown last
-    // Paints the drawing into m_drawn: the recording of its world draw, made again when the
-    // drawing, its changes or the view differ from those it was made for.
+    // Paints the drawing into m_drawn: the frame of its kept recordings, made again when the
+    // drawing, its changes, the recordings or the view differ from those it was made for.
     void drawDrawing(const zk::render::ViewTransform& view);
     // The highlighted entities over the drawing, in the highlight colour, and the grips.
     void drawSelection(QPainter& painter);
@@ -91,11 +94,12 @@ private:
     zk::render::Window m_drawnWindow;
     bool m_stale = true;
     double m_drawMs = 0;  // how long the drawing took to draw last
-    zk::render::RecordedPage m_recorded;
-    AcDbDatabase* m_recordedDb = nullptr;
-    std::uint64_t m_recordedChanges = 0;
-    zk::render::Window m_recordedWindow;
-    QSize m_recordedSize;
+    zk::render::EntityRecordings m_recordings;
+    zk::render::ViewFrame m_frame;
+    AcDbDatabase* m_frameDb = nullptr;
+    std::uint64_t m_frameChanges = 0, m_frameGeneration = 0;
+    zk::render::Window m_frameWindow;
+    QSize m_frameSize;
     QImage m_preview;
     bool m_pickCursor = false;
     std::optional<AcGePoint3d> m_corner;

@@ -1,13 +1,14 @@
 // The desktop view of a drawing of 200,000 entities (the benchmarks' site), offscreen at
-// 1600 x 1000 pixels: the whole drawing drawn again, a zoomed-in part of it, its world draw
-// alone on one thread and on several, and a jig update (the preview drawn anew over the
-// drawing as drawn last).
+// 1600 x 1000 pixels: the whole drawing painted again, drawn after an edit, a zoom or a pan, a
+// zoomed-in part of it, its world draw alone on one thread and on several, and a jig update
+// (the preview drawn anew over the drawing as drawn last).
 #include <benchmark/benchmark.h>
 #include <QApplication>
 #include <QImage>
 #include <QMouseEvent>
 #include "DrawingView.h"
 #include "SiteDrawing.h"
+#include "db/AcDbBlockTable.h"
 #include "db/AcDbDatabase.h"
 #include "db/entities/AcDbLine.h"
 #include "ed/AcedView.h"
@@ -50,21 +51,83 @@ void BM_ViewRedraw(benchmark::State& state) {
 }
 BENCHMARK(BM_ViewRedraw)->Arg(2000)->Arg(100)->Arg(10)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The same after a change of the drawing (or a pan or zoom): the entities' world draw runs
-// again to make the recording the view paints.
+// The same after a change of the drawing: a line in the middle of the view edited (its end
+// moved to and fro), so the view draws that line anew and paints the others as kept.
 void BM_ViewDrawnAnew(benchmark::State& state) {
     zk::gui::DrawingView& view = siteView();
     const double part = state.range(0) / 100.0;
-    zk::ed::zoomCenter(AcGePoint3d(zk::bench::kSiteWidth / 2, zk::bench::kSiteHeight / 2, 0),
-                       zk::bench::kSiteHeight * 1.05 * part);
+    const AcGePoint3d middle(zk::bench::kSiteWidth / 2, zk::bench::kSiteHeight / 2, 0);
+    zk::ed::zoomCenter(middle, zk::bench::kSiteHeight * 1.05 * part);
+    AcDbDatabase& db = zk::bench::siteDrawing(kEntities);
+    AcDbLine* added = new AcDbLine(middle, middle + AcGeVector3d(10, 5, 0));
+    AcDbBlockTableRecord* space = nullptr;
+    acdbOpenObject(space, db.modelSpaceId(), AcDb::kForWrite);
+    AcDbObjectId id;
+    space->appendAcDbEntity(id, added);
+    added->close();
+    space->close();
     QImage frame(view.size(), QImage::Format_RGB32);
+    double end = 5;
     for (auto _ : state) {
-        zk::bench::siteDrawing(kEntities).noteChange();
+        AcDbLine* line = nullptr;
+        acdbOpenObject(line, id, AcDb::kForWrite);
+        line->setEndPoint(middle + AcGeVector3d(10, end = 10 - end, 0));
+        line->close();
         view.drawingChanged();
         view.render(&frame);
     }
+    AcDbEntity* line = nullptr;
+    acdbOpenObject(line, id, AcDb::kForWrite);
+    line->erase();
+    line->close();
 }
 BENCHMARK(BM_ViewDrawnAnew)->Arg(2000)->Arg(100)->Arg(10)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A zoom: a wheel notch in and one out again about the middle of the view, the view drawn at each.
+// Args: the part of the site's width shown, in percent.
+void BM_ViewZoomed(benchmark::State& state) {
+    zk::gui::DrawingView& view = siteView();
+    const double part = state.range(0) / 100.0;
+    const AcGePoint3d middle(zk::bench::kSiteWidth / 2, zk::bench::kSiteHeight / 2, 0);
+    const double height = zk::bench::kSiteHeight * 1.05 * part;
+    QImage frame(view.size(), QImage::Format_RGB32);
+    bool in = false;
+    for (auto _ : state) {
+        zk::ed::zoomCenter(middle, (in = !in) ? height / 1.25 : height);
+        view.render(&frame);
+    }
+}
+BENCHMARK(BM_ViewZoomed)->Arg(100)->Arg(10)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A zoom to a scale whose recordings the view no longer keeps (it keeps two zoom levels): the
+// whole site, twice and four times as wide in turn, each drawn through the world draw anew.
+void BM_ViewZoomedToANewLevel(benchmark::State& state) {
+    zk::gui::DrawingView& view = siteView();
+    const AcGePoint3d middle(zk::bench::kSiteWidth / 2, zk::bench::kSiteHeight / 2, 0);
+    QImage frame(view.size(), QImage::Format_RGB32);
+    double factor = 1;
+    for (auto _ : state) {
+        factor = factor >= 4 ? 1 : factor * 2;
+        zk::ed::zoomCenter(middle, zk::bench::kSiteHeight * 1.05 * factor);
+        view.render(&frame);
+    }
+}
+BENCHMARK(BM_ViewZoomedToANewLevel)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The end of a pan at full extent: the view moved by 20 pixels and drawn anew there.
+void BM_ViewPanEnd(benchmark::State& state) {
+    zk::gui::DrawingView& view = siteView();
+    const double height = zk::bench::kSiteHeight * 1.05;
+    const double step = 20 * height / view.height();
+    QImage frame(view.size(), QImage::Format_RGB32);
+    double x = zk::bench::kSiteWidth / 2;
+    for (auto _ : state) {
+        x += x > zk::bench::kSiteWidth / 2 ? -step : step;
+        zk::ed::zoomCenter(AcGePoint3d(x, zk::bench::kSiteHeight / 2, 0), height);
+        view.render(&frame);
+    }
+}
+BENCHMARK(BM_ViewPanEnd)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The world draw alone of the view at full extent, into the recording the view paints. Args:
 // the threads it may use (1: as before the world draw was shared out; 0: the machine's).

@@ -40,6 +40,7 @@ AcDbDatabase::AcDbDatabase(bool buildDefaultDrawing, bool) {
 }
 
 AcDbDatabase::~AcDbDatabase() {
+    for (auto* o : std::vector(m_observers)) o->databaseToBeDestroyed(this);
     ++zk::db::symbolNameGeneration();
     if (acdbHostApplicationServices()->workingDatabase() == this)
         acdbHostApplicationServices()->setWorkingDatabase(nullptr);

@@ -9,6 +9,7 @@
 #include "db/AcDbEntity.h"
 #include "db/LiveObjects.h"
 #include "db/ThreadSafeEntities.h"
+#include "render/RenderThreads.h"
 
 namespace zk::render {
 
@@ -53,27 +54,26 @@ namespace {
 
 // Below this many entities in view, one thread draws them.
 constexpr size_t kEntitiesPerThread = 1024;
-constexpr unsigned kMaxThreads = 8;
 // Parts a thread takes in turn: more parts than threads even out parts dense with texts.
 constexpr size_t kPartsPerThread = 4;
 
-struct ViewItem {
-    AcDbEntity* entity;
-    bool dot;  // smaller than a pixel each way
-    AcGePoint3d at;
-};
+}  // namespace
+
+ViewItem viewItem(AcDbObjectId id, double pixel) {
+    AcDbEntity* entity = zk::db::liveObject<AcDbEntity>(id);
+    const zk::db::Box2& b = zk::db::indexedBox(id);
+    const bool dot = b.maxX - b.minX < pixel && b.maxY - b.minY < pixel;
+    return {entity, dot, AcGePoint3d((b.minX + b.maxX) / 2, (b.minY + b.maxY) / 2, 0.0)};
+}
+
+namespace {
 
 // The entities in view, in drawing order, each as a dot where its box is smaller than a pixel.
 std::vector<ViewItem> viewItems(AcDbDatabase& db, const ViewTransform& view) {
     const double pixel = 1.0 / view.scale();
     std::vector<ViewItem> items;
-    for (const AcDbObjectId& id : entitiesInView(db, view.window())) {
-        AcDbEntity* entity = zk::db::liveObject<AcDbEntity>(id);
-        if (entity == nullptr) continue;
-        const zk::db::Box2& b = zk::db::indexedBox(id);
-        const bool dot = b.maxX - b.minX < pixel && b.maxY - b.minY < pixel;
-        items.push_back({entity, dot, AcGePoint3d((b.minX + b.maxX) / 2, (b.minY + b.maxY) / 2, 0.0)});
-    }
+    for (const AcDbObjectId& id : entitiesInView(db, view.window()))
+        if (const ViewItem item = viewItem(id, pixel); item.entity != nullptr) items.push_back(item);
     return items;
 }
 
@@ -122,7 +122,7 @@ void drawOnThreads(PageWorldDraw& draw, AcDbDatabase& db, std::vector<ViewItem>&
 
 void drawView(PageWorldDraw& draw, AcDbDatabase& db, const ViewTransform& view, unsigned threads) {
     std::vector<ViewItem> items = viewItems(db, view);
-    if (threads == 0) threads = std::clamp(std::thread::hardware_concurrency(), 1u, kMaxThreads);
+    threads = renderThreads(threads);
     threads = static_cast<unsigned>(std::clamp<size_t>(items.size() / kEntitiesPerThread, 1, threads));
     if (threads > 1 && draw.raster()) {
         drawOnThreads(draw, db, items, threads);

@@ -58,11 +58,11 @@ bool meets(const PageRect& r, double minX, double minY, double maxX, double maxY
 PageWorldDraw::PageWorldDraw(PagePainter& painter, const ViewTransform& view, const PageUnits& units,
                              AcDbDatabase* db)
     : m_painter(painter), m_vector(units.raster ? nullptr : &dynamic_cast<VectorPagePainter&>(painter)),
-      m_view(view), m_units(units), m_db(db) {}
+      m_view(view), m_units(units), m_db(db), m_clip{0, 0, view.pageWidth(), view.pageHeight()} {}
 
 PageWorldDraw::PageWorldDraw(Part& part, const PageWorldDraw& like)
     : m_painter(part.page), m_vector(nullptr), m_view(like.m_view), m_units(like.m_units), m_db(like.m_db),
-      m_part(&part) {}
+      m_part(&part), m_clip(like.m_clip) {}
 
 PageWorldDraw::~PageWorldDraw() { flush(); }
 
@@ -139,26 +139,33 @@ void PageWorldDraw::drawEntity(AcDbEntity* entity) {
     if (takeTraits(entity)) entity->worldDraw(this);
 }
 
-bool PageWorldDraw::claimDot(AcDbEntity* entity, const AcGePoint3d& at) {
-    if (!takeTraits(entity) || hidden()) return false;
+std::optional<std::uint64_t> PageWorldDraw::dotKey(AcDbEntity* entity, const AcGePoint3d& at) {
+    if (!takeTraits(entity) || hidden()) return std::nullopt;
     const AcGePoint2d p = m_view.toPage(at);
-    if (!finite(p)) return false;
+    if (!finite(p)) return std::nullopt;
     const auto px = static_cast<std::uint64_t>(static_cast<std::uint32_t>(std::lround(p.x)) & 0xFFFFu);
     const auto py = static_cast<std::uint64_t>(static_cast<std::uint32_t>(std::lround(p.y)) & 0xFFFFu);
     const auto weight = static_cast<std::uint64_t>(std::lround(lineWidth() * 4) & 0xFF);
-    return m_dots.insert(px | py << 16 | static_cast<std::uint64_t>(m_rgb) << 32 | weight << 56).second;
+    return px | py << 16 | static_cast<std::uint64_t>(m_rgb) << 32 | weight << 56;
 }
 
-void PageWorldDraw::drawEntityAsDot(AcDbEntity* entity, const AcGePoint3d& at) {
-    if (!claimDot(entity, at)) return;
+bool PageWorldDraw::claimDot(AcDbEntity* entity, const AcGePoint3d& at) {
+    const std::optional<std::uint64_t> key = dotKey(entity, at);
+    return key && m_dots.insert(*key).second;
+}
+
+std::optional<std::uint64_t> PageWorldDraw::drawEntityAsDot(AcDbEntity* entity, const AcGePoint3d& at) {
+    const std::optional<std::uint64_t> key = dotKey(entity, at);
+    if (!key || !m_dots.insert(*key).second) return std::nullopt;
     m_scratch.assign(1, m_view.toPage(at));
     strokePoints(m_scratch, false);
+    return key;
 }
 
 // ---- painting ----
 
 PageRect PageWorldDraw::guard() const {
-    return PageRect{0, 0, m_view.pageWidth(), m_view.pageHeight()}.expanded(16 + 2 * lineWidth());
+    return m_clip.expanded(16 + 2 * lineWidth());
 }
 
 void PageWorldDraw::flush() {

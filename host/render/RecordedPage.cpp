@@ -1,5 +1,6 @@
 #include "render/RecordedPage.h"
 #include <algorithm>
+#include <cmath>
 
 namespace zk::render {
 
@@ -57,20 +58,21 @@ void RecordedPage::replay(PagePainter& painter, size_t first, size_t last) const
     }
 }
 
-std::vector<size_t> RecordedPage::split(size_t parts) const {
-    std::vector<size_t> bounds{0};
-    const size_t total = m_paints.empty() ? 0 : m_paints.back().coordsEnd;
-    parts = std::max<size_t>(parts, 1);
-    for (size_t k = 1; k < parts; ++k) {
-        const size_t target = total * k / parts;
-        // The first paint whose path ends past the share.
-        const auto it = std::lower_bound(m_paints.begin(), m_paints.end(), target,
-                                         [](const Paint& p, size_t t) { return p.coordsEnd < t; });
-        const auto at = static_cast<size_t>(it - m_paints.begin());
-        if (at > bounds.back() && at < m_paints.size()) bounds.push_back(at);
+PageRect RecordedPage::bounds(size_t first, size_t last) const {
+    PageRect r{INFINITY, INFINITY, -INFINITY, -INFINITY};
+    last = std::min(last, m_paints.size());
+    for (size_t i = first; i < last; ++i) {
+        const size_t from = i == 0 ? 0 : m_paints[i - 1].coordsEnd;
+        double minX = INFINITY, minY = INFINITY, maxX = -INFINITY, maxY = -INFINITY;
+        for (size_t c = from; c + 1 < m_paints[i].coordsEnd; c += 2) {
+            minX = std::min(minX, m_coords[c]), maxX = std::max(maxX, m_coords[c]);
+            minY = std::min(minY, m_coords[c + 1]), maxY = std::max(maxY, m_coords[c + 1]);
+        }
+        const double grow = 1 + (m_paints[i].isFill ? 0 : m_paints[i].widthOrAlpha / 2);
+        r.left = std::min(r.left, minX - grow), r.right = std::max(r.right, maxX + grow);
+        r.top = std::min(r.top, minY - grow), r.bottom = std::max(r.bottom, maxY + grow);
     }
-    bounds.push_back(m_paints.size());
-    return bounds;
+    return r;
 }
 
 }  // namespace zk::render

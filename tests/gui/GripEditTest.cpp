@@ -104,6 +104,70 @@ TEST_F(GripEdit, TheTextLineEndGripMovesTheTextLineAsOneUndoStep) {
     EXPECT_EQ(std::system(check.c_str()), 0) << transcript.toStdString();
 }
 
+// Non-white pixels of the image inside the rectangle.
+int inkIn(const QImage& image, const QRect& r) {
+    int n = 0;
+    for (int y = std::max(r.top(), 0); y <= std::min(r.bottom(), image.height() - 1); ++y)
+        for (int x = std::max(r.left(), 0); x <= std::min(r.right(), image.width() - 1); ++x)
+            n += (image.pixel(x, y) & 0xffffff) != 0xffffff;
+    return n;
+}
+
+// The view draws an annotation anew where an edit puts it: a grip drag moves its drawing, and
+// U shows the drawing as it was, pixel for pixel.
+TEST_F(GripEdit, TheViewDrawsAnAnnotationWhereAGripDragAndUPutIt) {
+    zk::gui::MainWindow& window = openExample();
+    zk::gui::DrawingView& view = window.view();
+    QLineEdit* line = window.dock().line();
+    std::vector<AcGePoint3d> grips;
+    QImage labelled, dragged, undone;
+    auto drawnNow = [&] {
+        view.grab();
+        return view.drawn().copy();
+    };
+    const AcGeVector3d moved(0, 15, 0);
+    const std::vector<std::function<void()>> steps = {
+        [&] { type(line, "XYDIM"); },
+        [&] { type(line, "NOD"); },
+        [&] { click(512300.2, 3412799.8); },
+        [&] { click(512290, 3412808); },
+        [&] { click(512310, 3412808); },
+        [&] {
+            labelled = drawnNow();
+            click(512296, 3412808);
+            grips = view.grips();
+            ASSERT_EQ(grips.size(), 3u);
+            const QPoint end = view.toPixel(grips[2]).toPoint();
+            QTest::mouseMove(&view, end);
+            QTest::mouseClick(&view, Qt::LeftButton, Qt::NoModifier, end);
+        },
+        [&] {
+            const QPoint to = view.toPixel(grips[2] + moved).toPoint();
+            QTest::mouseMove(&view, to);
+            QTest::mouseClick(&view, Qt::LeftButton, Qt::NoModifier, to);
+        },
+        [&] {
+            dragged = drawnNow();
+            type(line, "U");
+        },
+        [&] {
+            undone = drawnNow();
+            window.input().end();
+        },
+    };
+    EXPECT_EQ(runSteps(steps), steps.size());
+    ASSERT_EQ(grips.size(), 3u);
+    ASSERT_FALSE(labelled.isNull() || dragged.isNull() || undone.isNull());
+    // The texts over the text line, before and after the drag.
+    const QRect before = QRectF(view.toPixel(grips[1]), view.toPixel(grips[2])).normalized().toRect().adjusted(0, -20, 0, 2);
+    const QRect after = before.translated(view.toPixel(grips[2] + moved).toPoint() - view.toPixel(grips[2]).toPoint());
+    ASSERT_FALSE(before.intersects(after));
+    EXPECT_GT(inkIn(labelled, before), 40);
+    EXPECT_LT(inkIn(dragged, before), inkIn(labelled, before) / 3);
+    EXPECT_GT(inkIn(dragged, after), inkIn(labelled, after) + 40);
+    EXPECT_EQ(undone, labelled);
+}
+
 // A window from empty space selects what lies inside it (dragged to the left, what it crosses
 // too); Esc clears.
 TEST_F(GripEdit, AWindowSelectsAndEscLetsGo) {

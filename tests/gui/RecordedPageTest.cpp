@@ -1,64 +1,19 @@
-// The view paints a recording of the world draw, parts of it on several threads: that shows
-// the same pixels as drawing the entities straight onto the screen.
+// A recording of the world draw, painted again, shows the same pixels as drawing the entities
+// straight onto the screen.
 #include <gtest/gtest.h>
 #include <QImage>
 #include <QPainter>
 #include <algorithm>
-#include <cstdlib>
+#include "BusyDrawing.h"
 #include "GuiApp.h"
-#include "db/AcDbBlockTable.h"
-#include "db/AcDbDatabase.h"
-#include "db/HostClasses.h"
-#include "db/entities/AcDbCircle.h"
-#include "db/entities/AcDbLine.h"
-#include "db/entities/AcDbText.h"
 #include "render/ModelSpaceView.h"
 #include "render/QtPainter.h"
-#include "render/QtReplay.h"
 #include "render/RecordedPage.h"
 
 namespace {
 
-// Overlapping lines, circles, filled texts and dots in several colours, on 100 x 75 units.
-std::unique_ptr<AcDbDatabase> busyDrawing(int count) {
-    zk::db::registerHostClasses();
-    auto db = std::make_unique<AcDbDatabase>();
-    AcDbBlockTableRecord* space = nullptr;
-    acdbOpenObject(space, db->modelSpaceId(), AcDb::kForWrite);
-    std::srand(7);
-    auto at = [] { return AcGePoint3d(std::rand() % 1000 / 10.0, std::rand() % 750 / 10.0, 0); };
-    for (int i = 0; i < count; ++i) {
-        AcDbEntity* e = nullptr;
-        switch (i % 4) {
-        case 0: e = new AcDbCircle(at(), AcGeVector3d::kZAxis, 0.5 + i % 7); break;
-        case 1: e = new AcDbText(at(), L"J12 界址点", AcDbObjectId(), 1.5, 0.3); break;
-        case 2: e = new AcDbLine(at(), at()); break;
-        default: e = new AcDbCircle(at(), AcGeVector3d::kZAxis, 0.001); break;  // a dot
-        }
-        e->setColorIndex(static_cast<Adesk::UInt16>(1 + i % 6));
-        space->appendAcDbEntity(e);
-        e->close();
-    }
-    space->close();
-    return db;
-}
-
-QImage white(int w, int h) {
-    QImage image(w, h, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    return image;
-}
-
-int largestDifference(const QImage& a, const QImage& b) {
-    int most = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-            most = std::max({most, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                             std::abs(qBlue(p) - qBlue(q))});
-        }
-    return most;
-}
+using zk::test::busyDrawing;
+using zk::test::white;
 
 TEST(RecordedPage, PaintsWhatTheWorldDrawPaints) {
     zk::test::guiApp();
@@ -75,39 +30,18 @@ TEST(RecordedPage, PaintsWhatTheWorldDrawPaints) {
         zk::render::PageWorldDraw draw(recorded, view, zk::render::PageUnits::pixels(), db.get());
         zk::render::drawView(draw, *db, view);
     }
-    ASSERT_GT(recorded.pointCount(), 60000u);  // enough to be painted in parts
-    QImage oneGo = white(640, 520);
-    zk::render::paintRecorded(recorded, oneGo, 1);
-    EXPECT_EQ(oneGo, direct);
-    // In parts on layers: the same up to rounding where anti-aliased edges overlap.
-    for (unsigned threads : {2u, 5u}) {
-        QImage inParts = white(640, 520);
-        zk::render::paintRecorded(recorded, inParts, threads);
-        EXPECT_LE(largestDifference(inParts, direct), 3) << threads << " threads";
-        EXPECT_NE(inParts, white(640, 520));
+    ASSERT_GT(recorded.pointCount(), 60000u);
+    QImage replayed = white(640, 520);
+    {
+        QPainter painter(&replayed);
+        zk::render::QtPainter onImage(painter);
+        recorded.replay(onImage);
     }
-}
-
-TEST(RecordedPage, SplitsIntoConsecutiveRangesOfAllPaints) {
-    zk::render::RecordedPage page;
-    EXPECT_EQ(page.split(4), (std::vector<size_t>{0, 0}));
-    for (int i = 0; i < 10; ++i) {
-        page.moveTo(i, 0);
-        for (int k = 0; k <= i; ++k) page.lineTo(i, k + 1);  // later paths are longer
-        page.stroke(0xFF0000, 1, true);
-    }
-    for (size_t parts : {1u, 3u, 10u, 40u}) {
-        const std::vector<size_t> b = page.split(parts);
-        ASSERT_GE(b.size(), 2u);
-        EXPECT_EQ(b.front(), 0u);
-        EXPECT_EQ(b.back(), 10u);
-        EXPECT_LE(b.size() - 1, std::min<size_t>(parts, 10));
-        EXPECT_TRUE(std::is_sorted(b.begin(), b.end()) && std::adjacent_find(b.begin(), b.end()) == b.end());
-    }
-    // By points: the long paths at the end get ranges of their own.
-    const std::vector<size_t> halves = page.split(2);
-    ASSERT_EQ(halves.size(), 3u);
-    EXPECT_GE(halves[1], 6u);
+    EXPECT_EQ(replayed, direct);
+    // The bounds of a range hold what it paints.
+    const zk::render::PageRect b = recorded.bounds(0, recorded.paintCount());
+    EXPECT_LE(b.left, 0);
+    EXPECT_GE(b.right, 639);
 }
 
 }  // namespace

@@ -41,6 +41,8 @@ public:
     virtual void objectAppended(AcDbDatabase* db, const AcDbObject* obj) {}
     virtual void objectModified(AcDbDatabase* db, const AcDbObject* obj) {}
     virtual void objectErased(AcDbDatabase* db, const AcDbObject* obj, bool erased) {}
+    // The database is being destroyed: its objects and ids are about to go.
+    virtual void databaseToBeDestroyed(AcDbDatabase* db) {}
 };
 
 // How files are read and written; set by the file-format layer at start-up.

@@ -4,6 +4,7 @@
 // font library measures them with. Geometry on a layer that is off or frozen is left out.
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <unordered_set>
 #include <vector>
@@ -47,13 +48,17 @@ public:
     void drawEntity(AcDbEntity* entity);
     // An entity too small to show its shape: a dot at the point, in its colour and weight
     // (nothing where drawEntity would draw nothing, or on a layer that is off); a dot where one of
-    // its colour and weight is drawn already is left out.
-    void drawEntityAsDot(AcDbEntity* entity, const AcGePoint3d& at);
+    // its colour and weight is drawn already is left out. Gives the dot's key (its pixel, colour
+    // and weight) when it drew one.
+    std::optional<std::uint64_t> drawEntityAsDot(AcDbEntity* entity, const AcGePoint3d& at);
     // Whether drawEntityAsDot would draw a dot (noting it as drawn, so that the next one there
     // in its colour and weight is not).
     bool claimDot(AcDbEntity* entity, const AcGePoint3d& at);
     // Paints the lines collected so far; do so before painting through the painter yourself.
     void flush();
+    // Draws only what meets the rectangle of the page (grown by a margin for wide lines)
+    // instead of the whole page: for recordings kept beyond the page's bounds.
+    void setClip(const PageRect& clip) { m_clip = clip; }
 
     // The weight of lines whose weight is the default.
     static constexpr AcDb::LineWeight kDefaultLineWeight = AcDb::kLnWt025;
@@ -101,6 +106,8 @@ private:
 
     // Takes the entity's layer, colour and line weight; false when it draws nothing.
     bool takeTraits(AcDbEntity* entity);
+    // The key of the entity's dot at the point, taking its traits; none where it draws none.
+    std::optional<std::uint64_t> dotKey(AcDbEntity* entity, const AcGePoint3d& at);
 
     // ---- painting ----
     bool hidden() const { return m_layerHidden; }
@@ -125,6 +132,7 @@ private:
     PageUnits m_units;
     AcDbDatabase* m_db;
     Part* m_part = nullptr;  // drawing a part: each stroke is recorded on its own
+    PageRect m_clip;         // what is drawn, before the margin
 
     Adesk::UInt16 m_color = 7;
     Adesk::UInt32 m_rgb = 0;

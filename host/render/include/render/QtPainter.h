@@ -8,7 +8,7 @@
 
 namespace zk::render {
 
-class QtPainter : public PagePainter {
+class QtPainter final : public PagePainter {
 public:
     // The painter must be active; its state is left as it was when this is destroyed.
     explicit QtPainter(QPainter& painter);

@@ -1,12 +1,13 @@
 // What a world draw painted, kept to be painted again: the paths and the strokes and fills
-// that end them, in order. A view whose drawing and window are unchanged paints the recording
-// instead of running the entities' world draw and text layout again, and may paint parts of it
-// on several threads (the recording reads nothing of the drawing or the font library).
+// that end them, in order. The desktop view keeps what each entity drew this way and paints it
+// again instead of running the entities' world draw and text layout, on several threads (a
+// recording reads nothing of the drawing or the font library).
 #pragma once
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 #include "render/PagePainter.h"
+#include "render/ViewTransform.h"
 
 namespace zk::render {
 
@@ -35,11 +36,11 @@ public:
         double widthOrAlpha;  // the stroke's width, or the fill's alpha
     };
     PaintEnd paintEnd(size_t i) const { return {m_paints[i].isFill, m_paints[i].rgb, m_paints[i].widthOrAlpha}; }
+    // The part of the page the strokes and fills [first, last) may touch: their points, grown
+    // by half the stroke's width and a pixel for the edges; empty (left > right) for none.
+    PageRect bounds(size_t first, size_t last) const;
     // Adds the path of stroke or fill i to the painter's path, without ending it.
     void replayPath(PagePainter& painter, size_t i) const;
-    // Splits the strokes and fills into at most `parts` consecutive ranges of about equal
-    // numbers of points; the result holds the range bounds, from 0 to paintCount().
-    std::vector<size_t> split(size_t parts) const;
 
 private:
     enum class Step : std::uint8_t { Move, Line, Curve, Close };
