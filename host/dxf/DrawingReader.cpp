@@ -140,7 +140,7 @@ void DrawingReader::readHeader() {
             k.text = std::move(decoded);
         }
         if (v.name == "$HANDSEED" && !v.groups.empty()) {
-            Group seed{v.groups[0].code, v.groups[0].text, lastLine_, nullptr, {}};
+            Group seed{.code = v.groups[0].code, .value = v.groups[0].text, .line = lastLine_, .number = {}};
             db_->setHandseed(AcDbHandle(seed.asHandle()));
         }
         db_->headerVars().set(v.name, std::move(v.groups));

@@ -71,32 +71,34 @@ bool GroupReader::nextChunk() {
     return true;
 }
 
-bool GroupReader::next(Group& group) {
+const Group* GroupReader::take() {
     lastFromAhead_ = aheadPos_ < ahead_.size();
-    if (lastFromAhead_) {
-        group = ahead_[aheadPos_++];
-        return true;
-    }
+    if (lastFromAhead_) return &ahead_[aheadPos_++];
     if (hasPushed_) {
-        group = pushed_;
         hasPushed_ = false;
-        return true;
+        return &pushed_;
     }
     // Comments (999) may stand anywhere in a file and are skipped.
     for (;;) {
         while (index_ == chunk_->groups.size())
-            if (!nextChunk()) return false;
+            if (!nextChunk()) return nullptr;
         const Group& g = chunk_->groups[index_++];
-        if (g.code == 999) continue;
-        // Field by field: the caller reads them so, and a copy in other widths would make
-        // each of its reads wait for the copy's stores.
-        group.code = g.code;
-        group.value = g.value;
-        group.line = g.line;
-        group.codePage = &codePage_;
-        group.number = g.number;
-        return true;
+        if (g.code != 999) return &g;
     }
+}
+
+bool GroupReader::next(Group& group) {
+    const Group* g = take();
+    if (g == nullptr) return false;
+    // Field by field: the caller reads them so, and a copy in other widths would make each of
+    // its reads wait for the copy's stores.
+    group.code = g->code;
+    group.plain = g->plain;
+    group.value = g->value;
+    group.line = g->line;
+    group.codePage = &codePage_;
+    group.number = g->number;
+    return true;
 }
 
 void GroupReader::pushBack(const Group& group) {

@@ -178,7 +178,7 @@ TEST_F(DxfFiles, OpeningAMissingFileOrAFolderFailsClearly) {
 }
 
 TEST(DxfGroupValues, Numbers) {
-    auto group = [](int code, std::string_view v) { return Group{code, v, 7, nullptr, {}}; };
+    auto group = [](int code, std::string_view v) { return Group{.code = code, .value = v, .line = 7, .number = {}}; };
     struct D {
         std::string_view text;
         double value;
@@ -249,7 +249,7 @@ TEST_F(DxfFiles, NumbersParsedWhileScanningMatchTheirText) {
         Group g;
         for (const auto& [code, value] : values) {
             ASSERT_TRUE(reader.next(g));
-            EXPECT_EQ(outcome(g), outcome(Group{code, value, g.line, nullptr, {}})) << code << " '" << value << "'";
+            EXPECT_EQ(outcome(g), outcome(Group{.code = code, .value = value, .line = g.line, .number = {}})) << code << " '" << value << "'";
         }
         EXPECT_FALSE(reader.next(g));
     }
@@ -352,7 +352,7 @@ TEST(DxfCodePage, DecodesStringValues) {
         {"AC1024", "ANSI_1252", "\\S1^ 2;", "\\S1^2;"},
     };
     for (const Case& c : cases) {
-        Group g{1, c.raw, 1, nullptr, {}};
+        Group g{.code = 1, .value = c.raw, .line = 1, .number = {}};
         CodePage cp = CodePage::forDrawing(c.acadVer, c.codePage);
         g.codePage = &cp;
         EXPECT_EQ(g.asString(), c.text) << c.acadVer << " " << c.codePage << " '" << c.raw << "'";

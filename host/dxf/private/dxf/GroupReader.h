@@ -29,6 +29,9 @@ public:
     // Throws DxfError for a malformed group. The group's value is valid until the next call
     // that does not return a pushed-back group.
     bool next(Group& group);
+    // The same, without the copy: the next group, or null at the end of the input. It stays
+    // valid until the next call, and its codePage is not set.
+    const Group* take();
     // Gives group back to be returned by the next call of next(); one group at most.
     void pushBack(const Group& group);
     // Reads the groups up to the next 0 group (which stays unread) and keeps them, so that
