@@ -106,7 +106,9 @@ bool DxfInFiler::nextItem(zk::db::DxfItem& item) {
             ended_ = true;
             return false;
         }
-        const std::string_view text = groupType(code) == GroupType::String ? valueOf(*g) : checkedValue(*g, number_);
+        const std::string_view text = groupType(code) == GroupType::String        ? valueOf(*g)
+                                      : g->number.kind != zk::db::DxfNumber::Kind::None ? g->value
+                                                                                         : checkedValue(*g, number_);
         // Both set field by field from the values at hand, not one copied from the other (see
         // GroupReader::next).
         const zk::db::DxfNumber number = g->number;

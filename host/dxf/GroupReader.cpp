@@ -67,23 +67,29 @@ bool GroupReader::nextChunk() {
     if (chunk_->error) std::rethrow_exception(chunk_->error);
     if (chunk_->last) return false;
     chunk_ = source_->next(chunk_ == &start_ ? nullptr : chunk_);
-    index_ = 0;
+    next_ = chunk_->groups.data();
+    end_ = next_ + chunk_->groups.size();
     return true;
 }
 
-const Group* GroupReader::take() {
+const Group* GroupReader::takeSpecial() {
     lastFromAhead_ = aheadPos_ < ahead_.size();
-    if (lastFromAhead_) return &ahead_[aheadPos_++];
+    if (lastFromAhead_) {
+        const Group* g = &ahead_[aheadPos_++];
+        updateSpecial();
+        return g;
+    }
     if (hasPushed_) {
         hasPushed_ = false;
+        updateSpecial();
         return &pushed_;
     }
     // Comments (999) may stand anywhere in a file and are skipped.
     for (;;) {
-        while (index_ == chunk_->groups.size())
+        while (next_ == end_)
             if (!nextChunk()) return nullptr;
-        const Group& g = chunk_->groups[index_++];
-        if (g.code != 999) return &g;
+        const Group* g = next_++;
+        if (g->code != 999) return g;
     }
 }
 
@@ -105,11 +111,13 @@ void GroupReader::pushBack(const Group& group) {
     if (lastFromAhead_) {
         --aheadPos_;
         lastFromAhead_ = false;
+        special_ = true;
         return;
     }
     if (hasPushed_) throw std::logic_error("GroupReader::pushBack: a group is already pushed back");
     pushed_ = group;
     hasPushed_ = true;
+    special_ = true;
 }
 
 std::vector<Group>& GroupReader::lookAhead() {
@@ -133,6 +141,7 @@ std::vector<Group>& GroupReader::lookAhead() {
     aheadText_ = std::move(text);
     for (std::size_t i = 0; i < groups.size(); ++i) groups[i].value = aheadText_[i];
     ahead_ = std::move(groups);
+    updateSpecial();
     return ahead_;
 }
 

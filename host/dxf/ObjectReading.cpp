@@ -333,7 +333,17 @@ void DrawingReader::readEntity(AcDbBlockTableRecord* block) {
 
 // Vertices of a polyline and attributes of a block reference follow it up to a SEQEND.
 // Without the SEQEND, the sub-entities end at the next other entity (the writer adds it).
+bool DrawingReader::mayHaveSubentities(const AcDbEntity* ent) {
+    const std::type_info* type = &typeid(*ent);
+    for (const auto& [known, complex] : complexTypes_)
+        if (known == type) return complex;
+    const bool complex = dynamic_cast<const db::ComplexEntity*>(ent) != nullptr;
+    if (complexTypes_.size() < 32) complexTypes_.emplace_back(type, complex);
+    return complex;
+}
+
 void DrawingReader::readSubentities(AcDbEntity* ent) {
+    if (!mayHaveSubentities(ent)) return;
     auto* complex = dynamic_cast<db::ComplexEntity*>(ent);
     if (complex == nullptr || !complex->expectsSubentities()) return;
     parent_ = ent;

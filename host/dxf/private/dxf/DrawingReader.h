@@ -2,6 +2,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 #include "db/AcDbDatabase.h"
@@ -50,6 +51,8 @@ private:
     // An entity and the sub-entities that follow it, into the block (null: by its owner).
     void readEntity(AcDbBlockTableRecord* block);
     void readSubentities(AcDbEntity* ent);
+    // Whether entities of ent's type may have sub-entities, found once per type.
+    bool mayHaveSubentities(const AcDbEntity* ent);
     AcRxClass* classOf(std::string_view dxfName);
     AcRxClass* resolveClass();
     AcDbObject* make(Kind kind, AcRxClass* expected);
@@ -78,6 +81,7 @@ private:
     std::unique_ptr<KeptFileContent> kept_;
     std::vector<std::pair<std::string, AcRxClass*>> classes_;
     std::size_t lastClass_ = 0;
+    std::vector<std::pair<const std::type_info*, bool>> complexTypes_;
     std::string type_;     // DXF name of the object being read
     AcDbEntity* parent_ = nullptr;  // the entity whose sub-entities are being read
     std::string section_;  // name of the section being read
