@@ -33,11 +33,12 @@ void HandleTable::reserve(std::size_t count) {
 
 void HandleTable::growDirect(std::size_t size) {
     m_direct.resize(size, nullptr);
-    if (m_count == m_directCount) return;
+    if (m_count == m_directCount || m_minHashed >= size) return;
     // The hashed slots the array covers now move there; the others are hashed again.
     std::vector<Stub*> old;
     old.swap(m_slots);
     m_runShift = 64;
+    m_minHashed = UINT64_MAX;
     for (Stub* s : old) {
         if (s == nullptr) continue;
         if (s->handle < size) {
@@ -66,6 +67,7 @@ Stub* HandleTable::findHashed(std::uint64_t handle) const {
 }
 
 void HandleTable::insertHashed(Stub* stub) {
+    m_minHashed = std::min(m_minHashed, stub->handle);
     const std::size_t hashed = m_count - m_directCount;  // this one included
     if (hashed * 2 > m_slots.size()) growHashed(m_slots.empty() ? 64 : m_slots.size() * 2);
     const std::size_t mask = m_slots.size() - 1;

@@ -43,17 +43,23 @@ void DrawingReader::read() {
 
 long DrawingReader::line() const { return std::max(lastLine_, filer_.line()); }
 
-Group DrawingReader::next() {
-    Group g;
-    if (!reader_.next(g))
+const Group& DrawingReader::take() {
+    const Group* g = reader_.take();
+    if (g == nullptr)
         throw DxfError(line(), "the file ends early, " +
                                    (section_.empty() ? std::string("before \"0 EOF\"") : "in the " + section_ + " section"));
-    lastLine_ = g.line;
+    lastLine_ = g->line;
+    return *g;
+}
+
+Group DrawingReader::next() {
+    Group g = take();
+    g.codePage = &reader_.codePage();
     return g;
 }
 
 void DrawingReader::nextType() {
-    Group g = next();
+    const Group& g = take();
     if (g.code != 0)
         throw DxfError(g.line, "expected the start of an object (group code 0), found group code " + std::to_string(g.code));
     type_.assign(trimBlanks(g.value));

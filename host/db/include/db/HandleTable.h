@@ -35,6 +35,7 @@ private:
     std::vector<Stub*> m_direct;  // by handle, null where no slot has that handle
     std::size_t m_directCount = 0;
     std::vector<Stub*> m_slots;   // a power of two long (64 or more), at most half full
+    std::uint64_t m_minHashed = UINT64_MAX;  // the least handle there
     int m_runShift = 64;          // 64 less the bits that number the table's runs of eight
     std::size_t m_count = 0;
 };

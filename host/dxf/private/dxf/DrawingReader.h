@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <typeinfo>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 #include "db/AcDbDatabase.h"
@@ -65,6 +66,8 @@ private:
     // ---- groups ----
     // The next group; the end of the input here means the file was cut short.
     Group next();
+    // The same without the copy (valid until the next group is read; its codePage not set).
+    const Group& take();
     // The next group of the current record; false (the group pushed back) at a 0 group.
     bool nextInRecord(Group& g);
     void mendLineWeight(std::string_view var, db::KeptGroup& value, long line);
@@ -79,8 +82,13 @@ private:
     DxfInFiler filer_;
     const Progress& progress_;
     std::unique_ptr<KeptFileContent> kept_;
-    std::vector<std::pair<std::string, AcRxClass*>> classes_;
-    std::size_t lastClass_ = 0;
+    // Classes by DXF name, looked up once per distinct name (null: none, read as a proxy).
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    std::unordered_map<std::string, AcRxClass*, NameHash, std::equal_to<>> classes_;
+    const std::pair<const std::string, AcRxClass*>* lastClass_ = nullptr;
     std::vector<std::pair<const std::type_info*, bool>> complexTypes_;
     std::string type_;     // DXF name of the object being read
     AcDbEntity* parent_ = nullptr;  // the entity whose sub-entities are being read
