@@ -255,6 +255,32 @@ TEST_F(DxfFiles, NumbersParsedWhileScanningMatchTheirText) {
     }
 }
 
+// Strings are marked as needing no decoding while they are scanned, on either path (the reading
+// thread or the reader's own); a mark on a string that needs it would skip its decoding.
+TEST_F(DxfFiles, StringsMarkedPlainOnlyWhenPlainAscii) {
+    const struct {
+        int code;
+        std::string_view value;
+        bool plain;
+    } cases[] = {
+        {1, "LINE", true},       {1, "", true},              {1, "AcDbEntity and more", true},
+        {1, "a^Jb", false},      {1, "0123456789^", false},  {1, "\\U+4E2D", false},
+        {1, "abcdefgh\\P", false}, {1, "高程", false},       {1, "abcdefghi\xC3\xA9", false},
+        {8, "0", true},          {10, "1.5", false},         {70, "5", false}};
+    std::string text;
+    for (const auto& c : cases) text += std::to_string(c.code) + "\n" + std::string(c.value) + "\n";
+    fs::path file = put("plain.dxf", text);
+    for (std::size_t buffer : {std::size_t{5}, std::size_t{1} << 20}) {
+        auto reader = GroupReader::openFile(file, {.bufferSize = buffer});
+        Group g;
+        for (const auto& c : cases) {
+            ASSERT_TRUE(reader.next(g));
+            EXPECT_EQ(g.value, c.value);
+            EXPECT_EQ(g.plain, c.plain) << c.code << " '" << c.value << "', buffer " << buffer;
+        }
+    }
+}
+
 // A reader given up before the end of a file stops the thread that reads ahead.
 TEST_F(DxfFiles, ReaderLeftBeforeTheEndStopsReadingAhead) {
     std::string text;
