@@ -44,17 +44,23 @@ void DrawingReader::read() {
 
 long DrawingReader::line() const { return std::max(lastLine_, filer_.line()); }
 
-Group DrawingReader::next() {
-    Group g;
-    if (!reader_.next(g))
+const Group& DrawingReader::take() {
+    const Group* g = reader_.take();
+    if (g == nullptr)
         throw DxfError(line(), "the file ends early, " +
                                    (section_.empty() ? std::string("before \"0 EOF\"") : "in the " + section_ + " section"));
-    lastLine_ = g.line;
+    lastLine_ = g->line;
+    return *g;
+}
+
+Group DrawingReader::next() {
+    Group g = take();
+    g.codePage = &reader_.codePage();
     return g;
 }
 
 void DrawingReader::nextType() {
-    Group g = next();
+    const Group& g = take();
     if (g.code != 0)
         throw DxfError(g.line, "expected the start of an object (group code 0), found group code " + std::to_string(g.code));
     type_.assign(trimBlanks(g.value));
@@ -141,7 +147,7 @@ void DrawingReader::readHeader() {
             k.text = std::move(decoded);
         }
         if (v.name == "$HANDSEED" && !v.groups.empty()) {
-            Group seed{v.groups[0].code, v.groups[0].text, lastLine_, nullptr, {}};
+            Group seed{.code = v.groups[0].code, .value = v.groups[0].text, .line = lastLine_, .number = {}};
             db_->setHandseed(AcDbHandle(seed.asHandle()));
         }
         db_->headerVars().set(v.name, std::move(v.groups));

@@ -13,23 +13,6 @@
 namespace zk::dxf {
 namespace {
 
-// True when a string value needs decoding: bytes past ASCII, carets or escapes. Eight bytes
-// at a time: names and markers are mostly longer than that.
-bool needsDecoding(std::string_view s) {
-    constexpr std::uint64_t ones = 0x0101010101010101ULL, highs = 0x8080808080808080ULL;
-    auto zeroBytes = [](std::uint64_t v) { return (v - ones) & ~v & highs; };
-    const char* p = s.data();
-    std::size_t i = 0;
-    for (; i + 8 <= s.size(); i += 8) {
-        std::uint64_t w;
-        std::memcpy(&w, p + i, 8);
-        if ((w & highs) | zeroBytes(w ^ (ones * '^')) | zeroBytes(w ^ (ones * '\\'))) return true;
-    }
-    for (; i < s.size(); ++i)
-        if (static_cast<unsigned char>(p[i]) >= 0x80 || p[i] == '^' || p[i] == '\\') return true;
-    return false;
-}
-
 int hexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'A' && c <= 'F') return c - 'A' + 10;
@@ -97,7 +80,7 @@ void DxfInFiler::beginObject(bool isEntity) {
 }
 
 std::string_view DxfInFiler::valueOf(const Group& g) {
-    if (groupType(g.code) != GroupType::String || !needsDecoding(g.value)) return g.value;
+    if (g.plain || groupType(g.code) != GroupType::String || !needsDecoding(g.value)) return g.value;
     decoded_.clear();
     reader_.codePage().decodeText(g.value, decoded_);
     return decoded_;
@@ -111,20 +94,24 @@ bool DxfInFiler::nextItem(zk::db::DxfItem& item) {
     }
     if (ended_) return false;
     try {
-        if (!reader_.next(group_)) {
+        const Group* g = reader_.take();
+        if (g == nullptr) {
             ended_ = true;
             return false;
         }
-        if (group_.code == 0 || group_.code == 1001) {
-            reader_.pushBack(group_);
+        line_ = g->line;
+        const int code = g->code;
+        if (code == 0 || code == 1001) {
+            reader_.pushBack(*g);
             ended_ = true;
             return false;
         }
-        const int code = group_.code;
-        const std::string_view text = groupType(code) == GroupType::String ? valueOf(group_) : checkedValue(group_, number_);
+        const std::string_view text = groupType(code) == GroupType::String        ? valueOf(*g)
+                                      : g->number.kind != zk::db::DxfNumber::Kind::None ? g->value
+                                                                                         : checkedValue(*g, number_);
         // Both set field by field from the values at hand, not one copied from the other (see
         // GroupReader::next).
-        const zk::db::DxfNumber number = group_.number;
+        const zk::db::DxfNumber number = g->number;
         for (zk::db::DxfItem* to : {&item, &item_}) {
             to->code = code;
             to->text = text;
@@ -145,6 +132,7 @@ void DxfInFiler::pushBackItem() {
 }
 
 double DxfInFiler::toDouble(const zk::db::DxfItem& item) {
+    if (item.number.kind == zk::db::DxfNumber::Kind::Real) return item.number.real;
     try {
         return asGroup(item).asDouble();
     } catch (const DxfError& e) {
@@ -154,6 +142,10 @@ double DxfInFiler::toDouble(const zk::db::DxfItem& item) {
 }
 
 Adesk::Int64 DxfInFiler::toInt(const zk::db::DxfItem& item) {
+    // Within the range of every integer kind.
+    if (item.number.kind == zk::db::DxfNumber::Kind::Integer && item.number.integer >= -32768 &&
+        item.number.integer <= 32767)
+        return item.number.integer;
     try {
         return asGroup(item).asInt();
     } catch (const DxfError& e) {
@@ -296,12 +288,14 @@ bool DxfInFiler::nextExtendedItem(zk::db::DxfItem& item) {
         item = item_;
         return true;
     }
-    if (!reader_.next(group_)) return false;
-    if (group_.code == 0) {
-        reader_.pushBack(group_);
+    const Group* g = reader_.take();
+    if (g == nullptr) return false;
+    line_ = g->line;
+    if (g->code == 0) {
+        reader_.pushBack(*g);
         return false;
     }
-    item_ = {group_.code, valueOf(group_), group_.number};
+    item_ = {g->code, valueOf(*g), g->number};
     item = item_;
     return true;
 }
@@ -314,7 +308,7 @@ resbuf* DxfInFiler::readExtendedData() {
     try {
         while (nextExtendedItem(item)) {
             if (item.code < 1000 || (head == nullptr && item.code != 1001))
-                throw DxfError(group_.line, "group code " + std::to_string(item.code) + " in extended data");
+                throw DxfError(line_, "group code " + std::to_string(item.code) + " in extended data");
             resbuf* rb = acutNewRb(item.code);
             *tail = rb;
             tail = &rb->rbnext;

@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 
 #include "base/Blanks.h"
@@ -33,6 +35,22 @@ bool parseAll(std::string_view s, T& value, int base = 10) {
 }
 
 }  // namespace
+
+// Eight bytes at a time: names and markers are mostly longer than that.
+bool needsDecoding(std::string_view s) {
+    constexpr std::uint64_t ones = 0x0101010101010101ULL, highs = 0x8080808080808080ULL;
+    auto zeroBytes = [](std::uint64_t v) { return (v - ones) & ~v & highs; };
+    const char* p = s.data();
+    std::size_t i = 0;
+    for (; i + 8 <= s.size(); i += 8) {
+        std::uint64_t w;
+        std::memcpy(&w, p + i, 8);
+        if ((w & highs) | zeroBytes(w ^ (ones * '^')) | zeroBytes(w ^ (ones * '\\'))) return true;
+    }
+    for (; i < s.size(); ++i)
+        if (static_cast<unsigned char>(p[i]) >= 0x80 || p[i] == '^' || p[i] == '\\') return true;
+    return false;
+}
 
 std::string quotedValue(std::string_view s) {
     if (s.empty()) return "an empty line";

@@ -67,47 +67,57 @@ bool GroupReader::nextChunk() {
     if (chunk_->error) std::rethrow_exception(chunk_->error);
     if (chunk_->last) return false;
     chunk_ = source_->next(chunk_ == &start_ ? nullptr : chunk_);
-    index_ = 0;
+    next_ = chunk_->groups.data();
+    end_ = next_ + chunk_->groups.size();
     return true;
 }
 
-bool GroupReader::next(Group& group) {
+const Group* GroupReader::takeSpecial() {
     lastFromAhead_ = aheadPos_ < ahead_.size();
     if (lastFromAhead_) {
-        group = ahead_[aheadPos_++];
-        return true;
+        const Group* g = &ahead_[aheadPos_++];
+        updateSpecial();
+        return g;
     }
     if (hasPushed_) {
-        group = pushed_;
         hasPushed_ = false;
-        return true;
+        updateSpecial();
+        return &pushed_;
     }
     // Comments (999) may stand anywhere in a file and are skipped.
     for (;;) {
-        while (index_ == chunk_->groups.size())
-            if (!nextChunk()) return false;
-        const Group& g = chunk_->groups[index_++];
-        if (g.code == 999) continue;
-        // Field by field: the caller reads them so, and a copy in other widths would make
-        // each of its reads wait for the copy's stores.
-        group.code = g.code;
-        group.value = g.value;
-        group.line = g.line;
-        group.codePage = &codePage_;
-        group.number = g.number;
-        return true;
+        while (next_ == end_)
+            if (!nextChunk()) return nullptr;
+        const Group* g = next_++;
+        if (g->code != 999) return g;
     }
+}
+
+bool GroupReader::next(Group& group) {
+    const Group* g = take();
+    if (g == nullptr) return false;
+    // Field by field: the caller reads them so, and a copy in other widths would make each of
+    // its reads wait for the copy's stores.
+    group.code = g->code;
+    group.plain = g->plain;
+    group.value = g->value;
+    group.line = g->line;
+    group.codePage = &codePage_;
+    group.number = g->number;
+    return true;
 }
 
 void GroupReader::pushBack(const Group& group) {
     if (lastFromAhead_) {
         --aheadPos_;
         lastFromAhead_ = false;
+        special_ = true;
         return;
     }
     if (hasPushed_) throw std::logic_error("GroupReader::pushBack: a group is already pushed back");
     pushed_ = group;
     hasPushed_ = true;
+    special_ = true;
 }
 
 std::vector<Group>& GroupReader::lookAhead() {
@@ -131,6 +141,7 @@ std::vector<Group>& GroupReader::lookAhead() {
     aheadText_ = std::move(text);
     for (std::size_t i = 0; i < groups.size(); ++i) groups[i].value = aheadText_[i];
     ahead_ = std::move(groups);
+    updateSpecial();
     return ahead_;
 }
 

@@ -67,7 +67,7 @@ void readHandle(Group& g) {
 
 // Numbers as most writers put them: reals without blanks or '+', integers right-aligned
 // with blanks before them, handles as bare hex digits. Anything else is left to the slow
-// and strict parse when the value is used.
+// and strict parse when the value is used. Strings are marked when they need no decoding.
 void readNumber(Group& g) {
     std::string_view v = g.value;
     switch (groupType(g.code)) {
@@ -103,6 +103,7 @@ void readNumber(Group& g) {
         case GroupType::Handle:
             return readHandle(g);
         case GroupType::String:
+            g.plain = !needsDecoding(v);
             // An object's own handle: a string code by the reference's table, hex by use.
             if (g.code == 5) readHandle(g);
             return;

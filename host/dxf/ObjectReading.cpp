@@ -63,17 +63,15 @@ AcDbBlockTableRecord* blockRecord(AcDbObjectId id) {
 // ---- objects ----
 
 AcRxClass* DrawingReader::classOf(std::string_view dxfName) {
-    if (lastClass_ < classes_.size() && classes_[lastClass_].first == dxfName) return classes_[lastClass_].second;
-    for (std::size_t i = 0; i < classes_.size(); ++i)
-        if (classes_[i].first == dxfName) {
-            lastClass_ = i;
-            return classes_[i].second;
-        }
-    AcRxClass* c = acrxFindClassByDxfName(zk::utf8ToWide(dxfName).c_str());
-    if (c != nullptr && (c->constructor() == nullptr || !c->isDerivedFrom(AcDbObject::desc()))) c = nullptr;
-    lastClass_ = classes_.size();
-    classes_.emplace_back(std::string(dxfName), c);
-    return c;
+    if (lastClass_ != nullptr && lastClass_->first == dxfName) return lastClass_->second;
+    auto it = classes_.find(dxfName);
+    if (it == classes_.end()) {
+        AcRxClass* c = acrxFindClassByDxfName(zk::utf8ToWide(dxfName).c_str());
+        if (c != nullptr && (c->constructor() == nullptr || !c->isDerivedFrom(AcDbObject::desc()))) c = nullptr;
+        it = classes_.emplace(std::string(dxfName), c).first;
+    }
+    lastClass_ = &*it;
+    return it->second;
 }
 
 // Types that several classes share are told apart by the polyline's flags (group 70) and by
@@ -146,7 +144,7 @@ AcDbObject* DrawingReader::readObject(Kind kind, AcRxClass* expected) {
     // The reader owns the object until the database takes it (bind).
     std::unique_ptr<AcDbObject> made(make(kind, expected));
     std::uint64_t handle = 0;
-    Group g = next();
+    const Group& g = take();
     if (g.code == 5 || g.code == 105) handle = g.asHandle();
     else reader_.pushBack(g);
     bind(made.get(), handle);
@@ -334,7 +332,17 @@ void DrawingReader::readEntity(AcDbBlockTableRecord* block) {
 
 // Vertices of a polyline and attributes of a block reference follow it up to a SEQEND.
 // Without the SEQEND, the sub-entities end at the next other entity (the writer adds it).
+bool DrawingReader::mayHaveSubentities(const AcDbEntity* ent) {
+    const std::type_info* type = &typeid(*ent);
+    for (const auto& [known, complex] : complexTypes_)
+        if (known == type) return complex;
+    const bool complex = dynamic_cast<const db::ComplexEntity*>(ent) != nullptr;
+    if (complexTypes_.size() < 32) complexTypes_.emplace_back(type, complex);
+    return complex;
+}
+
 void DrawingReader::readSubentities(AcDbEntity* ent) {
+    if (!mayHaveSubentities(ent)) return;
     auto* complex = dynamic_cast<db::ComplexEntity*>(ent);
     if (complex == nullptr || !complex->expectsSubentities()) return;
     parent_ = ent;

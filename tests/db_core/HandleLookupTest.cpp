@@ -1,5 +1,5 @@
-// Handles map to object slots through a hash table; drawings give handles in every pattern:
-// consecutive, strided, sparse, descending. Every handle must find its own slot again after the
+// Handles map to object slots through an array or a hash table; drawings give handles in
+// every pattern: consecutive, strided, sparse, descending, some far ahead of the rest. Every handle must find its own slot again after the
 // table has grown, and a handle never given must find none.
 #include <gtest/gtest.h>
 
@@ -23,6 +23,8 @@ TEST(HandleLookup, EveryPatternFindsItsSlotsAndNoOthers) {
         {"descending", [](std::uint64_t i) { return 1'000'000 - i; }},
         {"runs far apart", [](std::uint64_t i) { return 1 + (i % 16) + (i / 16) * 0x10000; }},
         {"random", [&rng](std::uint64_t) { return rng() | 1; }},
+        // Hashed first, then covered by the direct array as the handles below them come.
+        {"ahead of the rest", [](std::uint64_t i) { return i < 500 ? 19000 + i : i - 499; }},
     };
     for (const auto& [name, handleAt] : patterns) {
         SCOPED_TRACE(name);

@@ -178,7 +178,7 @@ TEST_F(DxfFiles, OpeningAMissingFileOrAFolderFailsClearly) {
 }
 
 TEST(DxfGroupValues, Numbers) {
-    auto group = [](int code, std::string_view v) { return Group{code, v, 7, nullptr, {}}; };
+    auto group = [](int code, std::string_view v) { return Group{.code = code, .value = v, .line = 7, .number = {}}; };
     struct D {
         std::string_view text;
         double value;
@@ -249,9 +249,35 @@ TEST_F(DxfFiles, NumbersParsedWhileScanningMatchTheirText) {
         Group g;
         for (const auto& [code, value] : values) {
             ASSERT_TRUE(reader.next(g));
-            EXPECT_EQ(outcome(g), outcome(Group{code, value, g.line, nullptr, {}})) << code << " '" << value << "'";
+            EXPECT_EQ(outcome(g), outcome(Group{.code = code, .value = value, .line = g.line, .number = {}})) << code << " '" << value << "'";
         }
         EXPECT_FALSE(reader.next(g));
+    }
+}
+
+// Strings are marked as needing no decoding while they are scanned, on either path (the reading
+// thread or the reader's own); a mark on a string that needs it would skip its decoding.
+TEST_F(DxfFiles, StringsMarkedPlainOnlyWhenPlainAscii) {
+    const struct {
+        int code;
+        std::string_view value;
+        bool plain;
+    } cases[] = {
+        {1, "LINE", true},       {1, "", true},              {1, "AcDbEntity and more", true},
+        {1, "a^Jb", false},      {1, "0123456789^", false},  {1, "\\U+4E2D", false},
+        {1, "abcdefgh\\P", false}, {1, "高程", false},       {1, "abcdefghi\xC3\xA9", false},
+        {8, "0", true},          {10, "1.5", false},         {70, "5", false}};
+    std::string text;
+    for (const auto& c : cases) text += std::to_string(c.code) + "\n" + std::string(c.value) + "\n";
+    fs::path file = put("plain.dxf", text);
+    for (std::size_t buffer : {std::size_t{5}, std::size_t{1} << 20}) {
+        auto reader = GroupReader::openFile(file, {.bufferSize = buffer});
+        Group g;
+        for (const auto& c : cases) {
+            ASSERT_TRUE(reader.next(g));
+            EXPECT_EQ(g.value, c.value);
+            EXPECT_EQ(g.plain, c.plain) << c.code << " '" << c.value << "', buffer " << buffer;
+        }
     }
 }
 
@@ -352,7 +378,7 @@ TEST(DxfCodePage, DecodesStringValues) {
         {"AC1024", "ANSI_1252", "\\S1^ 2;", "\\S1^2;"},
     };
     for (const Case& c : cases) {
-        Group g{1, c.raw, 1, nullptr, {}};
+        Group g{.code = 1, .value = c.raw, .line = 1, .number = {}};
         CodePage cp = CodePage::forDrawing(c.acadVer, c.codePage);
         g.codePage = &cp;
         EXPECT_EQ(g.asString(), c.text) << c.acadVer << " " << c.codePage << " '" << c.raw << "'";

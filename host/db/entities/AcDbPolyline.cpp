@@ -806,6 +806,8 @@ struct FieldsOf<AcDbPolyline> {
                     const double w = f->toDouble(item);
                     if (!validWidth(w)) return true;
                     if (p.m_widths.empty() && w == p.m_constWidth) return true;
+                    // Room for as many widths as the vertex count announced.
+                    if (p.m_widths.empty()) p.m_widths.reserve(p.m_verts.capacity());
                     p.ensureWidths();
                     (item.code == 40 ? p.m_widths.back().start : p.m_widths.back().end) = w;
                     return true;

@@ -18,7 +18,7 @@ struct RecordNameKind {
         f->writeString(code, name.empty() ? std::wstring(Fallback) : name);
     }
     static AcDbObjectId dxfIn(AcDbDxfFiler* f, const DxfItem& item) {
-        return recordByName(f->database(), Slot, f->toString(item), true);
+        return recordByName(f->database(), Slot, item.text, true);
     }
 };
 

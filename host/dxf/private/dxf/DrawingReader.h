@@ -2,6 +2,8 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <typeinfo>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 #include "db/AcDbDatabase.h"
@@ -51,6 +53,8 @@ private:
     // An entity and the sub-entities that follow it, into the block (null: by its owner).
     void readEntity(AcDbBlockTableRecord* block);
     void readSubentities(AcDbEntity* ent);
+    // Whether entities of ent's type may have sub-entities, found once per type.
+    bool mayHaveSubentities(const AcDbEntity* ent);
     AcRxClass* classOf(std::string_view dxfName);
     AcRxClass* resolveClass();
     AcDbObject* make(Kind kind, AcRxClass* expected);
@@ -63,6 +67,8 @@ private:
     // ---- groups ----
     // The next group; the end of the input here means the file was cut short.
     Group next();
+    // The same without the copy (valid until the next group is read; its codePage not set).
+    const Group& take();
     // The next group of the current record; false (the group pushed back) at a 0 group.
     bool nextInRecord(Group& g);
     void mendLineWeight(std::string_view var, db::KeptGroup& value, long line);
@@ -78,8 +84,14 @@ private:
     const Progress& progress_;
     std::unique_ptr<KeptFileContent> kept_;
     db::BoxesWhileReading boxes_;  // of the model-space entities read so far
-    std::vector<std::pair<std::string, AcRxClass*>> classes_;
-    std::size_t lastClass_ = 0;
+    // Classes by DXF name, looked up once per distinct name (null: none, read as a proxy).
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    std::unordered_map<std::string, AcRxClass*, NameHash, std::equal_to<>> classes_;
+    const std::pair<const std::string, AcRxClass*>* lastClass_ = nullptr;
+    std::vector<std::pair<const std::type_info*, bool>> complexTypes_;
     std::string type_;     // DXF name of the object being read
     AcDbEntity* parent_ = nullptr;  // the entity whose sub-entities are being read
     std::string section_;  // name of the section being read

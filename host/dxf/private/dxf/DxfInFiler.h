@@ -27,7 +27,7 @@ public:
     // Reads the extended data that follows (1001 ...) as a result-buffer chain, or null.
     resbuf* readExtendedData();
     // Line of the group read last.
-    long line() const { return group_.line; }
+    long line() const { return line_; }
     // Throws the first error met while the object's groups were read.
     void throwIfFailed();
 
@@ -67,7 +67,7 @@ private:
     // The value as objects see it: string groups decoded to UTF-8, others as written.
     std::string_view valueOf(const Group& g);
     Group asGroup(const zk::db::DxfItem& item) const {
-        return Group{item.code, item.text, group_.line, nullptr, item.number};
+        return Group{.code = item.code, .value = item.text, .line = line_, .number = item.number};
     }
     // The next group of extended data, up to the object's end.
     bool nextExtendedItem(zk::db::DxfItem& item);
@@ -77,7 +77,7 @@ private:
     GroupReader& reader_;
     AcDbDatabase* db_;
     Acad::ErrorStatus status_ = Acad::eOk;
-    Group group_;
+    long line_ = 0;  // of the group read last
     zk::db::DxfItem item_;
     std::string subclass_;
     std::string decoded_;

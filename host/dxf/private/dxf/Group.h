@@ -58,8 +58,14 @@ inline GroupType groupType(int code) {
     return detail::kGroupTypes[code - kMinGroupCode];
 }
 
+// True when a string value needs decoding to UTF-8: bytes past ASCII, carets or escapes.
+bool needsDecoding(std::string_view s);
+
 struct Group {
     int code = 0;
+    // A string value that needs no decoding, as the reader found when it scanned the group
+    // (false where it did not look).
+    bool plain = false;
     std::string_view value;  // the value line as written, without its line end
     long line = 0;           // 1-based line of the value
     const CodePage* codePage = nullptr;  // the reader's; null reads strings as UTF-8
@@ -79,6 +85,7 @@ struct Group {
     void setValue(std::string_view text) {
         value = text;
         number = {};
+        plain = false;
     }
 };
 

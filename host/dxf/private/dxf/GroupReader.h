@@ -29,6 +29,16 @@ public:
     // Throws DxfError for a malformed group. The group's value is valid until the next call
     // that does not return a pushed-back group.
     bool next(Group& group);
+    // The same, without the copy: the next group, or null at the end of the input. It stays
+    // valid until the next call, and its codePage is not set. Inline for the common case, a
+    // group of the current chunk, as it runs for every group of a file.
+    const Group* take() {
+        if (!special_ && next_ != end_ && next_->code != 999) {
+            lastFromAhead_ = false;
+            return next_++;
+        }
+        return takeSpecial();
+    }
     // Gives group back to be returned by the next call of next(); one group at most.
     void pushBack(const Group& group);
     // Reads the groups up to the next 0 group (which stays unread) and keeps them, so that
@@ -48,11 +58,16 @@ private:
     explicit GroupReader(std::unique_ptr<GroupSource> source);
     // Moves on to the next chunk; false at the end of the input.
     bool nextChunk();
+    // take() for a group looked at ahead or pushed back, a comment, or the end of a chunk.
+    const Group* takeSpecial();
+    void updateSpecial() { special_ = hasPushed_ || aheadPos_ < ahead_.size(); }
 
     std::unique_ptr<GroupSource> source_;
     GroupChunk start_;           // an empty chunk before the first
     GroupChunk* chunk_;          // the chunk groups are taken from
-    std::size_t index_ = 0;      // next of its groups
+    const Group* next_ = nullptr;  // its next group
+    const Group* end_ = nullptr;
+    bool special_ = false;       // a group is pushed back or waits in ahead_
     CodePage codePage_;
     Group pushed_;
     bool hasPushed_ = false;
