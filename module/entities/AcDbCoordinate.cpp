@@ -67,11 +67,11 @@ bool AcDbCoordinate::readyOnAnyThread(const AcDbEntity* entity) {
 
 void AcDbCoordinate::useTextStyleOf(AcDbDatabase* db) {
     if (textStyleSettledFor(db)) return;
-    AcDbObjectId id;
-    if (findTextStyle(db, textStyleName, id))
-        setTextStyle(id);
-    else
-        hasTextStyle = 0;  // never a style of another drawing
+    const DrawingTextStyle& found = drawingTextStyle(db, textStyleName);
+    hasTextStyle = found.found ? 1 : 0;  // never a style of another drawing
+    if (!found.found) return;
+    textStyleId = found.id;
+    giTextStyle = found.style;
 }
 
 // ---- accessors ----

@@ -67,8 +67,11 @@ bool AcDbElevation::readyOnAnyThread(const AcDbEntity* entity) {
 
 void AcDbElevation::useTextStyleOf(AcDbDatabase* db) {
     if (textStyleSettledFor(db)) return;
-    hasTextStyle = findTextStyle(db, textStyleName, textStyleId) ? 1 : 0;  // never a style of another drawing
-    if (hasTextStyle) ArxText::Arx_getTextStyleFromId(giTextStyle, textStyleId);
+    const DrawingTextStyle& found = drawingTextStyle(db, textStyleName);
+    hasTextStyle = found.found ? 1 : 0;  // never a style of another drawing
+    if (!found.found) return;
+    textStyleId = found.id;
+    giTextStyle = found.style;
 }
 
 // ---- filing ----

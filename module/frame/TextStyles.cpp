@@ -3,6 +3,7 @@
 #include "db/AcDbDatabase.h"
 #include "db/AcDbHostApplicationServices.h"
 #include "db/AcDbSymbolTables.h"
+#include "ArxBase/ArxText.h"
 #include "module/frame/AnnotationSettings.h"
 
 namespace {
@@ -108,6 +109,30 @@ bool findTextStyle(AcDbDatabase* db, const CString& styleName, AcDbObjectId& sty
     const bool found = table->getAt(styleName, styleId) == Acad::eOk;
     table->close();
     return found;
+}
+
+const DrawingTextStyle& drawingTextStyle(AcDbDatabase* db, const CString& styleName) {
+    struct Answer {
+        const AcDbDatabase* db = nullptr;
+        std::uint64_t names = 0;
+        std::uint64_t changes = 0;
+        CString name;
+        DrawingTextStyle style;
+    };
+    thread_local Answer last;
+    thread_local const DrawingTextStyle none;
+    if (db == nullptr) return none;
+    if (last.db == db && last.names == zk::db::symbolNameGeneration() && last.changes == db->changeCount() &&
+        last.name == styleName)
+        return last.style;
+    last.style = {};
+    last.style.found = findTextStyle(db, styleName, last.style.id);
+    if (last.style.found) ArxText::Arx_getTextStyleFromId(last.style.style, last.style.id);
+    last.db = db;
+    last.names = zk::db::symbolNameGeneration();
+    last.changes = db->changeCount();
+    last.name = styleName;
+    return last.style;
 }
 
 int ensureFangSongStyle(const CString& styleName, AcDbObjectId& styleId) {

@@ -3,6 +3,7 @@
 #pragma once
 #include "db/AcDbDatabase.h"
 #include "db/AcDbObjectId.h"
+#include "gi/AcGiTextStyle.h"
 #include "win/CString.h"
 
 // The font file a new annotation or table style is made with.
@@ -24,3 +25,14 @@ int ensureFangSongStyle(const CString& styleName, AcDbObjectId& styleId);
 void setTextStyleHeight(AcDbObjectId styleId, double height);
 // The style of that name in the drawing; false when the drawing has none.
 bool findTextStyle(AcDbDatabase* db, const CString& styleName, AcDbObjectId& styleId);
+
+// A drawing's style of some name, with the style as drawn.
+struct DrawingTextStyle {
+    bool found = false;
+    AcDbObjectId id;
+    AcGiTextStyle style;
+};
+// The style of that name in the drawing (not found without a drawing). The last answer is kept
+// while the drawing, its records' names and its changes stay: reading a drawing asks for the
+// style of every annotation it holds.
+const DrawingTextStyle& drawingTextStyle(AcDbDatabase* db, const CString& styleName);

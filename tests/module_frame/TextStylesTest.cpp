@@ -158,3 +158,25 @@ TEST_F(TextStyles, AnEmptyFontNameKeepsTheStylesFont) {
 }
 
 }  // namespace
+
+namespace {
+
+// The kept answer follows the drawing: a style made after it was asked for, a font changed,
+// another drawing at the same time.
+TEST_F(TextStyles, DrawingTextStyleFollowsTheDrawingsChanges) {
+    EXPECT_FALSE(drawingTextStyle(&db, L"标高标注").found);
+    EXPECT_FALSE(drawingTextStyle(nullptr, L"标高标注").found);
+    AcDbObjectId made;
+    ASSERT_EQ(ensureTextStyle(L"标高标注", made), 1);
+    const DrawingTextStyle& found = drawingTextStyle(&db, L"标高标注");
+    EXPECT_TRUE(found.found);
+    EXPECT_EQ(found.id, made);
+    EXPECT_STREQ(found.style.fileName(), L"txt.shx");
+    updateTextStyle(L"标高标注", L"simplex.shx", 2.0);
+    EXPECT_STREQ(drawingTextStyle(&db, L"标高标注").style.fileName(), L"SIMPLEX.SHX");  // as the style now holds it
+    AcDbDatabase other(true);
+    EXPECT_FALSE(drawingTextStyle(&other, L"标高标注").found);
+    EXPECT_TRUE(drawingTextStyle(&db, L"标高标注").found);
+}
+
+}  // namespace
