@@ -2,10 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iterator>
 
 #include <boost/geometry.hpp>
 #include <boost/geometry/index/rtree.hpp>
+
+#include "db/PackedRTree.h"
 
 namespace zk::db {
 
@@ -23,39 +24,54 @@ using Value = std::pair<Box, SpatialIndex::Key>;
 using RTree = bgi::rtree<Value, bgi::rstar<16, 4, 0, 4>>;
 
 // Corners put in order; nothing for a box with a NaN or infinite coordinate.
-bool toBox(const Box2& b, Box& out)
-{
-    if (!std::isfinite(b.minX) || !std::isfinite(b.minY) || !std::isfinite(b.maxX) || !std::isfinite(b.maxY))
-        return false;
-    out = Box(Point(std::min(b.minX, b.maxX), std::min(b.minY, b.maxY)),
-              Point(std::max(b.minX, b.maxX), std::max(b.minY, b.maxY)));
+bool toBox(const Box2& b, Box& out) {
+    Box2 o;
+    if (!orderedBox(b, o)) return false;
+    out = Box(Point(o.minX, o.minY), Point(o.maxX, o.maxY));
     return true;
 }
 
+Box2 toBox2(const Box& b) { return {b.min_corner().get<0>(), b.min_corner().get<1>(), b.max_corner().get<0>(), b.max_corner().get<1>()}; }
+
 }  // namespace
 
-// Entries inserted one by one wait in pending until the index is next read or changed
-// otherwise: a script that adds many entities before it next selects pays for them at once,
-// packed with the tree when they are at least as many as it holds, else inserted.
+// The packed tree holds what was loaded in one go; entries added later go into a small R*-tree
+// beside it, and an entry moved or taken out of the packed tree is cleared there. Entries
+// inserted one by one wait in pending until the index is next read or changed otherwise: a
+// script that adds many entities before it next selects pays for them at once, packed with the
+// rest when they are at least as many as the index holds, else inserted.
 struct SpatialIndex::Tree {
-    RTree rtree;
+    PackedRTree packed;
+    RTree added;
     std::vector<Value> pending;
 
-    void settle()
-    {
-        if (pending.empty())
-            return;
-        if (pending.size() >= rtree.size()) {
-            pending.insert(pending.end(), rtree.begin(), rtree.end());
-            rtree = RTree(pending.begin(), pending.end());
+    std::size_t settledSize() const { return packed.size() + added.size(); }
+
+    void settle() {
+        if (pending.empty()) return;
+        if (pending.size() >= settledSize()) {
+            std::vector<std::pair<Box2, Key>> all;
+            all.reserve(settledSize() + pending.size());
+            packed.appendEntries(all);
+            for (const Value& v : added) all.emplace_back(toBox2(v.first), v.second);
+            for (const Value& v : pending) all.emplace_back(toBox2(v.first), v.second);
+            added.clear();
+            packed.pack(all);
         } else {
-            rtree.insert(pending.begin(), pending.end());
+            added.insert(pending.begin(), pending.end());
         }
         pending.clear();
-        if (pending.capacity() > kKeptPending)
-            std::vector<Value>().swap(pending);
+        if (pending.capacity() > kKeptPending) std::vector<Value>().swap(pending);
     }
     static constexpr std::size_t kKeptPending = 4096;
+
+    // Takes out one entry (key, b) from either part.
+    bool take(Key key, const Box& b) { return added.remove(Value(b, key)) > 0 || packed.remove(key, toBox2(b)); }
+
+    void drop() {
+        added.clear();
+        pending.clear();
+    }
 };
 
 SpatialIndex::SpatialIndex() : mTree(std::make_unique<Tree>()) {}
@@ -63,170 +79,85 @@ SpatialIndex::~SpatialIndex() = default;
 SpatialIndex::SpatialIndex(SpatialIndex&&) noexcept = default;
 SpatialIndex& SpatialIndex::operator=(SpatialIndex&&) noexcept = default;
 
-bool SpatialIndex::insert(Key key, const Box2& box)
-{
+bool SpatialIndex::insert(Key key, const Box2& box) {
     Box b;
-    if (!toBox(box, b))
-        return false;
+    if (!toBox(box, b)) return false;
     mTree->pending.emplace_back(b, key);
     return true;
 }
 
-bool SpatialIndex::remove(Key key, const Box2& oldBox)
-{
+bool SpatialIndex::remove(Key key, const Box2& oldBox) {
     Box b;
-    if (!toBox(oldBox, b))
-        return false;
+    if (!toBox(oldBox, b)) return false;
     mTree->settle();
-    return mTree->rtree.remove(Value(b, key)) > 0;
+    return mTree->take(key, b);
 }
 
-bool SpatialIndex::update(Key key, const Box2& oldBox, const Box2& newBox)
-{
+bool SpatialIndex::update(Key key, const Box2& oldBox, const Box2& newBox) {
     Box from, to;
-    if (!toBox(oldBox, from) || !toBox(newBox, to))
-        return false;
+    if (!toBox(oldBox, from) || !toBox(newBox, to)) return false;
     mTree->settle();
-    if (mTree->rtree.remove(Value(from, key)) == 0)
-        return false;
-    mTree->rtree.insert(Value(to, key));
+    if (!mTree->take(key, from)) return false;
+    mTree->added.insert(Value(to, key));
     return true;
 }
 
-namespace {
-
-// Entries of a bulk load, read where they lie.
-struct PairSource {
-    const std::vector<std::pair<Box2, SpatialIndex::Key>>* entries;
-    std::size_t size() const { return entries->size(); }
-    const Box2& box(std::size_t i) const { return (*entries)[i].first; }
-    SpatialIndex::Key key(std::size_t i) const { return (*entries)[i].second; }
-};
-struct KeySource {
-    const std::vector<SpatialIndex::Key>* keys;
-    SpatialIndex::BoxOf boxOf;
-    std::size_t size() const { return keys->size(); }
-    const Box2& box(std::size_t i) const { return boxOf((*keys)[i]); }
-    SpatialIndex::Key key(std::size_t i) const { return (*keys)[i]; }
-};
-
-// Walks a source's entries as tree values, made on each read: the packing keeps an
-// iterator for each entry, and no copy of the entries is made.
-template <class Source>
-class ValueIterator {
-public:
-    using iterator_category = std::forward_iterator_tag;
-    using value_type = Value;
-    using difference_type = std::ptrdiff_t;
-    using pointer = const Value*;
-    using reference = Value;
-
-    ValueIterator(const Source* source, std::size_t at) : m_source(source), m_at(at) {}
-    Value operator*() const
-    {
-        Box b;
-        toBox(m_source->box(m_at), b);
-        return Value(b, m_source->key(m_at));
-    }
-    ValueIterator& operator++()
-    {
-        ++m_at;
-        return *this;
-    }
-    ValueIterator operator++(int)
-    {
-        ValueIterator was = *this;
-        ++m_at;
-        return was;
-    }
-    bool operator==(const ValueIterator& o) const { return m_at == o.m_at; }
-    bool operator!=(const ValueIterator& o) const { return m_at != o.m_at; }
-
-private:
-    const Source* m_source;
-    std::size_t m_at;
-};
-
-template <class Source>
-std::size_t packFrom(const Source& source, RTree& tree)
-{
-    Box b;
-    std::size_t refused = 0;
-    for (std::size_t i = 0; i < source.size(); ++i)
-        refused += toBox(source.box(i), b) ? 0 : 1;
-    // The range constructor packs the tree (sort-tile-recursive bulk loading).
-    if (refused == 0) {
-        tree = RTree(ValueIterator<Source>(&source, 0),
-                                                 ValueIterator<Source>(&source, source.size()));
-        return source.size();
-    }
-    std::vector<Value> values;
-    values.reserve(source.size() - refused);
-    for (std::size_t i = 0; i < source.size(); ++i)
-        if (toBox(source.box(i), b))
-            values.emplace_back(b, source.key(i));
-    tree = RTree(values.begin(), values.end());
-    return values.size();
+std::size_t SpatialIndex::bulkLoad(const std::vector<std::pair<Box2, Key>>& entries) {
+    mTree->drop();
+    return mTree->packed.pack(entries);
 }
 
-}  // namespace
-
-std::size_t SpatialIndex::bulkLoad(const std::vector<std::pair<Box2, Key>>& entries)
-{
-    mTree->pending.clear();
-    return packFrom(PairSource{&entries}, mTree->rtree);
+std::size_t SpatialIndex::bulkLoad(const std::vector<Key>& keys, BoxOf boxOf) {
+    mTree->drop();
+    return mTree->packed.pack(keys, boxOf);
 }
 
-std::size_t SpatialIndex::bulkLoad(const std::vector<Key>& keys, BoxOf boxOf)
-{
-    mTree->pending.clear();
-    return packFrom(KeySource{&keys, boxOf}, mTree->rtree);
+void SpatialIndex::clear() {
+    mTree->drop();
+    mTree->packed.clear();
 }
 
-void SpatialIndex::clear()
-{
-    mTree->rtree.clear();
-    mTree->pending.clear();
-}
+std::size_t SpatialIndex::size() const { return mTree->settledSize() + mTree->pending.size(); }
 
-std::size_t SpatialIndex::size() const { return mTree->rtree.size() + mTree->pending.size(); }
-
-void SpatialIndex::queryIntersecting(const Box2& window, const Visitor& visit) const
-{
+void SpatialIndex::queryIntersecting(const Box2& window, const Visitor& visit) const {
     Box w;
-    if (!toBox(window, w))
-        return;
+    if (!toBox(window, w)) return;
     mTree->settle();
-    for (auto it = mTree->rtree.qbegin(bgi::intersects(w)); it != mTree->rtree.qend(); ++it)
-        visit(it->second);
+    mTree->packed.queryIntersecting(toBox2(w), visit);
+    for (auto it = mTree->added.qbegin(bgi::intersects(w)); it != mTree->added.qend(); ++it) visit(it->second);
 }
 
-void SpatialIndex::queryWithin(const Box2& window, const Visitor& visit) const
-{
+void SpatialIndex::queryWithin(const Box2& window, const Visitor& visit) const {
     Box w;
-    if (!toBox(window, w))
-        return;
+    if (!toBox(window, w)) return;
     mTree->settle();
-    for (auto it = mTree->rtree.qbegin(bgi::covered_by(w)); it != mTree->rtree.qend(); ++it)
-        visit(it->second);
+    mTree->packed.queryWithin(toBox2(w), visit);
+    for (auto it = mTree->added.qbegin(bgi::covered_by(w)); it != mTree->added.qend(); ++it) visit(it->second);
 }
 
-void SpatialIndex::queryNearest(double x, double y, double radius, std::size_t maxCount, const Visitor& visit) const
-{
-    if (maxCount == 0 || empty() || !(radius >= 0.0) || !std::isfinite(x) || !std::isfinite(y))
-        return;
-    const Point p(x, y);
-    Box reach;
-    if (!toBox({x - radius, y - radius, x + radius, y + radius}, reach))
-        return;
+void SpatialIndex::queryNearest(double x, double y, double radius, std::size_t maxCount, const Visitor& visit) const {
+    if (maxCount == 0 || empty() || !(radius >= 0.0) || !std::isfinite(x) || !std::isfinite(y)) return;
+    Box2 reach;
+    if (!orderedBox({x - radius, y - radius, x + radius, y + radius}, reach)) return;
     mTree->settle();
-    // Incremental nearest search: values come out by increasing distance.
-    for (auto it = mTree->rtree.qbegin(bgi::nearest(p, static_cast<unsigned>(std::min<std::size_t>(maxCount, size()))) &&
-                                       bgi::intersects(reach));
-         it != mTree->rtree.qend(); ++it) {
-        if (bg::distance(p, it->first) > radius)
-            break;
-        visit(it->second);
+    PackedRTree::Nearest fromPacked, fromAdded;
+    mTree->packed.nearest(x, y, radius, reach, maxCount, fromPacked);
+    if (!mTree->added.empty()) {
+        const Box r(Point(reach.minX, reach.minY), Point(reach.maxX, reach.maxY));
+        const auto wanted = static_cast<unsigned>(std::min<std::size_t>(maxCount, mTree->added.size()));
+        // Incremental nearest search: values come out by increasing distance.
+        for (auto it = mTree->added.qbegin(bgi::nearest(Point(x, y), wanted) && bgi::intersects(r));
+             it != mTree->added.qend(); ++it) {
+            const double d = pointBoxDistance(x, y, toBox2(it->first));
+            if (!(d <= radius)) break;
+            fromAdded.emplace_back(d, it->second);
+        }
+    }
+    // Both parts' candidates, nearest first.
+    std::size_t a = 0, b = 0;
+    for (std::size_t n = 0; n < maxCount && (a < fromPacked.size() || b < fromAdded.size()); ++n) {
+        const bool takePacked = b == fromAdded.size() || (a < fromPacked.size() && fromPacked[a].first <= fromAdded[b].first);
+        visit(takePacked ? fromPacked[a++].second : fromAdded[b++].second);
     }
 }
 
