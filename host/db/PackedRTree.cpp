@@ -82,6 +82,8 @@ std::uint32_t cellOf(double centre, double low, double halfSpan) {
 
 }  // namespace
 
+inline Box2 PackedRTree::entryBox(std::size_t at) const { return m_boxOf ? inOrder(m_boxOf(m_keys[at])) : m_boxes[at]; }
+
 bool orderedBox(const Box2& in, Box2& out) {
     if (!std::isfinite(in.minX) || !std::isfinite(in.minY) || !std::isfinite(in.maxX) || !std::isfinite(in.maxY))
         return false;
@@ -186,8 +188,6 @@ std::size_t PackedRTree::packFrom(const Source& source) {
     return count;
 }
 
-Box2 PackedRTree::entryBox(std::size_t at) const { return m_boxOf ? inOrder(m_boxOf(m_keys[at])) : m_boxes[at]; }
-
 // Walks down the nodes enter(box) accepts. Entries of an accepted leaf go to
 // leaf(first, last, false); those of a whole accepted subtree whole(box) vouches for go to
 // leaf(first, last, true). Stops when leaf returns true, and returns whether it did.
@@ -270,7 +270,7 @@ void PackedRTree::nearest(double x, double y, double radius, const Box2& reach, 
         std::size_t level, index;  // level kEntry: index is an entry's place
     };
     auto farther = [](const Item& a, const Item& b) { return a.squared > b.squared; };
-    std::vector<Item> heap;
+    boost::container::small_vector<Item, 64> heap;  // a pick's few nodes, without a heap allocation
     auto offer = [&](const Box2& b, std::size_t level, std::size_t index) {
         if (!meets(b, reach)) return;
         const double squared = squaredDistance(x, y, b);

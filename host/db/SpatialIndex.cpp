@@ -124,6 +124,7 @@ void SpatialIndex::queryIntersecting(const Box2& window, const Visitor& visit) c
     if (!toBox(window, w)) return;
     mTree->settle();
     mTree->packed.queryIntersecting(toBox2(w), visit);
+    if (mTree->added.empty()) return;
     for (auto it = mTree->added.qbegin(bgi::intersects(w)); it != mTree->added.qend(); ++it) visit(it->second);
 }
 
@@ -132,6 +133,7 @@ void SpatialIndex::queryWithin(const Box2& window, const Visitor& visit) const {
     if (!toBox(window, w)) return;
     mTree->settle();
     mTree->packed.queryWithin(toBox2(w), visit);
+    if (mTree->added.empty()) return;
     for (auto it = mTree->added.qbegin(bgi::covered_by(w)); it != mTree->added.qend(); ++it) visit(it->second);
 }
 

@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include <boost/container/small_vector.hpp>
+
 #include "db/SpatialIndex.h"
 
 namespace zk::db {
@@ -23,7 +25,7 @@ public:
     using Key = SpatialIndex::Key;
     using Visitor = SpatialIndex::Visitor;
     // Candidates of a nearest search: distance and key, nearest first.
-    using Nearest = std::vector<std::pair<double, Key>>;
+    using Nearest = boost::container::small_vector<std::pair<double, Key>, 16>;
 
     // Replaces the content; refused boxes are skipped. Returns the number of entries packed.
     std::size_t pack(const std::vector<Key>& keys, SpatialIndex::BoxOf boxOf);
