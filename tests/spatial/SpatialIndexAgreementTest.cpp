@@ -189,6 +189,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"OneLeaf", 10, true, 100.0, 0.0, 8, 5, 20},
         // Nothing loaded: the runs of inserts are packed, then added to.
         Case{"InsertsOnly", 0, false, 1000.0, 0.0, 6, 400, 20},
+        // Enough moves and inserts for the entries added since the load to be packed again.
+        Case{"ManyEditsPackedAgain", 2000, true, 1000.0, 0.0, 4, 2500, 20},
         // Large enough to be packed on several threads.
         Case{"ManyEntries", 300'000, true, 100000.0, 0.0, 2, 500, 6}),
     [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
