@@ -28,9 +28,9 @@ struct SpatialIndex::Tree {
             packAll();
         } else {
             for (const auto& [box, key] : pending) added.insert(key, box);
+            pending.clear();
             keepAddedSmall();
         }
-        pending.clear();
         if (pending.capacity() > kKeptPending) std::vector<std::pair<Box2, Key>>().swap(pending);
     }
     static constexpr std::size_t kKeptPending = 4096;

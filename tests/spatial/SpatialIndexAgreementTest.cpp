@@ -98,7 +98,8 @@ public:
         const auto [given, key] = m_live[at];
         if (roll < 0.55) {
             ASSERT_TRUE(index.remove(key, given));
-            m_live.erase(m_live.begin() + static_cast<std::ptrdiff_t>(at));
+            m_live[at] = m_live.back();
+            m_live.pop_back();
         } else if (roll < 0.6) {
             Box2 wrong = ordered(given);
             wrong.maxX += m_case.spread;
@@ -190,7 +191,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Nothing loaded: the runs of inserts are packed, then added to.
         Case{"InsertsOnly", 0, false, 1000.0, 0.0, 6, 400, 20},
         // Enough moves and inserts for the entries added since the load to be packed again.
-        Case{"ManyEditsPackedAgain", 2000, true, 1000.0, 0.0, 4, 2500, 20},
+        Case{"ManyEditsPackedAgain", 20000, true, 1000.0, 0.0, 3, 5000, 10},
         // Large enough to be packed on several threads.
         Case{"ManyEntries", 300'000, true, 100000.0, 0.0, 2, 500, 6}),
     [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
