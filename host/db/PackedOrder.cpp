@@ -5,22 +5,33 @@
 
 namespace zk::db {
 
+// Without a loop over the levels: the curve's state for every level at once, by prefix
+// operations on 16-bit words (the method of F. Giesen, "Hilbert curves in O(log(n)) time").
 std::uint32_t hilbertCode(std::uint32_t x, std::uint32_t y) {
-    constexpr std::uint32_t kSide = 1u << 16;
-    std::uint32_t d = 0;
-    for (std::uint32_t s = kSide / 2; s > 0; s /= 2) {
-        const std::uint32_t rx = (x & s) != 0 ? 1 : 0, ry = (y & s) != 0 ? 1 : 0;
-        d += s * s * ((3 * rx) ^ ry);
-        // Turn the quadrant so that the curve's next level starts where this one enters it.
-        if (ry == 0) {
-            if (rx == 1) {
-                x = kSide - 1 - x;
-                y = kSide - 1 - y;
-            }
-            std::swap(x, y);
-        }
+    std::uint32_t a = x ^ y, b = 0xFFFF ^ a, c = 0xFFFF ^ (x | y), d = x & (y ^ 0xFFFF);
+    std::uint32_t A = a | (b >> 1), B = (a >> 1) ^ a;
+    std::uint32_t C = ((c >> 1) ^ (b & (d >> 1))) ^ c, D = ((a & (c >> 1)) ^ (d >> 1)) ^ d;
+    for (unsigned shift : {2u, 4u}) {
+        a = A, b = B, c = C, d = D;
+        A = (a & (a >> shift)) ^ (b & (b >> shift));
+        B = (a & (b >> shift)) ^ (b & ((a ^ b) >> shift));
+        C ^= (a & (c >> shift)) ^ (b & (d >> shift));
+        D ^= (b & (c >> shift)) ^ ((a ^ b) & (d >> shift));
     }
-    return d;
+    a = A, b = B, c = C, d = D;
+    C ^= (a & (c >> 8)) ^ (b & (d >> 8));
+    D ^= (b & (c >> 8)) ^ ((a ^ b) & (d >> 8));
+    a = C ^ (C >> 1);
+    b = D ^ (D >> 1);
+    const std::uint32_t i0 = x ^ y, i1 = b | (0xFFFF ^ (i0 | a));
+    // Bits of a 16-bit word moved to the even places of a 32-bit one.
+    auto spread = [](std::uint32_t v) {
+        v = (v | (v << 8)) & 0x00FF00FF;
+        v = (v | (v << 4)) & 0x0F0F0F0F;
+        v = (v | (v << 2)) & 0x33333333;
+        return (v | (v << 1)) & 0x55555555;
+    };
+    return (spread(i1) << 1) | spread(i0);
 }
 
 unsigned threadsFor(std::size_t n) {
