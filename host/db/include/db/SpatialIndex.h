@@ -41,8 +41,9 @@ public:
     std::size_t bulkLoad(const std::vector<std::pair<Box2, Key>>& entries);
     // The same for keys whose boxes boxOf gives: the index keeps the keys alone and reads the
     // boxes through boxOf whenever it needs them (a drawing's entities keep their boxes
-    // themselves). A key's box must stay as it was loaded until remove or update is called for
-    // it with that box; after that the index no longer reads it.
+    // themselves; a large load calls it on several threads at once). A key's box must stay as
+    // it was loaded until remove or update is called for it with that box; after that the
+    // index no longer reads it.
     using BoxOf = const Box2& (*)(Key);
     std::size_t bulkLoad(const std::vector<Key>& keys, BoxOf boxOf);
     void clear();
