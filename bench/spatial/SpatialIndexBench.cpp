@@ -115,6 +115,32 @@ void BM_BulkLoad(benchmark::State& state)
 }
 BENCHMARK(BM_BulkLoad)->Arg(1'000'000)->ArgName("entities")->Unit(benchmark::kMillisecond);
 
+// The same from keys whose boxes lie elsewhere, as a drawing's index is packed from its object
+// slots: the heap bytes are the index's own.
+const Entries* g_slots = nullptr;
+const Box2& slotBox(SpatialIndex::Key k) { return (*g_slots)[k].first; }
+
+void BM_BulkLoadByKey(benchmark::State& state)
+{
+    const auto count = static_cast<std::size_t>(state.range(0));
+    const Entries entries = randomEntries(count, 4);
+    g_slots = &entries;
+    std::vector<SpatialIndex::Key> keys(count);
+    for (std::size_t i = 0; i < count; ++i)
+        keys[i] = i;
+    double bytesPerEntry = 0.0;
+    for (auto _ : state) {
+        const std::size_t before = heapInUse();
+        SpatialIndex index;
+        index.bulkLoad(keys, slotBox);
+        bytesPerEntry = static_cast<double>(heapInUse() - before) / static_cast<double>(count);
+        benchmark::DoNotOptimize(index.size());
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(count));
+    state.counters["bytes_per_entry"] = bytesPerEntry;
+}
+BENCHMARK(BM_BulkLoadByKey)->Arg(1'000'000)->ArgName("entities")->Unit(benchmark::kMillisecond);
+
 // Adding entities one by one, each followed by a query (drawing commands, each of which
 // reads the index): every entry goes into the tree by itself. Reports heap bytes per entry.
 void BM_InsertOneByOne(benchmark::State& state)

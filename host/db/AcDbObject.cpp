@@ -145,7 +145,13 @@ void ObjectAccess::syncIndex(AcDbObject* o) {
         return;
     }
     Box2 box{ext.minPoint().x, ext.minPoint().y, ext.maxPoint().x, ext.maxPoint().y};
-    s->db->spatialIndex().update(key, s->box, box);
+    // The kept box changes only once the index has let go of it; a box the index refuses (not
+    // finite) takes the entity out, and it goes in again when it is next finite.
+    if (!s->db->spatialIndex().update(key, s->box, box)) {
+        s->db->spatialIndex().remove(key, s->box);
+        s->indexed = false;
+        return;
+    }
     s->box = box;
 }
 

@@ -96,4 +96,24 @@ TEST(IndexPendingRefusal, NewEntityWithoutAFiniteBoxIsLeftOut) {
     EXPECT_EQ(hitsIn(db, -1e300, 1e300), (std::set<AcDbObjectId>{kept, infinite}));
 }
 
+// An indexed entity whose box stops being finite leaves the index, and comes back where it is
+// once finite again: no stale box of it is kept.
+TEST(IndexPendingRefusal, IndexedEntityWithoutAFiniteBoxLeavesAndComesBack) {
+    AcDbDatabase db;
+    std::vector<AcDbObjectId> ids;
+    for (int i = 0; i < 50; ++i) ids.push_back(addSegmentAt(db, i));
+    db.rebuildSpatialIndex();  // packed from the slots, as after reading a file
+    EXPECT_EQ(hitsIn(db, -1e300, 1e300).size(), 50u);
+    TestSegment* seg = nullptr;
+    ASSERT_EQ(acdbOpenObject(seg, ids[20], AcDb::kForWrite), Acad::eOk);
+    seg->setStart({std::numeric_limits<double>::infinity(), 0, 0});
+    seg->close();
+    EXPECT_EQ(hitsIn(db, -1e300, 1e300).count(ids[20]), 0u);
+    ASSERT_EQ(acdbOpenObject(seg, ids[20], AcDb::kForWrite), Acad::eOk);
+    seg->setStart({-3000, 0, 0});
+    seg->close();
+    EXPECT_EQ(hitsIn(db, -3001, -2999), std::set<AcDbObjectId>{ids[20]});
+    EXPECT_EQ(hitsIn(db, -1e300, 1e300).size(), 50u);
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 // Spatial index of entity extents: an R-tree of 2D boxes, each carrying an opaque key.
-// Queries return candidates by box; callers test the exact geometry themselves.
+// Queries return candidates by box; callers test the exact geometry themselves. What is loaded
+// in one go is packed into a static tree; entries added later go into a small dynamic one.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -38,8 +39,11 @@ public:
     // Replaces the whole content, packing the tree for fast queries; refused boxes are skipped.
     // Returns the number of entries indexed.
     std::size_t bulkLoad(const std::vector<std::pair<Box2, Key>>& entries);
-    // The same for keys whose boxes boxOf gives (read twice each, not copied: a drawing's
-    // entities keep their boxes themselves).
+    // The same for keys whose boxes boxOf gives: the index keeps the keys alone and reads the
+    // boxes through boxOf whenever it needs them (a drawing's entities keep their boxes
+    // themselves; a large load calls it on several threads at once). A key's box must stay as
+    // it was loaded until remove or update is called for it with that box; after that the
+    // index no longer reads it.
     using BoxOf = const Box2& (*)(Key);
     std::size_t bulkLoad(const std::vector<Key>& keys, BoxOf boxOf);
     void clear();
