@@ -23,12 +23,16 @@ using zk::test::busyDrawing;
 using zk::test::differing;
 using zk::test::white;
 
-QImage painted(EntityRecordings& recordings, AcDbDatabase& db, const ViewTransform& view, unsigned threads = 0) {
-    zk::render::ViewFrame frame;
-    recordings.makeFrame(db, view, frame, threads);
+QImage paintedFrame(const zk::render::ViewFrame& frame, const ViewTransform& view, unsigned threads = 0) {
     QImage image = white(static_cast<int>(view.pageWidth()), static_cast<int>(view.pageHeight()));
     zk::render::paintFrame(frame, image, threads);
     return image;
+}
+
+QImage painted(EntityRecordings& recordings, AcDbDatabase& db, const ViewTransform& view, unsigned threads = 0) {
+    zk::render::ViewFrame frame;
+    recordings.makeFrame(db, view, frame, threads);
+    return paintedFrame(frame, view, threads);
 }
 
 QImage drawnStraight(AcDbDatabase& db, const ViewTransform& view) {
@@ -180,8 +184,7 @@ TEST(EntityRecordings, AQuickFrameMapsTheLevelNextToTheViewsUntilItsOwnIsMade) {
         recordings.makeQuickFrame(*db, view, frame);
         EXPECT_TRUE(frame.neighbouring);
         EXPECT_EQ(recordings.recordedLast(), 0u);
-        QImage image = white(320, 250);
-        zk::render::paintFrame(frame, image);
+        const QImage image = paintedFrame(frame, view);
         EXPECT_NE(image, white(320, 250));
         EXPECT_LT(differing(image, afresh(*db, view)), 0.002) << view.scale();
         EXPECT_EQ(painted(recordings, *db, view), afresh(*db, view));
@@ -193,9 +196,7 @@ TEST(EntityRecordings, AQuickFrameMapsTheLevelNextToTheViewsUntilItsOwnIsMade) {
     recordings.makeQuickFrame(*db, farOut, frame);
     EXPECT_FALSE(frame.neighbouring);
     EXPECT_GT(recordings.recordedLast(), 0u);
-    QImage image = white(320, 250);
-    zk::render::paintFrame(frame, image);
-    EXPECT_EQ(image, afresh(*db, farOut));
+    EXPECT_EQ(paintedFrame(frame, farOut), afresh(*db, farOut));
 }
 
 TEST(EntityRecordings, ADrawingDestroyedIsForgotten) {
