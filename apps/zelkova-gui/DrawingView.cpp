@@ -2,6 +2,7 @@
 #include <QElapsedTimer>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
@@ -160,15 +161,34 @@ void DrawingView::drawDrawing(const zk::render::ViewTransform& view) {
     const zk::render::Window& w = view.window();
     const zk::render::Window& f = m_frameWindow;
     if (db != m_frameDb || db->changeCount() != m_frameChanges || m_recordings.generation() != m_frameGeneration ||
-        size() != m_frameSize || w.minX != f.minX || w.minY != f.minY || w.maxX != f.maxX || w.maxY != f.maxY) {
-        m_recordings.makeFrame(*db, view, m_frame);
-        m_frameDb = db;
-        m_frameChanges = db->changeCount();
-        m_frameGeneration = m_recordings.generation();
-        m_frameWindow = w;
-        m_frameSize = size();
-    }
+        size() != m_frameSize || w.minX != f.minX || w.minY != f.minY || w.maxX != f.maxX || w.maxY != f.maxY)
+        makeFrame(*db, view, true);
     zk::render::paintFrame(m_frame, m_drawn);
+}
+
+void DrawingView::makeFrame(AcDbDatabase& db, const zk::render::ViewTransform& view, bool quick) {
+    if (quick) m_recordings.makeQuickFrame(db, view, m_frame);
+    else m_recordings.makeFrame(db, view, m_frame);
+    m_frameDb = &db;
+    m_frameChanges = db.changeCount();
+    m_frameGeneration = m_recordings.generation();
+    m_frameWindow = view.window();
+    m_frameSize = size();
+    // A frame mapped from the zoom level next to the view's is made again at the view's own
+    // once the view is idle.
+    if (m_frame.neighbouring && !m_settlePending) {
+        m_settlePending = true;
+        QTimer::singleShot(0, this, &DrawingView::settle);
+    }
+}
+
+void DrawingView::settle() {
+    m_settlePending = false;
+    AcDbDatabase* db = database();
+    if (!m_frame.neighbouring || db == nullptr) return;
+    syncView();
+    makeFrame(*db, transform(), false);
+    drawingChanged();
 }
 
 void DrawingView::drawSelection(QPainter& painter) {

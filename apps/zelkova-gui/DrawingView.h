@@ -44,6 +44,10 @@ public:
     const QImage& preview() const { return m_preview; }
     // The drawing as painted last, without the selection, preview and markers over it.
     const QImage& drawn() const { return m_drawn; }
+    // Whether the drawing is drawn at the detail of the view's own zoom level: right after a
+    // zoom into a level not kept, the recordings of the level next to it stand in, mapped onto
+    // the view, until the view's next idle moment records its own.
+    bool settled() const { return !m_frame.neighbouring; }
     // Shows the pick box at the cursor (entity and selection prompts).
     void setPickCursor(bool on);
     // Shows the window from the WCS corner to the cursor (other-corner prompts): solid when
@@ -87,6 +91,10 @@ private:
     // Paints the drawing into m_drawn: the frame of its kept recordings, made again when the
     // drawing, its changes, the recordings or the view differ from those it was made for.
     void drawDrawing(const zk::render::ViewTransform& view);
+    // Makes the frame of the view (quick: maybe from a neighbouring zoom level, see settled()).
+    void makeFrame(AcDbDatabase& db, const zk::render::ViewTransform& view, bool quick);
+    // The view's idle moment after a neighbouring frame: its own level recorded, drawn anew.
+    void settle();
     // The highlighted entities over the drawing, in the highlight colour, and the grips.
     void drawSelection(QPainter& painter);
     // The drawing as drawn last, and the view it was drawn for.
@@ -100,6 +108,7 @@ private:
     std::uint64_t m_frameChanges = 0, m_frameGeneration = 0;
     zk::render::Window m_frameWindow;
     QSize m_frameSize;
+    bool m_settlePending = false;
     QImage m_preview;
     bool m_pickCursor = false;
     std::optional<AcGePoint3d> m_corner;

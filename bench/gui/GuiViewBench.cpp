@@ -4,6 +4,7 @@
 // (the preview drawn anew over the drawing as drawn last).
 #include <benchmark/benchmark.h>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QImage>
 #include <QMouseEvent>
 #include "DrawingView.h"
@@ -99,20 +100,46 @@ void BM_ViewZoomed(benchmark::State& state) {
 }
 BENCHMARK(BM_ViewZoomed)->Arg(100)->Arg(10)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// A zoom to a scale whose recordings the view no longer keeps (it keeps two zoom levels): the
-// whole site, twice and four times as wide in turn, each drawn through the world draw anew.
-void BM_ViewZoomedToANewLevel(benchmark::State& state) {
+// A zoom into a zoom level the view does not keep (it keeps two): the whole site and four times
+// as wide in turn. The view first shows the kept level between them (the site twice as wide)
+// mapped onto it, timed here; it settles on its own level at its next idle moment, untimed here
+// (BM_ViewSettledOnANewLevel times that).
+void zoomToANewLevel(benchmark::State& state, bool timeTheSettling) {
     zk::gui::DrawingView& view = siteView();
     const AcGePoint3d middle(zk::bench::kSiteWidth / 2, zk::bench::kSiteHeight / 2, 0);
     QImage frame(view.size(), QImage::Format_RGB32);
-    double factor = 1;
-    for (auto _ : state) {
-        factor = factor >= 4 ? 1 : factor * 2;
+    auto zoomTo = [&](double factor) {
         zk::ed::zoomCenter(middle, zk::bench::kSiteHeight * 1.05 * factor);
         view.render(&frame);
+    };
+    auto settle = [&] {
+        QCoreApplication::processEvents();
+        view.render(&frame);
+    };
+    for (const double factor : {2.0, 1.0}) {
+        zoomTo(factor);
+        settle();
+    }
+    double factor = 1;
+    for (auto _ : state) {
+        factor = factor == 1 ? 4 : 1;
+        if (timeTheSettling) state.PauseTiming();
+        zoomTo(factor);
+        if (view.settled()) {
+            if (timeTheSettling) state.ResumeTiming();
+            state.SkipWithError("the zoom was drawn at its own level at once");
+            break;
+        }
+        if (timeTheSettling) state.ResumeTiming();
+        else state.PauseTiming();
+        settle();
+        if (!timeTheSettling) state.ResumeTiming();
     }
 }
+void BM_ViewZoomedToANewLevel(benchmark::State& state) { zoomToANewLevel(state, false); }
 BENCHMARK(BM_ViewZoomedToANewLevel)->Unit(benchmark::kMillisecond)->UseRealTime();
+void BM_ViewSettledOnANewLevel(benchmark::State& state) { zoomToANewLevel(state, true); }
+BENCHMARK(BM_ViewSettledOnANewLevel)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The end of a pan at full extent: the view moved by 20 pixels and drawn anew there.
 void BM_ViewPanEnd(benchmark::State& state) {

@@ -36,6 +36,13 @@ PageRect clipOf(const ViewTransform& page, const zk::db::Box2& b) {
     return PageRect{p.x, p.y, q.x, q.y}.expanded(std::max(q.x - p.x, q.y - p.y));
 }
 
+// The zoom level of a scale: the power of two at or above it.
+int exponentOf(double scale) {
+    int exponent = static_cast<int>(std::ceil(std::log2(scale)));
+    if (std::ldexp(1.0, exponent) < scale) ++exponent;
+    return std::clamp(exponent, -1000, 1000);
+}
+
 bool tooLarge(const ViewTransform& page, const zk::db::Box2& b) {
     return !finiteBox(b) || (b.maxX - b.minX) * page.scale() > kMaxKeptPixels ||
            (b.maxY - b.minY) * page.scale() > kMaxKeptPixels;
@@ -136,11 +143,27 @@ void EntityRecordings::keep(AcDbDatabase& db) {
     db.addObserver(this);
 }
 
+std::vector<EntityRecordings::Level>::iterator EntityRecordings::levelAt(int exponent) {
+    return std::find_if(m_levels.begin(), m_levels.end(), [&](const Level& l) { return l.exponent == exponent; });
+}
+
+EntityRecordings::Level* EntityRecordings::neighbourOf(const ViewTransform& view) {
+    const int exponent = exponentOf(view.scale());
+    auto at = [&](int e) {
+        const auto it = levelAt(e);
+        return it == m_levels.end() ? nullptr : &*it;
+    };
+    if (at(exponent) != nullptr) return nullptr;
+    // The finer one first: mapped down, its chords and texts keep their detail.
+    Level* near = at(exponent + 1);
+    if (near == nullptr) near = at(exponent - 1);
+    if (near != nullptr) near->lastUse = ++m_uses;
+    return near;
+}
+
 EntityRecordings::Level& EntityRecordings::levelFor(const ViewTransform& view) {
-    int exponent = static_cast<int>(std::ceil(std::log2(view.scale())));
-    if (std::ldexp(1.0, exponent) < view.scale()) ++exponent;
-    exponent = std::clamp(exponent, -1000, 1000);
-    auto it = std::find_if(m_levels.begin(), m_levels.end(), [&](const Level& l) { return l.exponent == exponent; });
+    const int exponent = exponentOf(view.scale());
+    auto it = levelAt(exponent);
     size_t slot = kLevels;  // none taken yet
     if (it != m_levels.end() && it->deadPaints > it->livePaints + kDeadSlack) {
         slot = it->slot;
@@ -250,8 +273,20 @@ void EntityRecordings::record(Level& level, const std::vector<AcDbEntity*>& enti
 void EntityRecordings::makeFrame(AcDbDatabase& db, const ViewTransform& view, ViewFrame& frame, unsigned threads) {
     keep(db);
     freeRetired();
+    frameAt(levelFor(view), db, view, frame, threads);
+}
+
+void EntityRecordings::makeQuickFrame(AcDbDatabase& db, const ViewTransform& view, ViewFrame& frame, unsigned threads) {
+    keep(db);
+    freeRetired();
+    Level* near = neighbourOf(view);
+    frameAt(near != nullptr ? *near : levelFor(view), db, view, frame, threads);
+    frame.neighbouring = near != nullptr;
+}
+
+void EntityRecordings::frameAt(Level& level, AcDbDatabase& db, const ViewTransform& view, ViewFrame& frame,
+                               unsigned threads) {
     frame.clear();
-    Level& level = levelFor(view);
     const std::vector<AcDbObjectId> ids = entitiesInView(db, view.window());
     const std::uint64_t changes = db.changeCount();
     threads = renderThreads(threads);

@@ -50,6 +50,24 @@ void paintBand(const ViewFrame& frame, const QImage& image, uchar* bits, int top
     }
 }
 
+// The rows where the bands start, and the image's height: bands of about as many spans each (by
+// the rows they start on), so that a drawing filling only part of the page's height still shares
+// its painting out.
+std::vector<int> bandEdges(const ViewFrame& frame, int height, unsigned bands) {
+    std::vector<size_t> starting(static_cast<size_t>(height), 0);
+    for (const ViewFrame::Span& span : frame.spans)
+        ++starting[span.top >= 0 ? static_cast<size_t>(std::min<double>(span.top, height - 1)) : 0];
+    std::vector<int> edges{0};
+    size_t seen = 0;
+    for (int row = 0; row < height && edges.size() < bands; ++row) {
+        seen += starting[static_cast<size_t>(row)];
+        if (seen * bands >= frame.spans.size() * edges.size()) edges.push_back(row + 1);
+    }
+    while (edges.size() <= bands) edges.push_back(height);
+    edges.back() = height;
+    return edges;
+}
+
 }  // namespace
 
 }  // namespace zk::render
@@ -61,9 +79,10 @@ void paintFrame(const ViewFrame& frame, QImage& image, unsigned threads) {
     threads = static_cast<unsigned>(std::clamp<size_t>(frame.spans.size() / kSpansPerThread, 1,
                                                        std::min<size_t>(renderThreads(threads), height)));
     if (height <= 0 || image.width() <= 0) return;
+    const std::vector<int> edges = bandEdges(frame, height, threads);
     uchar* bits = image.bits();  // the image's own pixels, before the threads share them
     onThreads(threads, [&](size_t t) {
-        paintBand(frame, image, bits, static_cast<int>(height * t / threads), static_cast<int>(height * (t + 1) / threads));
+        if (edges[t + 1] > edges[t]) paintBand(frame, image, bits, edges[t], edges[t + 1]);
     });
 }
 

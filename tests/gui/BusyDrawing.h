@@ -54,4 +54,13 @@ inline int largestDifference(const QImage& a, const QImage& b) {
     return most;
 }
 
+// The share of pixels that differ by more than a quarter of their range in some channel.
+inline double differing(const QImage& a, const QImage& b) {
+    int n = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            n += largestDifference(a.copy(x, y, 1, 1), b.copy(x, y, 1, 1)) > 64;
+    return double(n) / (a.width() * a.height());
+}
+
 }  // namespace zk::test

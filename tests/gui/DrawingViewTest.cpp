@@ -3,15 +3,20 @@
 #include <gtest/gtest.h>
 #include <QImage>
 #include <QMouseEvent>
+#include "BusyDrawing.h"
 #include "DrawingView.h"
 #include "GuiApp.h"
 #include "db/AcDbBlockTable.h"
 #include "db/AcDbDatabase.h"
 #include "db/AcDbSymbolTables.h"
 #include "db/HostClasses.h"
+#include "db/LiveObjects.h"
 #include "db/entities/AcDbLine.h"
+#include "db/entities/AcDbText.h"
+#include "ed/AcedView.h"
 #include "ed/Editor.h"
 #include "ed/EditorContext.h"
+#include "render/ModelSpaceView.h"
 
 namespace {
 
@@ -102,6 +107,72 @@ TEST(DrawingView, AMiddleDragPansTheDrawing) {
         EXPECT_NEAR(leftmostInk(), start - 10, 1);
         send(QEvent::MouseButtonRelease, 190, Qt::MiddleButton, Qt::NoButton);
         EXPECT_NEAR(leftmostInk(), start - 10, 1);
+    }
+    zk::ed::Editor::instance().setContext(before);
+}
+
+// A zoom into a zoom level the view does not keep shows at once the kept level next to it mapped
+// onto the view; at the view's next idle moment it shows its own level, as a view made afresh
+// there does. An edit in between shows at the next paint and stays.
+TEST(DrawingView, AZoomIntoALevelNotKeptSettlesOnTheViewsOwnLevelWhenIdle) {
+    zk::test::guiApp();
+    const auto db = zk::test::busyDrawing(3000);
+    zk::ed::SimpleEditorContext context(db.get());
+    zk::ed::EditorContext* before = zk::ed::Editor::instance().context();
+    zk::ed::Editor::instance().setContext(&context);
+    {
+        zk::gui::DrawingView view;
+        view.resize(320, 250);
+        auto shown = [](zk::gui::DrawingView& v) {
+            QImage image(v.size(), QImage::Format_RGB32);
+            v.render(&image);
+            return image;
+        };
+        auto afresh = [&] {
+            zk::gui::DrawingView fresh;
+            fresh.resize(view.size());
+            return shown(fresh);
+        };
+        // Heights of 78, 39 and 156 units: 3.2, 6.4 and 1.6 pixels a unit, levels 2^2, 2^3, 2^1.
+        const AcGePoint3d middle(50, 39, 0);
+        zk::ed::zoomCenter(middle, 78);
+        shown(view);
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(view.settled());
+        for (const double height : {39.0, 156.0}) {
+            zk::ed::zoomCenter(middle, height);
+            const QImage mapped = shown(view);
+            EXPECT_FALSE(view.settled()) << height;
+            const QImage own = afresh();
+            EXPECT_LT(zk::test::differing(mapped, own), 0.002) << height;
+            QCoreApplication::processEvents();
+            EXPECT_TRUE(view.settled()) << height;
+            EXPECT_EQ(shown(view), own) << height;
+            zk::ed::zoomCenter(middle, 78);
+            shown(view);
+            EXPECT_TRUE(view.settled());
+        }
+
+        // The texts erased while the mapped frame shows.
+        zk::ed::zoomCenter(middle, 39);
+        const QImage mapped = shown(view);
+        ASSERT_FALSE(view.settled());
+        for (const AcDbObjectId& id : zk::render::entitiesInView(*db, zk::render::Window{-1e3, -1e3, 1e3, 1e3})) {
+            if (AcDbText::cast(zk::db::liveObject(id)) == nullptr) continue;
+            AcDbEntity* text = nullptr;
+            ASSERT_EQ(acdbOpenObject(text, id, AcDb::kForWrite), Acad::eOk);
+            text->erase();
+            text->close();
+        }
+        view.drawingChanged();
+        const QImage edited = shown(view);
+        EXPECT_FALSE(view.settled());
+        EXPECT_GT(zk::test::differing(edited, mapped), 0.01);
+        const QImage own = afresh();
+        EXPECT_LT(zk::test::differing(edited, own), 0.002);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(view.settled());
+        EXPECT_EQ(shown(view), own);
     }
     zk::ed::Editor::instance().setContext(before);
 }

@@ -20,14 +20,19 @@ using zk::render::EntityRecordings;
 using zk::render::ViewTransform;
 using zk::render::Window;
 using zk::test::busyDrawing;
+using zk::test::differing;
 using zk::test::white;
+
+QImage paintedFrame(const zk::render::ViewFrame& frame, const ViewTransform& view, unsigned threads = 0) {
+    QImage image = white(static_cast<int>(view.pageWidth()), static_cast<int>(view.pageHeight()));
+    zk::render::paintFrame(frame, image, threads);
+    return image;
+}
 
 QImage painted(EntityRecordings& recordings, AcDbDatabase& db, const ViewTransform& view, unsigned threads = 0) {
     zk::render::ViewFrame frame;
     recordings.makeFrame(db, view, frame, threads);
-    QImage image = white(static_cast<int>(view.pageWidth()), static_cast<int>(view.pageHeight()));
-    zk::render::paintFrame(frame, image, threads);
-    return image;
+    return paintedFrame(frame, view, threads);
 }
 
 QImage drawnStraight(AcDbDatabase& db, const ViewTransform& view) {
@@ -36,15 +41,6 @@ QImage drawnStraight(AcDbDatabase& db, const ViewTransform& view) {
     zk::render::QtWorldDraw draw(painter, view, &db);
     zk::render::drawView(draw, db, view, 1);
     return image;
-}
-
-// The share of pixels that differ by more than a quarter of their range in some channel.
-double differing(const QImage& a, const QImage& b) {
-    int n = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            n += zk::test::largestDifference(a.copy(x, y, 1, 1), b.copy(x, y, 1, 1)) > 64;
-    return double(n) / (a.width() * a.height());
 }
 
 QImage afresh(AcDbDatabase& db, const ViewTransform& view) {
@@ -171,6 +167,36 @@ TEST(EntityRecordings, PansAndZoomsWithinALevelOrBackToOneDrawNothingAnew) {
     EXPECT_EQ(recordings.recordedLast(), 0u);
     EXPECT_EQ(painted(recordings, *db, zoomed), afresh(*db, zoomed));
     EXPECT_EQ(recordings.recordedLast(), 0u);
+}
+
+TEST(EntityRecordings, AQuickFrameMapsTheLevelNextToTheViewsUntilItsOwnIsMade) {
+    zk::test::guiApp();
+    const auto db = busyDrawing(2000);
+    EntityRecordings recordings;
+    // 3.2 and 6.4 pixels a unit: levels 2^2 and 2^3; 1.6 and 0.4: 2^1 and 2^-1.
+    const ViewTransform whole(Window{0, 0, 100, 78}, 320, 250), in(Window{25, 20, 75, 59}, 320, 250),
+        out(Window{-50, -39, 150, 117}, 320, 250), farOut(Window{-350, -273, 450, 351}, 320, 250);
+    painted(recordings, *db, whole);
+    // Into the level above the kept one, and into the one below: nothing recorded anew, the
+    // picture at the kept level's detail; then the view's own, as recorded afresh.
+    for (const ViewTransform& view : {in, out}) {
+        zk::render::ViewFrame frame;
+        recordings.makeQuickFrame(*db, view, frame);
+        EXPECT_TRUE(frame.neighbouring);
+        EXPECT_EQ(recordings.recordedLast(), 0u);
+        const QImage image = paintedFrame(frame, view);
+        EXPECT_NE(image, white(320, 250));
+        EXPECT_LT(differing(image, afresh(*db, view)), 0.002) << view.scale();
+        EXPECT_EQ(painted(recordings, *db, view), afresh(*db, view));
+        EXPECT_GT(recordings.recordedLast(), 0u);
+        painted(recordings, *db, whole);
+    }
+    // Two levels away from the nearest kept one (2^1 and 2^2 are kept): its own level at once.
+    zk::render::ViewFrame frame;
+    recordings.makeQuickFrame(*db, farOut, frame);
+    EXPECT_FALSE(frame.neighbouring);
+    EXPECT_GT(recordings.recordedLast(), 0u);
+    EXPECT_EQ(paintedFrame(frame, farOut), afresh(*db, farOut));
 }
 
 TEST(EntityRecordings, ADrawingDestroyedIsForgotten) {

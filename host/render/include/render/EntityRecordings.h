@@ -31,6 +31,11 @@ public:
     // threads (0: as many as the machine has, at most eight). The frame reads the recordings:
     // it is good until the next makeFrame or until generation() changes.
     void makeFrame(AcDbDatabase& db, const ViewTransform& view, ViewFrame& frame, unsigned threads = 0);
+    // The same, but where the view's zoom level is not kept and a level next to it is, the frame
+    // maps that level's recordings onto the view (recording there only what it lacks), so that a
+    // zoom into a new level costs what a zoom within a kept one costs. Such a frame is marked
+    // `neighbouring`: a makeFrame afterwards gives the view's own.
+    void makeQuickFrame(AcDbDatabase& db, const ViewTransform& view, ViewFrame& frame, unsigned threads = 0);
     // Changes whenever a recording is forgotten or another drawing is kept.
     std::uint64_t generation() const { return m_generation; }
     // Entities recorded in the last makeFrame (the work a frame took), and kept in all.
@@ -70,7 +75,11 @@ private:
     void keep(AcDbDatabase& db);
     void retire(Level& level);
     void freeRetired();
+    std::vector<Level>::iterator levelAt(int exponent);
     Level& levelFor(const ViewTransform& view);
+    // A kept level next to the view's when the view's own is not kept, else none.
+    Level* neighbourOf(const ViewTransform& view);
+    void frameAt(Level& level, AcDbDatabase& db, const ViewTransform& view, ViewFrame& frame, unsigned threads);
     // Records the entities at the level, keeping their entries (made: each one's entry).
     void record(Level& level, const std::vector<AcDbEntity*>& entities, unsigned threads,
                 std::vector<const Entry*>& made);

@@ -20,12 +20,16 @@ struct ViewFrame {
     std::vector<Span> spans;
     // Kept recordings onto the page: x' = scale x + dx, y' = scale y + dy.
     double scale = 1, dx = 0, dy = 0;
+    // Kept recordings of a zoom level next to the view's (chords at that level's detail), standing
+    // in until the view's own level is recorded.
+    bool neighbouring = false;
     // What was drawn for this view alone, in parts drawn on several threads.
     std::vector<std::unique_ptr<PageWorldDraw::Part>> own;
 
     void clear() {
         spans.clear();
         own.clear();
+        neighbouring = false;
     }
     PageWorldDraw::Part& newPart() { return *own.emplace_back(std::make_unique<PageWorldDraw::Part>()); }
 };
