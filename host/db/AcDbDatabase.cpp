@@ -345,6 +345,9 @@ AcDbEntity* indexedEntity(zk::db::Stub& s, AcDbObjectId modelSpace) {
     return ent != nullptr && !s.erased && ent->ownerId() == modelSpace ? ent : nullptr;
 }
 
+// The index keeps the slots' keys alone and reads their boxes where they are kept.
+const zk::db::Box2& slotBox(zk::db::SpatialIndex::Key key) { return reinterpret_cast<zk::db::Stub*>(key)->box; }
+
 void keepBox(zk::db::Stub& s, AcDbEntity* ent) {
     AcDbExtents ext;
     if (ent->getGeomExtents(ext) != Acad::eOk) return;
@@ -406,7 +409,7 @@ void AcDbDatabase::buildStaleIndex() const {
     keys.reserve(m_stubs.size());
     for (auto& s : stubs)
         if (s.indexed) keys.push_back(reinterpret_cast<zk::db::SpatialIndex::Key>(&s));
-    m_index.bulkLoad(keys, [](zk::db::SpatialIndex::Key k) -> const zk::db::Box2& { return reinterpret_cast<Stub*>(k)->box; });
+    m_index.bulkLoad(keys, slotBox);
 }
 
 void AcDbDatabase::queueForIndex(zk::db::Stub* s) {
@@ -432,15 +435,15 @@ void AcDbDatabase::insertPendingIndex() const {
     if (m_indexPending.size() * 4 >= m_index.size()) {
         // Many new entries against what is indexed: the whole tree packed again from the kept
         // boxes is cheaper than inserting them one by one.
-        std::vector<std::pair<zk::db::Box2, Key>> entries;
-        entries.reserve(m_index.size() + m_indexPending.size());
+        std::vector<Key> keys;
+        keys.reserve(m_index.size() + m_indexPending.size());
         m_visits += m_stubs.size();
         for (auto& s : const_cast<std::deque<zk::db::Stub>&>(m_stubs)) {
             if (s.indexPending) s.indexed = true;
             s.indexPending = false;
-            if (s.indexed) entries.emplace_back(s.box, reinterpret_cast<Key>(&s));
+            if (s.indexed) keys.push_back(reinterpret_cast<Key>(&s));
         }
-        m_index.bulkLoad(entries);
+        m_index.bulkLoad(keys, slotBox);
     } else {
         for (zk::db::Stub* s : m_indexPending) {
             if (!s->indexPending) continue;  // left again before it went in, or queued twice
