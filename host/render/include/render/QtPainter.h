@@ -1,7 +1,10 @@
 // The page painter on a QPainter, for the desktop host's drawing view: raster pages only
 // (arcs come as chords, texts as glyph outlines), the painter's device being the page.
 #pragma once
+#include <QBrush>
 #include <QPainter>
+#include <QPen>
+#include <vector>
 #include <QPainterPath>
 #include "render/PagePainter.h"
 #include "render/PageWorldDraw.h"
@@ -26,8 +29,28 @@ public:
     void fill(Adesk::UInt32 rgb, double alpha) override;
 
 private:
+    // Pens and brushes made lately, reused: making one from a colour allocates, and a drawing
+    // strokes and fills in a handful of colours.
+    struct KeptPen {
+        Adesk::UInt32 rgb;
+        double width;
+        bool plainEnds;
+        QPen pen;
+    };
+    struct KeptBrush {
+        Adesk::UInt32 rgb;
+        double alpha;
+        QBrush brush;
+    };
+    static constexpr size_t kKept = 16;
+    const QPen& penFor(Adesk::UInt32 rgb, double width, bool plainEnds);
+    const QBrush& brushFor(Adesk::UInt32 rgb, double alpha);
+
     QPainter& m_painter;
     QPainterPath m_path;
+    std::vector<KeptPen> m_pens;
+    std::vector<KeptBrush> m_brushes;
+    size_t m_nextPen = 0, m_nextBrush = 0;
 };
 
 namespace detail {
