@@ -67,11 +67,7 @@ bool AcDbCoordinate::readyOnAnyThread(const AcDbEntity* entity) {
 
 void AcDbCoordinate::useTextStyleOf(AcDbDatabase* db) {
     if (textStyleSettledFor(db)) return;
-    const DrawingTextStyle& found = drawingTextStyle(db, textStyleName);
-    hasTextStyle = found.found ? 1 : 0;  // never a style of another drawing
-    if (!found.found) return;
-    textStyleId = found.id;
-    giTextStyle = found.style;
+    takeDrawingTextStyle(db, textStyleName, hasTextStyle, textStyleId, giTextStyle);  // never another drawing's
 }
 
 // ---- accessors ----

@@ -135,6 +135,15 @@ const DrawingTextStyle& drawingTextStyle(AcDbDatabase* db, const CString& styleN
     return last.style;
 }
 
+void takeDrawingTextStyle(AcDbDatabase* db, const CString& styleName, int& found, AcDbObjectId& id,
+                          AcGiTextStyle& style) {
+    const DrawingTextStyle& drawing = drawingTextStyle(db, styleName);
+    found = drawing.found ? 1 : 0;
+    if (!drawing.found) return;
+    id = drawing.id;
+    style = drawing.style;
+}
+
 int ensureFangSongStyle(const CString& styleName, AcDbObjectId& styleId) {
     AcDbTextStyleTable* table = openStyleTableForWrite();
     if (table == nullptr) return 0;

@@ -36,3 +36,7 @@ struct DrawingTextStyle {
 // while the drawing, its records' names and its changes stay: reading a drawing asks for the
 // style of every annotation it holds.
 const DrawingTextStyle& drawingTextStyle(AcDbDatabase* db, const CString& styleName);
+// The same taken into an entity's fields: found 1 with the id and the style, else 0 with the id
+// and the style left as they were.
+void takeDrawingTextStyle(AcDbDatabase* db, const CString& styleName, int& found, AcDbObjectId& id,
+                          AcGiTextStyle& style);
